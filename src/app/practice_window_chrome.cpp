@@ -7,7 +7,9 @@
 #include "platform/errors.h"
 #include "store/view_mode.h"
 #include "platform/page_view.h"
+#include "store/bank_connection.h"
 #include "store/program_folder.h"
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -293,11 +295,18 @@ void TForm10::buildStatusBar()
     infoPanel_->setObjectName(QStringLiteral("StatusPanel1"));
     infoPanel_->setAlignment(Qt::AlignCenter);
     infoPanel_->setMinimumWidth(100);
+    // Where the candidate's marks are kept, so that they can find and back up the file.
+    const QString bank = QDir::toNativeSeparators(BankConnection::bankPath());
+    auto* bankPanel = new QLabel(QStringLiteral("题库：") + bank);
+    bankPanel->setObjectName(QStringLiteral("StatusBankPanel"));
+    bankPanel->setToolTip(bank);
+    bankPanel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     datePanel_ = new QLabel;
     datePanel_->setObjectName(QStringLiteral("StatusPanel2"));
     datePanel_->setMinimumWidth(50);
     statusBar_->addWidget(countPanel_);
     statusBar_->addWidget(infoPanel_, 1);
+    statusBar_->addWidget(bankPanel);
     statusBar_->addWidget(datePanel_);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/dialogs.h"
+#include "store/data_folder.h"
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -44,9 +45,7 @@ QStringList nameFilters(const QString& filter)
 
 QString runFileDialog(QFileDialog::AcceptMode mode, const QString& proposedName, const QString& filter)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!QDir(folder).exists())
-        folder = QDir::homePath();
+    const QString folder = Dialogs::startFolder();
     QFileDialog dialog(owner(), QString(), QDir(folder).filePath(proposedName));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -58,6 +57,18 @@ QString runFileDialog(QFileDialog::AcceptMode mode, const QString& proposedName,
         return QString();
     return dialog.selectedFiles().first();
 }
+}
+
+QString Dialogs::startFolder()
+{
+    // An installed program keeps the candidate's files together in their data folder.
+    if (DataFolder::perUser()) {
+        const QString backups = DataFolder::file(QStringLiteral("数据备份"));
+        if (QDir().mkpath(backups))
+            return backups;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 Dialogs& Dialogs::instance()

@@ -29,6 +29,10 @@ public:
     // One listener at a time; a null function removes the owner's listener.
     static void setInformClosedListener(QObject* owner, std::function<void()> listener);
 
+    // The folder the file dialogs open in: the data folder's backup folder where the
+    // data lives apart from the program, else the documents folder.
+    static QString startFolder();
+
     static Dialogs& instance();
     // Takes no ownership; nullptr puts the real message boxes back.
     static void install(Dialogs* dialogs);

@@ -1,0 +1,16 @@
+#include "store/favourite_mark.h"
+#include "store/sql.h"
+
+namespace FavouriteMark {
+bool toggle(const QSqlDatabase& db, const QString& id, const std::function<void(bool favourite)>& confirm)
+{
+    const auto rows = sql::select(db, QStringLiteral("select * from question where id=") + sql::checkedId(id));
+    if (rows.isEmpty())
+        return false;
+    const bool favourite = sql::text(rows.first(), QStringLiteral("scbt")) != QStringLiteral("1");
+    sql::exec(db, QStringLiteral("update question set scbt=? where id=?"),
+              {favourite ? QStringLiteral("1") : QString(), id.toLongLong()});
+    confirm(favourite);
+    return true;
+}
+}
