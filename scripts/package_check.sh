@@ -39,16 +39,15 @@ id -u "$user" >/dev/null 2>&1 || useradd -m "$user"
 home=$(mktemp -d /tmp/kaivora-home.XXXXXX)
 chown "$user:" "$home"
 trap 'rm -rf "$home"' EXIT
-as_user() {
-  setpriv --reuid="$user" --regid="$user" --init-groups \
-    env -i HOME="$home" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 "$@"
-}
+as_user=(setpriv --reuid="$user" --regid="$user" --init-groups
+  env -i HOME="$home" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1)
 bank="$home/.local/share/Kaivora/Data/med.db"
-query() { as_user sqlite3 "$bank" "$1"; }
+query() { "${as_user[@]}" sqlite3 "$bank" "$1"; }
 
 start_first() {
   rm -f "$home/ready"
-  as_user env KAIVORA_READY_FILE="$home/ready" kaivora >"$home/first.log" 2>&1 &
+  # Started as a plain command, so that $! is the program itself.
+  "${as_user[@]}" KAIVORA_READY_FILE="$home/ready" kaivora >"$home/first.log" 2>&1 &
   first=$!
   for _ in $(seq 1 120); do
     [ -e "$home/ready" ] && return 0
@@ -57,7 +56,8 @@ start_first() {
   done
   fail "the installed program did not come up"
 }
-stop_first() { kill "$first"; wait "$first" 2>/dev/null || true; }
+# Killed outright: the next start must take over its lock and find a sound bank.
+stop_first() { kill -KILL "$first"; wait "$first" 2>/dev/null || true; }
 
 step "first start as $user"
 start_first
@@ -73,13 +73,13 @@ echo "questions: shipped $shipped, user's bank $copied"
 step "second start on the same bank"
 started=$(date +%s%N)
 status=0
-as_user kaivora >"$home/second.log" 2>&1 || status=$?
+"${as_user[@]}" kaivora >"$home/second.log" 2>&1 || status=$?
 took=$(( ($(date +%s%N) - started) / 1000000 ))
 echo "second start ended with status $status after $took ms"
 [ "$status" = 0 ] || { cat "$home/second.log"; fail "the second start did not hand over"; }
 [ "$took" -lt 15000 ] || fail "the second start took too long"
 kill -0 "$first" || fail "the first program is gone"
-echo "first program $first still runs"
+echo "first program $first ($(cat /proc/$first/comm)) still runs"
 stop_first
 
 step "a favourite, then the package again"
@@ -88,6 +88,7 @@ query "update question set scbt='1' where id=$id"
 apt-get install -y -qq --reinstall "$deb" >/dev/null
 start_first
 stop_first
+[ "$(query 'PRAGMA integrity_check')" = ok ] || fail "the user's bank is not sound after a kill"
 [ "$(query "select scbt from question where id=$id")" = 1 ] || fail "the favourite is gone after reinstalling"
 echo "favourite $id kept"
 
