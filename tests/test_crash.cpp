@@ -98,6 +98,7 @@ void CrashTest::killedWhileMarkingLosesNothingConfirmed()
         }
         folder.db().close();
     }
+    qInfo("%d marks confirmed over %d kills", confirmedInAll, kKills);
     // The kills came in the middle of the marking, not before it began.
     QVERIFY(confirmedInAll > kKills);
 }
