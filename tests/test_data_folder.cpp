@@ -181,10 +181,12 @@ void DataFolderTest::installedProgramStartsOnTheUsersOwnBank()
 
     ScriptedDialogs dialogs;
     QString shown;
-    QTimer::singleShot(0, [&shown] {
+    QString tip;
+    QTimer::singleShot(0, [&shown, &tip] {
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->objectName() == "TForm10") {
                 shown = window->findChild<QLabel*>("StatusBankPanel")->text();
+                tip = window->findChild<QLabel*>("StatusBankPanel")->toolTip();
                 window->close();
             }
     });
@@ -193,7 +195,9 @@ void DataFolderTest::installedProgramStartsOnTheUsersOwnBank()
     QVERIFY(dialogs.shown.isEmpty());
 
     const QString used = installed ? userBank : folder.bankPath();
+    // The temporary folders lie outside the home folder, so the path is shown whole.
     QCOMPARE(shown, "题库：" + QDir::toNativeSeparators(used));
+    QCOMPARE(tip, QDir::toNativeSeparators(used));
     QCOMPARE(QFile::exists(userBank), installed);
     if (installed) {
         // The installed folder's bank is the shipped one and stays as it was.

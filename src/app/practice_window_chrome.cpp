@@ -296,10 +296,12 @@ void TForm10::buildStatusBar()
     infoPanel_->setAlignment(Qt::AlignCenter);
     infoPanel_->setMinimumWidth(100);
     // Where the candidate's marks are kept, so that they can find and back up the file.
-    const QString bank = QDir::toNativeSeparators(BankConnection::bankPath());
-    auto* bankPanel = new QLabel(QStringLiteral("题库：") + bank);
+    const QString bank = BankConnection::bankPath();
+    const QString home = QDir::homePath() + QLatin1Char('/');
+    const QString shown = bank.startsWith(home) ? QStringLiteral("~/") + bank.mid(home.size()) : bank;
+    auto* bankPanel = new QLabel(QStringLiteral("题库：") + QDir::toNativeSeparators(shown));
     bankPanel->setObjectName(QStringLiteral("StatusBankPanel"));
-    bankPanel->setToolTip(bank);
+    bankPanel->setToolTip(QDir::toNativeSeparators(bank));
     bankPanel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     datePanel_ = new QLabel;
     datePanel_->setObjectName(QStringLiteral("StatusPanel2"));
