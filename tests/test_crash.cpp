@@ -18,7 +18,7 @@ private slots:
 
 namespace {
 constexpr int kQuestions = 12;
-constexpr int kKills = 25;
+constexpr int kKills = 30;
 
 QString bank()
 {
@@ -67,7 +67,7 @@ void CrashTest::killedWhileMarkingLosesNothingConfirmed()
         worker.start(BANK_WORKER, QStringList{"mark", folder.bankPath()} + ids);
         QVERIFY(worker.waitForStarted());
         // Killed at once or after some dozens of marks, anywhere inside a mark.
-        QTest::qWait(QRandomGenerator::global()->bounded(5, 250));
+        QTest::qWait(QRandomGenerator::global()->bounded(20, 500));
         worker.kill();
         QVERIFY(worker.waitForFinished());
         QCOMPARE(worker.exitStatus(), QProcess::CrashExit);
