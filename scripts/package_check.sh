@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package and goes through it as a candidate's computer would: install,
-# start as an ordinary user (headless), a second start, reinstall, purge. Needs root and
+# start as an ordinary user (headless), a second start, an upgrade, purge. Needs root and
 # a built tree (scripts/build.sh). Usage: scripts/package_check.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +15,11 @@ rm -f "$build"/kaivora_*.deb
 deb=$(ls "$build"/kaivora_*_amd64.deb)
 echo "$deb"
 dpkg-deb -f "$deb" Package Version Architecture Depends Recommends
+# The same build under a later version, to upgrade to.
+version=$(dpkg-deb -f "$deb" Version)
+later=$(mktemp -d /tmp/kaivora-later.XXXXXX)
+(cd "$build" && cpack -G DEB -D CPACK_PACKAGE_VERSION="$version+1" -B "$later" >/dev/null)
+upgrade=$(ls "$later"/kaivora_*_amd64.deb)
 
 step "lintian"
 lintian --fail-on error --info "$deb" || fail "lintian reports an error"
@@ -38,7 +43,7 @@ before=$(program_sums)
 id -u "$user" >/dev/null 2>&1 || useradd -m "$user"
 home=$(mktemp -d /tmp/kaivora-home.XXXXXX)
 chown "$user:" "$home"
-trap 'rm -rf "$home"' EXIT
+trap 'rm -rf "$home" "$later"' EXIT
 as_user=(setpriv --reuid="$user" --regid="$user" --init-groups
   env -i HOME="$home" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1)
 bank="$home/.local/share/Kaivora/Data/med.db"
@@ -82,14 +87,15 @@ kill -0 "$first" || fail "the first program is gone"
 echo "first program $first ($(cat /proc/$first/comm)) still runs"
 stop_first
 
-step "a favourite, then the package again"
+step "a favourite, then an upgrade of the package"
 id=$(query 'select min(id) from question')
 query "update question set scbt='1' where id=$id"
-apt-get install -y -qq --reinstall "$deb" >/dev/null
+apt-get install -y -qq "$upgrade" >/dev/null
+dpkg-query -W -f='installed ${Package} ${Version}\n' kaivora
 start_first
 stop_first
 [ "$(query 'PRAGMA integrity_check')" = ok ] || fail "the user's bank is not sound after a kill"
-[ "$(query "select scbt from question where id=$id")" = 1 ] || fail "the favourite is gone after reinstalling"
+[ "$(query "select scbt from question where id=$id")" = 1 ] || fail "the favourite is gone after the upgrade"
 echo "favourite $id kept"
 
 step "program folder untouched"
