@@ -108,7 +108,7 @@ int run(QApplication& app)
 {
     app.setApplicationName(QStringLiteral("Kaivora"));
     app.setApplicationDisplayName(QStringLiteral("Kaivora"));
-    app.setDesktopFileName(QStringLiteral("kaivora"));
+    app.setDesktopFileName(QStringLiteral("com.kaivora.Kaivora"));
     app.setWindowIcon(QIcon::fromTheme(QStringLiteral("kaivora"), QIcon(ProgramFolder::file(QStringLiteral("icons/kaivora.png")))));
     std::unique_ptr<SingleProgram> single;
     try {
