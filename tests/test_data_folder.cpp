@@ -6,10 +6,14 @@
 #include "store/bank_connection.h"
 #include "store/data_folder.h"
 #include "store/error.h"
+#include "support/backup_window.h"
+#include "support/restore_window.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_folder.h"
 #include "support/test_main.h"
 #include <QCryptographicHash>
+#include <QDate>
+#include <QPushButton>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -27,7 +31,9 @@ private slots:
     void providesTheShippedBankOnlyWhereThereIsNone();
     void installedProgramStartsOnTheUsersOwnBank_data();
     void installedProgramStartsOnTheUsersOwnBank();
-    void fileDialogsOpenInTheUsersBackupFolder();
+    void backupWindowsOpenInTheUsersBackupFolder_data();
+    void backupWindowsOpenInTheUsersBackupFolder();
+    void fileDialogsOpenWhereTheyAreTold();
 };
 
 namespace {
@@ -207,10 +213,37 @@ void DataFolderTest::installedProgramStartsOnTheUsersOwnBank()
     DataFolder::use(QString());
 }
 
-void DataFolderTest::fileDialogsOpenInTheUsersBackupFolder()
+void DataFolderTest::backupWindowsOpenInTheUsersBackupFolder_data()
 {
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("built program folder") << false;
+    QTest::newRow("installed program folder") << true;
+}
+
+void DataFolderTest::backupWindowsOpenInTheUsersBackupFolder()
+{
+    QFETCH(bool, installed);
     TestFolder folder(bank());
     QTemporaryDir user;
+    if (installed)
+        DataFolder::use(user.path());
+    const QString backups = installed ? user.filePath("数据备份") : QString();
+    ScriptedDialogs dialogs;
+    TForm13 backup;
+    TForm14 restore;
+    QTest::mouseClick(backup.findChild<QPushButton*>("SpeedButton1"), Qt::LeftButton);
+    QTest::mouseClick(restore.findChild<QPushButton*>("SpeedButton1"), Qt::LeftButton);
+    QCOMPARE(dialogs.fileDialogs.size(), 2);
+    const QString name = "Kaivora医药软件数据备份" + QDate::currentDate().toString("yyyy-MM-dd");
+    QCOMPARE(dialogs.fileDialogs.at(0).proposedName, installed ? backups + "/" + name : name);
+    QCOMPARE(dialogs.fileDialogs.at(1).folder, backups);
+    QCOMPARE(QFileInfo(user.filePath("数据备份")).isDir(), installed);
+    DataFolder::use(QString());
+}
+
+void DataFolderTest::fileDialogsOpenWhereTheyAreTold()
+{
+    QTemporaryDir there;
     QString opened;
     auto readDialog = [&opened] {
         for (QWidget* window : QApplication::topLevelWidgets())
@@ -219,19 +252,19 @@ void DataFolderTest::fileDialogsOpenInTheUsersBackupFolder()
                 dialog->reject();
             }
     };
-    DataFolder::use(user.path());
     QTimer::singleShot(200, readDialog);
-    QtDialogs().saveFileName("Kaivora医药软件数据备份2026-01-01", "All files (*.mdb.bak)|*.*");
-    QCOMPARE(opened, user.filePath("数据备份"));
-    QVERIFY(QFileInfo(user.filePath("数据备份")).isDir());
-
-    // A program folder of the candidate's own keeps the documents folder.
-    DataFolder::use(QString());
+    QtDialogs().saveFileName(there.filePath("Kaivora医药软件数据备份2026-01-01"), "All files (*.mdb.bak)|*.*");
+    QCOMPARE(opened, there.path());
+    opened.clear();
+    QTimer::singleShot(200, readDialog);
+    QtDialogs().openFileNameIn(there.path(), "All files (*.mdb.bak)|*.*");
+    QCOMPARE(opened, there.path());
+    // Without a folder, the documents folder.
     opened.clear();
     QTimer::singleShot(200, readDialog);
     QtDialogs().openFileName("All files (*.mdb.bak)|*.*");
     QVERIFY(!opened.isEmpty());
-    QVERIFY(!opened.startsWith(folder.path()));
+    QVERIFY(opened != there.path());
 }
 
 KAIVORA_TEST_MAIN(DataFolderTest)

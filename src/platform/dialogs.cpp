@@ -1,5 +1,4 @@
 #include "platform/dialogs.h"
-#include "store/data_folder.h"
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -43,10 +42,16 @@ QStringList nameFilters(const QString& filter)
     return entries;
 }
 
-QString runFileDialog(QFileDialog::AcceptMode mode, const QString& proposedName, const QString& filter)
+QString documentsFolder()
 {
-    const QString folder = Dialogs::startFolder();
-    QFileDialog dialog(owner(), QString(), QDir(folder).filePath(proposedName));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+// A proposal or folder without a folder of its own starts in the documents folder.
+QString runFileDialog(QFileDialog::AcceptMode mode, const QString& proposal, const QString& filter)
+{
+    QFileDialog dialog(owner(), QString(), QDir(documentsFolder()).filePath(proposal));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The labels carry their own pattern text; the dialog must not add the real one again.
@@ -59,16 +64,10 @@ QString runFileDialog(QFileDialog::AcceptMode mode, const QString& proposedName,
 }
 }
 
-QString Dialogs::startFolder()
+QString Dialogs::openFileNameIn(const QString& folder, const QString& filter)
 {
-    // An installed program keeps the candidate's files together in their data folder.
-    if (DataFolder::perUser()) {
-        const QString backups = DataFolder::file(QStringLiteral("数据备份"));
-        if (QDir().mkpath(backups))
-            return backups;
-    }
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(documents).exists() ? documents : QDir::homePath();
+    Q_UNUSED(folder);
+    return openFileName(filter);
 }
 
 Dialogs& Dialogs::instance()
@@ -132,4 +131,9 @@ QString QtDialogs::saveFileName(const QString& proposedName, const QString& filt
 QString QtDialogs::openFileName(const QString& filter)
 {
     return runFileDialog(QFileDialog::AcceptOpen, QString(), filter);
+}
+
+QString QtDialogs::openFileNameIn(const QString& folder, const QString& filter)
+{
+    return runFileDialog(QFileDialog::AcceptOpen, folder, filter);
 }

@@ -59,6 +59,14 @@ void use(const QString& folder)
     chosen() = folder.isEmpty() ? QString() : withSeparator(QDir(folder).absolutePath());
 }
 
+QString backupFolder()
+{
+    if (!perUser())
+        return QString();
+    const QString folder = file(QStringLiteral("数据备份"));
+    return QDir().mkpath(folder) ? folder : QString();
+}
+
 QString choose(const QString& programFolder, const QString& userFolder)
 {
     const QDir program(programFolder);

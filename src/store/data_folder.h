@@ -21,6 +21,11 @@ void use(const QString& folder);
 // The program folder itself when it and its Data folder can be written and it does not
 // carry the per-user mark; otherwise userFolder.
 QString choose(const QString& programFolder, const QString& userFolder);
+// Where backups go by default while the data lives apart from the program: the folder
+// "数据备份" in the data folder, made when missing. Empty otherwise, and when it cannot
+// be made: the file dialogs' own folder then.
+QString backupFolder();
+
 // Chooses between the program folder and userFolder, creates the chosen Data folder
 // and uses it. Throws KaivoraError when that folder cannot be made.
 void resolve(const QString& userFolder);
