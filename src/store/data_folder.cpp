@@ -14,13 +14,6 @@ QString& chosen()
     return folder;
 }
 
-QString withSeparator(QString folder)
-{
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder;
-}
-
 bool writable(const QString& folder)
 {
     const QFileInfo info(folder);
@@ -56,7 +49,7 @@ bool perUser()
 
 void use(const QString& folder)
 {
-    chosen() = folder.isEmpty() ? QString() : withSeparator(QDir(folder).absolutePath());
+    chosen() = folder.isEmpty() ? QString() : ProgramFolder::normalized(folder);
 }
 
 QString backupFolder()
@@ -74,8 +67,8 @@ QString choose(const QString& programFolder, const QString& userFolder)
     const bool dataWritable = program.exists(QStringLiteral("Data")) ? writable(program.filePath(QStringLiteral("Data")))
                                                                       : true;
     if (writable(programFolder) && dataWritable && !program.exists(QString::fromLatin1(kPerUserMark)))
-        return withSeparator(program.absolutePath());
-    return withSeparator(QDir(userFolder).absolutePath());
+        return ProgramFolder::normalized(programFolder);
+    return ProgramFolder::normalized(userFolder);
 }
 
 void resolve(const QString& userFolder)
