@@ -8,6 +8,7 @@
 #include "platform/practice_state.h"
 #include "practice/report_page.h"
 #include "store/bank_connection.h"
+#include "store/review_schedule.h"
 #include "store/sql.h"
 #include "store/view_mode.h"
 #include <QRegularExpression>
@@ -72,8 +73,15 @@ bool CommandChannel::ToggleFavourite(const QString& id)
         return false;
     const bool wasFavourite = sql::text(question, QStringLiteral("scbt")) == QStringLiteral("1");
     Dialogs::instance().inform(wasFavourite ? QStringLiteral("取消收藏！") : QStringLiteral("收藏成功！"));
+    sql::Transaction transaction(db);
     sql::exec(db, QStringLiteral("update question set scbt=? where id=?"),
               {wasFavourite ? QString() : QStringLiteral("1"), id.toLongLong()});
+    // A favourite is reviewed daily; one no longer kept leaves the queue unless it is a wrong question.
+    if (wasFavourite)
+        ReviewSchedule::leaveUnmarked(db, {id.toInt()});
+    else
+        ReviewSchedule::enterFavourite(db, id.toInt());
+    transaction.commit();
     return true;
 }
 
