@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "platform/page_view.h"
 #include "review/review_room.h"
+#include "record/study_record_window.h"
 #include "review/review_session.h"
 #include "store/review_clock.h"
 #include "store/review_schedule.h"
@@ -13,6 +14,10 @@
 #include "support/scripted_dialogs.h"
 #include "support/test_folder.h"
 #include "support/test_main.h"
+#include <QBarSet>
+#include <QAbstractBarSeries>
+#include <QChart>
+#include <QChartView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -111,6 +116,7 @@ private slots:
     void masteredQuestionsLeaveTheWrongBank_data();
     void masteredQuestionsLeaveTheWrongBank();
     void backupAndRestoreCarryTheSchedule();
+    void studyRecordShowsReviewsAndForecast();
 };
 
 void ReviewTest::bankWithoutTheTableGainsIt()
@@ -380,6 +386,52 @@ void ReviewTest::backupAndRestoreCarryTheSchedule()
     QCOMPARE(folder.scalar("select count(*) from sqlite_master where name = 'fuxi'"), QStringLiteral("0"));
     Program_ program;
     QCOMPARE(program.badge(), QStringLiteral("7"));
+}
+
+void ReviewTest::studyRecordShowsReviewsAndForecast()
+{
+    TestFolder folder(bank());
+    MovedClock clock(kMonday);
+    ReviewSchedule::ensureTables(folder.db());
+    // Today three reviews, two right; four days ago one wrong; 40 days ago one, out of the chart.
+    const QStringList log{"1|2026-03-09|3", "2|2026-03-09|1", "3|2026-03-09|4", "4|2026-03-05|1", "5|2026-01-28|3"};
+    for (const QString& row : log) {
+        const QStringList v = row.split('|');
+        folder.exec(QStringLiteral("insert into fuxi_log (qid, at, day, rating, interval, stability, difficulty) values (%1, 0, '%2', %3, 1, 1, 5)")
+                        .arg(v.at(0), v.at(1), v.at(2)));
+    }
+    const auto at = [](int month, int day, int hour) { return QDateTime(QDate(2026, month, day), QTime(hour, 0)).toSecsSinceEpoch(); };
+    // Due: 1 overdue (today), 2 and 3 on Wednesday, 4 on Wednesday but out of the queue, 5 beyond 30 days,
+    // 6 on the last day of the forecast, 7 the day after it.
+    folder.exec(QStringLiteral("update fuxi set due = %1 where qid = 1").arg(at(3, 1, 4)));
+    folder.exec(QStringLiteral("update fuxi set due = %1 where qid in (2, 3, 4)").arg(at(3, 11, 4)));
+    folder.exec(QStringLiteral("update fuxi set queued = 0 where qid = 4"));
+    folder.exec(QStringLiteral("update fuxi set due = %1 where qid = 5").arg(at(5, 1, 4)));
+    folder.exec(QStringLiteral("update fuxi set due = %1 where qid = 6").arg(at(4, 7, 23)));
+    folder.exec(QStringLiteral("update fuxi set due = %1 where qid = 7").arg(at(4, 8, 4)));
+
+    StudyRecordWindow window;
+    auto* history = window.findChild<QChartView*>("ReviewHistory");
+    auto* forecast = window.findChild<QChartView*>("ReviewForecast");
+    QVERIFY(history && forecast);
+    QCOMPARE(history->chart()->title(), QStringLiteral("近 30 天复习 4 次，答对 50%"));
+    const auto values = [](QChartView* view, int set) {
+        QList<int> list;
+        QBarSet* bars = static_cast<QAbstractBarSeries*>(view->chart()->series().first())->barSets().at(set);
+        for (int k = 0; k < bars->count(); ++k)
+            list.append(int(bars->at(k)));
+        return list;
+    };
+    QList<int> right(30, 0), wrong(30, 0), due(30, 0);
+    right[29] = 2;
+    wrong[29] = 1;
+    wrong[25] = 1;
+    due[0] = 1;
+    due[2] = 2;
+    due[29] = 1;
+    QCOMPARE(values(history, 0), right);
+    QCOMPARE(values(history, 1), wrong);
+    QCOMPARE(values(forecast, 0), due);
 }
 
 KAIVORA_TEST_MAIN(ReviewTest)
