@@ -46,50 +46,66 @@ void ReviewSession::start()
 {
     ReviewSchedule::ensureTables(db_);
     day_ = ReviewClock::today();
-    queue_ = ReviewSchedule::dueQuestions(db_, day_);
-    unit_.clear();
-    showNext();
+    show(nextUnit(), false);
 }
 
-void ReviewSession::showNext()
+ReviewSession::Unit ReviewSession::nextUnit()
+{
+    QuestionGroups groups(db_, page_);
+    for (;;) {
+        const QList<int> first = ReviewSchedule::dueQuestions(db_, day_, 1);
+        if (first.isEmpty())
+            return {};
+        const int qid = first.first();
+        const auto rows = sql::select(db_, QStringLiteral("select * from question where id=?"), {qid});
+        const auto groupRows = rows.isEmpty() ? decltype(rows)()
+                                              : sql::select(db_, QStringLiteral("select * from readtext where id=?"), {rows.first().value(QStringLiteral("readtextid"))});
+        if (groupRows.isEmpty()) {
+            // A question no longer in the bank leaves the queue instead of blocking it.
+            ReviewSchedule::leaveUnmarked(db_, {qid});
+            continue;
+        }
+        Unit unit;
+        unit.group = groupRows.first();
+        const QSqlRecord type = groups.typeOf(unit.group);
+        unit.typeCode = sql::integer(type, QStringLiteral("code"));
+        unit.title = sql::text(type, QStringLiteral("title"));
+        if (unit.typeCode != kCaseCode && unit.typeCode != kMatchingCode) {
+            unit.questions = rows;
+            return unit;
+        }
+        // The group's other questions due today come along, in the group's own order.
+        const QList<QSqlRecord> members = groupQuestions(db_, sql::text(unit.group, QStringLiteral("id")), ViewMode::kAdvanced);
+        QList<int> ids;
+        for (const QSqlRecord& q : members)
+            ids.append(q.value(QStringLiteral("id")).toInt());
+        const QList<int> due = ReviewSchedule::dueAmong(db_, day_, ids);
+        for (const QSqlRecord& q : members)
+            if (due.contains(q.value(QStringLiteral("id")).toInt()))
+                unit.questions.append(q);
+        return unit;
+    }
+}
+
+void ReviewSession::show(const Unit& unit, bool shellLoading)
 {
     submitted_ = false;
     right_.clear();
     unit_.clear();
-    QSqlRecord group;
-    QList<QSqlRecord> questions;
-    QuestionGroups groups(db_, page_);
-    while (unit_.isEmpty() && !queue_.isEmpty()) {
-        const int first = queue_.takeFirst();
-        const auto rows = sql::select(db_, QStringLiteral("select * from question where id=?"), {first});
-        if (rows.isEmpty())
-            continue; // a question no longer in the bank
-        const auto groupRows = sql::select(db_, QStringLiteral("select * from readtext where id=?"), {rows.first().value(QStringLiteral("readtextid"))});
-        if (groupRows.isEmpty())
-            continue;
-        group = groupRows.first();
-        typeCode_ = sql::integer(groups.typeOf(group), QStringLiteral("code"));
-        questions = {rows.first()};
-        if (typeCode_ == kCaseCode || typeCode_ == kMatchingCode) {
-            // The group's other due questions come along, in the group's own order.
-            questions.clear();
-            for (const QSqlRecord& q : groupQuestions(db_, sql::text(group, QStringLiteral("id")), ViewMode::kAdvanced)) {
-                const int id = q.value(QStringLiteral("id")).toInt();
-                if (id == first || queue_.removeAll(id) > 0)
-                    questions.append(q);
-            }
-        }
-        for (const QSqlRecord& q : questions)
-            unit_.append(q.value(QStringLiteral("id")).toInt());
-    }
+    shown_ = unit;
+    for (const QSqlRecord& q : unit.questions)
+        unit_.append(q.value(QStringLiteral("id")).toInt());
     if (unit_.isEmpty()) {
+        left_ = 0;
         showFinished();
         return;
     }
-    page_.load(ProgramFolder::file(QStringLiteral("ty.html")));
-    page_.append(kBanner + QStringLiteral("每日复习 · 还剩 <b id=\"fxsy\">%1</b> 题</div>").arg(left()));
-    const QSqlRecord type = groups.typeOf(group);
-    groups.append(group, typeCode_, sql::text(type, QStringLiteral("title")), questions);
+    left_ = ReviewSchedule::dueCount(db_, day_);
+    if (!shellLoading)
+        page_.load(ProgramFolder::file(QStringLiteral("ty.html")));
+    page_.append(kBanner + QStringLiteral("每日复习 · 还剩 <b id=\"fxsy\">%1</b> 题</div>").arg(left_));
+    QuestionGroups groups(db_, page_);
+    groups.append(unit.group, unit.typeCode, unit.title, unit.questions);
     page_.flush();
 }
 
@@ -115,14 +131,14 @@ void ReviewSession::showFinished()
 QString ReviewSession::answersScript() const
 {
     QHash<int, QJsonArray> options;
-    if (typeCode_ != kMatchingCode)
+    if (shown_.typeCode != kMatchingCode)
         for (const QSqlRecord& row : sql::select(db_, QStringLiteral("select id, questionid from opinion where questionid in (") + idsText(unit_)
                                                            + QStringLiteral(") order by questionid, id")))
             options[row.value(1).toInt()].append(row.value(0).toString());
     QJsonArray list;
     for (int qid : unit_) {
         QJsonObject q;
-        if (typeCode_ == kMatchingCode)
+        if (shown_.typeCode == kMatchingCode)
             q.insert(QStringLiteral("sel"), QStringLiteral("a%1").arg(qid));
         else
             q.insert(QStringLiteral("ids"), options.value(qid));
@@ -176,6 +192,20 @@ void ReviewSession::rate(fsrs::Rating forRight)
 {
     if (finished() || !submitted_)
         return;
+    // The next page's shell loads while the ratings are stored.
+    page_.load(ProgramFolder::file(QStringLiteral("ty.html")));
+    try {
+        store(forRight);
+    } catch (...) {
+        const Unit again = shown_;
+        show(again, true);
+        throw;
+    }
+    show(nextUnit(), true);
+}
+
+void ReviewSession::store(fsrs::Rating forRight)
+{
     const QDateTime now = ReviewClock::now();
     const QDate today = ReviewClock::dayOf(now);
     sql::Transaction transaction(db_);
@@ -196,7 +226,6 @@ void ReviewSession::rate(fsrs::Rating forRight)
         ReviewSchedule::storeRating(db_, card, int(rating), today);
     }
     transaction.commit();
-    showNext();
 }
 
 void ReviewSession::pressLetter(QChar letter)
@@ -204,7 +233,7 @@ void ReviewSession::pressLetter(QChar letter)
     // In a group the letter would not say which question it answers.
     if (finished() || submitted_ || unit_.size() != 1)
         return;
-    const QString script = typeCode_ == kMatchingCode
+    const QString script = shown_.typeCode == kMatchingCode
         ? QStringLiteral("(function(e,l){if(e&&Array.from(e.options).some(function(o){return o.value===l;}))e.value=l;})(document.getElementById('a%1'),'%2');")
         : QStringLiteral("(function(n,l){Array.from(document.getElementsByName(n)).forEach(function(e){if(e.value===l)"
                          "e.checked=e.type==='radio'?true:!e.checked;});})('%1','%2');");

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 
 class PageView;
@@ -15,11 +16,11 @@ class ReviewSession {
 public:
     ReviewSession(const QSqlDatabase& db, PageView& page, const fsrs::Scheduler& scheduler);
 
-    // Builds today's queue and shows its first question, or the finished page.
+    // Shows the first question due today, or the finished page.
     void start();
     bool finished() const { return unit_.isEmpty(); }
-    // Questions still to rate, the one on show included.
-    int left() const { return int(queue_.size() + unit_.size()); }
+    // Questions still to rate today, the ones on show included.
+    int left() const { return left_; }
     bool submitted() const { return submitted_; }
     // How many of the questions on show were answered right; valid once submitted.
     int rightCount() const { return right_.size(); }
@@ -28,23 +29,34 @@ public:
     // Grades the answers on the page and shows them with the correct answers.
     void submit();
     // Rates the questions on show (wrong ones "again", right ones as given), stores the
-    // ratings and shows the next question or the finished page.
+    // ratings and shows the next question or the finished page. When storing fails, the
+    // questions stay on show, unrated.
     void rate(fsrs::Rating forRight);
     // A letter key: ticks (or unticks) that option of a single question on show.
     void pressLetter(QChar letter);
 
 private:
-    void showNext();
+    struct Unit {
+        QSqlRecord group;
+        QString title;
+        int typeCode = 0;
+        QList<QSqlRecord> questions;
+    };
+    // The first question due (with the rest of its case or matching group), read afresh.
+    Unit nextUnit();
+    // Draws the unit, or the finished page when it is empty; the shell may be loading already.
+    void show(const Unit& unit, bool shellLoading);
     void showFinished();
+    void store(fsrs::Rating forRight);
     QString answersScript() const;
 
     QSqlDatabase db_;
     PageView& page_;
     fsrs::Scheduler scheduler_;
     QDate day_;
-    QList<int> queue_;
+    Unit shown_;
     QList<int> unit_;
-    int typeCode_ = 0;
+    int left_ = 0;
     QList<int> right_;
     bool submitted_ = false;
 };

@@ -77,11 +77,22 @@ void enter(const QSqlDatabase& db, const QList<int>& ids, bool dueNow)
         sql::exec(db, QStringLiteral("update fuxi set queued = 1 where qid in (") + list + ')');
 }
 
+// "12,7,40" read digit by digit: thousands of ids without a string each.
 QList<int> numbers(const QString& list)
 {
     QList<int> ids;
-    for (const QString& id : list.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        ids.append(id.toInt());
+    ids.reserve(int(list.size() / 4));
+    int value = -1;
+    for (QChar c : list) {
+        if (c.isDigit()) {
+            value = (value < 0 ? 0 : value * 10) + c.digitValue();
+        } else if (value >= 0) {
+            ids.append(value);
+            value = -1;
+        }
+    }
+    if (value >= 0)
+        ids.append(value);
     return ids;
 }
 }
@@ -118,18 +129,27 @@ void leaveUnmarked(const QSqlDatabase& db, const QList<int>& ids)
                       + QStringLiteral(") and (ct = '1' or scbt = '1'))"));
 }
 
-QList<int> dueQuestions(const QSqlDatabase& db, const QDate& day)
+QList<int> dueQuestions(const QSqlDatabase& db, const QDate& day, int limit)
 {
-    // One row for the whole queue: thousands of ids cost one step, not one each.
+    // One row for the whole list: many ids cost one step, not one each.
     const auto rows = sql::select(
-        db, QStringLiteral("select group_concat(qid) from (select qid from fuxi where queued = 1 and due < ? order by due, qid)"),
-        {endOf(day)});
+        db, QStringLiteral("select group_concat(qid) from (select qid from fuxi where queued = 1 and due < ? order by due, qid limit ?)"),
+        {endOf(day), limit});
     return numbers(rows.first().value(0).toString());
 }
 
 int dueCount(const QSqlDatabase& db, const QDate& day)
 {
     return sql::select(db, QStringLiteral("select count(*) from fuxi where queued = 1 and due < ?"), {endOf(day)}).first().value(0).toInt();
+}
+
+QList<int> dueAmong(const QSqlDatabase& db, const QDate& day, const QList<int>& ids)
+{
+    if (ids.isEmpty())
+        return {};
+    const auto rows = sql::select(db, QStringLiteral("select group_concat(qid) from fuxi where queued = 1 and due < ? and qid in (") + idList(ids) + ')',
+                                  {endOf(day)});
+    return numbers(rows.first().value(0).toString());
 }
 
 QDateTime nextDue(const QSqlDatabase& db)

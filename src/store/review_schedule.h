@@ -37,9 +37,13 @@ void enterFavourite(const QSqlDatabase& db, int id);
 // bank nor a favourite leaves the queue.
 void leaveUnmarked(const QSqlDatabase& db, const QList<int>& ids);
 
-// Questions in the queue due before the given review day ends, the earliest first.
-QList<int> dueQuestions(const QSqlDatabase& db, const QDate& day);
+// Questions in the queue due before the given review day ends, the earliest first; at
+// most limit of them. A rating moves a question past the day, so the next read of the
+// queue no longer holds it.
+QList<int> dueQuestions(const QSqlDatabase& db, const QDate& day, int limit);
 int dueCount(const QSqlDatabase& db, const QDate& day);
+// Those of the given questions that are in the queue and due by the day's end.
+QList<int> dueAmong(const QSqlDatabase& db, const QDate& day, const QList<int>& ids);
 // The earliest due moment in the queue; invalid when the queue is empty.
 QDateTime nextDue(const QSqlDatabase& db);
 
