@@ -5,6 +5,7 @@
 #include "bench_page.h"
 #include "bench_support.h"
 #include "review/review_session.h"
+#include "store/bank_connection.h"
 #include "store/review_clock.h"
 #include "store/review_schedule.h"
 #include "store/sql.h"
@@ -44,8 +45,9 @@ int main(int argc, char* argv[])
     int first = 0;
     const auto queue = [&] {
         for (int k = 0; k < kQueueCalls; ++k) {
-            due = ReviewSchedule::dueCount(db, today);
-            first = ReviewSchedule::dueQuestions(db, today, 1).value(0);
+            const ReviewSchedule::QueueHead head = ReviewSchedule::queueHead(db, today);
+            due = head.due;
+            first = head.first;
         }
     };
     int counted = 0;
@@ -66,7 +68,9 @@ int main(int argc, char* argv[])
     // (b) A review step on a shown page against a static load of the page it drew.
     bench::ShownPage shown;
     PageView& page = shown.page;
-    ReviewSession session(db, page, fsrs::Scheduler());
+    // The sitting works on a bank connection of its own, as in the program.
+    BankConnection own(QStringLiteral("ReviewRoom"));
+    ReviewSession session(own.open(), page, fsrs::Scheduler());
     session.start();
     const QString staticPath = folder.path() + QStringLiteral("review-static.html");
     const int runs = 15;

@@ -40,6 +40,9 @@ ReviewSession::ReviewSession(const QSqlDatabase& db, PageView& page, const fsrs:
     , page_(page)
     , scheduler_(scheduler)
 {
+    // A rating is written at every step: the log is synced at checkpoints rather than at
+    // each commit. A power cut may lose the last ratings, never the bank.
+    sql::exec(db_, QStringLiteral("PRAGMA synchronous=NORMAL"));
 }
 
 void ReviewSession::start()
@@ -53,10 +56,10 @@ ReviewSession::Unit ReviewSession::nextUnit()
 {
     QuestionGroups groups(db_, page_);
     for (;;) {
-        const QList<int> first = ReviewSchedule::dueQuestions(db_, day_, 1);
-        if (first.isEmpty())
+        const ReviewSchedule::QueueHead head = ReviewSchedule::queueHead(db_, day_);
+        if (head.first <= 0)
             return {};
-        const int qid = first.first();
+        const int qid = head.first;
         const auto rows = sql::select(db_, QStringLiteral("select * from question where id=?"), {qid});
         const auto groupRows = rows.isEmpty() ? decltype(rows)()
                                               : sql::select(db_, QStringLiteral("select * from readtext where id=?"), {rows.first().value(QStringLiteral("readtextid"))});
@@ -66,6 +69,7 @@ ReviewSession::Unit ReviewSession::nextUnit()
             continue;
         }
         Unit unit;
+        unit.left = head.due;
         unit.group = groupRows.first();
         const QSqlRecord type = groups.typeOf(unit.group);
         unit.typeCode = sql::integer(type, QStringLiteral("code"));
@@ -100,7 +104,7 @@ void ReviewSession::show(const Unit& unit, bool shellLoading)
         showFinished();
         return;
     }
-    left_ = ReviewSchedule::dueCount(db_, day_);
+    left_ = unit.left;
     if (!shellLoading)
         page_.load(ProgramFolder::file(QStringLiteral("ty.html")));
     page_.append(kBanner + QStringLiteral("每日复习 · 还剩 <b id=\"fxsy\">%1</b> 题</div>").arg(left_));

@@ -11,7 +11,8 @@ class PageView;
 // One sitting of the daily review in the page view: today's due questions one at a
 // time (a case or matching group as a whole), drawn as the chapter page draws them.
 // The candidate answers, submits, sees right or wrong with the answer, and rates; each
-// rating is stored at once, so leaving keeps what was rated.
+// rating is stored at once, so leaving keeps what was rated. The connection should be the
+// sitting's own: it is set to sync its log at checkpoints only.
 class ReviewSession {
 public:
     ReviewSession(const QSqlDatabase& db, PageView& page, const fsrs::Scheduler& scheduler);
@@ -41,6 +42,7 @@ private:
         QString title;
         int typeCode = 0;
         QList<QSqlRecord> questions;
+        int left = 0; // due today, these included
     };
     // The first question due (with the rest of its case or matching group), read afresh.
     Unit nextUnit();

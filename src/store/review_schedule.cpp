@@ -129,18 +129,20 @@ void leaveUnmarked(const QSqlDatabase& db, const QList<int>& ids)
                       + QStringLiteral(") and (ct = '1' or scbt = '1'))"));
 }
 
-QList<int> dueQuestions(const QSqlDatabase& db, const QDate& day, int limit)
-{
-    // One row for the whole list: many ids cost one step, not one each.
-    const auto rows = sql::select(
-        db, QStringLiteral("select group_concat(qid) from (select qid from fuxi where queued = 1 and due < ? order by due, qid limit ?)"),
-        {endOf(day), limit});
-    return numbers(rows.first().value(0).toString());
-}
-
 int dueCount(const QSqlDatabase& db, const QDate& day)
 {
     return sql::select(db, QStringLiteral("select count(*) from fuxi where queued = 1 and due < ?"), {endOf(day)}).first().value(0).toInt();
+}
+
+QueueHead queueHead(const QSqlDatabase& db, const QDate& day)
+{
+    const qint64 end = endOf(day);
+    const QSqlRecord row = sql::select(db,
+                                       QStringLiteral("select count(*), (select qid from fuxi where queued = 1 and due < ? order by due, qid limit 1)"
+                                                      " from fuxi where queued = 1 and due < ?"),
+                                       {end, end})
+                               .first();
+    return {row.value(0).toInt(), row.value(1).toInt()};
 }
 
 QList<int> dueAmong(const QSqlDatabase& db, const QDate& day, const QList<int>& ids)

@@ -37,11 +37,15 @@ void enterFavourite(const QSqlDatabase& db, int id);
 // bank nor a favourite leaves the queue.
 void leaveUnmarked(const QSqlDatabase& db, const QList<int>& ids);
 
-// Questions in the queue due before the given review day ends, the earliest first; at
-// most limit of them. A rating moves a question past the day, so the next read of the
-// queue no longer holds it.
-QList<int> dueQuestions(const QSqlDatabase& db, const QDate& day, int limit);
+// Questions in the queue due before the given review day ends.
 int dueCount(const QSqlDatabase& db, const QDate& day);
+// Today's queue as a sitting reads it at each step: how many are due and which comes first
+// (0 when none), in one statement on the queue's index.
+struct QueueHead {
+    int due = 0;
+    int first = 0;
+};
+QueueHead queueHead(const QSqlDatabase& db, const QDate& day);
 // Those of the given questions that are in the queue and due by the day's end.
 QList<int> dueAmong(const QSqlDatabase& db, const QDate& day, const QList<int>& ids);
 // The earliest due moment in the queue; invalid when the queue is empty.
