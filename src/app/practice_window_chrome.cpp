@@ -115,12 +115,13 @@ void TForm10::setPictureBadge(const QString& name, const QString& text)
         badge->setAlignment(Qt::AlignCenter);
         badge->setAttribute(Qt::WA_TransparentForMouseEvents);
         badge->setStyleSheet(QStringLiteral("QLabel { background: rgb(214, 64, 52); color: white; border: 1px solid white;"
-                                            " border-radius: 8px; font-size: 10px; font-weight: bold; padding: 0 3px; }"));
+                                            " border-radius: 8px; font-size: 9px; font-weight: bold; padding: 0 2px; }"));
     }
     badge->setText(text);
     badge->adjustSize();
+    // Inside the right end of the picture, which its caption leaves free.
     const int width = std::max(17, badge->width());
-    badge->setGeometry(button->width() - width, 0, width, 17);
+    badge->setGeometry(button->width() - width - 2, 4, width, 17);
     badge->setVisible(!text.isEmpty());
 }
 

@@ -17,10 +17,6 @@ namespace {
 constexpr int kCaseCode = 8;
 constexpr int kMatchingCode = 9;
 
-const QString kBanner = QStringLiteral(
-    "<div id=\"fxtou\" style=\"margin:0 0 14px;padding:8px 14px;background:#eef7f7;border-left:5px solid #00868f;"
-    "border-radius:4px;color:#00616a;font-size:16px\">");
-
 QString dayText(const QDate& day)
 {
     return QStringLiteral("%1年%2月%3日").arg(day.year()).arg(day.month()).arg(day.day());
@@ -107,7 +103,6 @@ void ReviewSession::show(const Unit& unit, bool shellLoading)
     left_ = unit.left;
     if (!shellLoading)
         page_.load(ProgramFolder::file(QStringLiteral("ty.html")));
-    page_.append(kBanner + QStringLiteral("每日复习 · 还剩 <b id=\"fxsy\">%1</b> 题</div>").arg(left_));
     QuestionGroups groups(db_, page_);
     groups.append(unit.group, unit.typeCode, unit.title, unit.questions);
     page_.flush();
