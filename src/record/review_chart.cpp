@@ -1,9 +1,9 @@
 #include "record/review_chart.h"
 #include "store/review_schedule.h"
 #include "store/study_record.h"
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QStackedBarSeries>
 #include <QValueAxis>
@@ -25,17 +25,6 @@ QBarSet* bars(const QString& name, const QColor& colour, const QVector<int>& val
     return set;
 }
 
-// Day labels every fifth day, so that thirty of them stay readable.
-QStringList dayLabels(const QDate& first)
-{
-    QStringList labels;
-    for (int d = 0; d < kDays; ++d) {
-        const QDate day = first.addDays(d);
-        labels.append(d % 5 == 0 ? QStringLiteral("%1/%2").arg(day.month()).arg(day.day()) : QString(d, QLatin1Char(' ')));
-    }
-    return labels;
-}
-
 QChart* chartOf(QAbstractBarSeries* series, const QDate& first, int highest)
 {
     auto* chart = new QChart;
@@ -43,8 +32,16 @@ QChart* chartOf(QAbstractBarSeries* series, const QDate& first, int highest)
     chart->legend()->setAlignment(Qt::AlignBottom);
     series->setBarWidth(0.8);
     chart->addSeries(series);
-    auto* x = new QBarCategoryAxis(chart);
-    x->append(dayLabels(first));
+    // Thirty narrow columns: a date under every fifth.
+    auto* x = new QCategoryAxis(chart);
+    x->setRange(-0.5, kDays - 0.5);
+    x->setStartValue(-0.5);
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (int d = 0; d < kDays; d += 5) {
+        const QDate day = first.addDays(d);
+        x->append(QStringLiteral("%1/%2").arg(day.month()).arg(day.day()), d);
+    }
+    x->setGridLineVisible(false);
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
     auto* y = new QValueAxis(chart);
