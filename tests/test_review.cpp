@@ -8,6 +8,7 @@
 #include "review/review_room.h"
 #include "record/study_record_window.h"
 #include "review/review_session.h"
+#include "review/review_settings.h"
 #include "store/review_clock.h"
 #include "store/review_schedule.h"
 #include "support/bank_backup.h"
@@ -117,6 +118,8 @@ private slots:
     void masteredQuestionsLeaveTheWrongBank();
     void backupAndRestoreCarryTheSchedule();
     void studyRecordShowsReviewsAndForecast();
+    void settingsStayInTheirRange_data();
+    void settingsStayInTheirRange();
 };
 
 void ReviewTest::bankWithoutTheTableGainsIt()
@@ -432,6 +435,36 @@ void ReviewTest::studyRecordShowsReviewsAndForecast()
     QCOMPARE(values(history, 0), right);
     QCOMPARE(values(history, 1), wrong);
     QCOMPARE(values(forecast, 0), due);
+}
+
+void ReviewTest::settingsStayInTheirRange_data()
+{
+    QTest::addColumn<QString>("retention");
+    QTest::addColumn<QString>("longest");
+    QTest::addColumn<double>("expectedRetention");
+    QTest::addColumn<int>("expectedLongest");
+    QTest::newRow("as shipped") << "" << "" << 0.90 << 365;
+    QTest::newRow("set") << "0.85" << "180" << 0.85 << 180;
+    QTest::newRow("too low") << "0.5" << "0" << 0.80 << 1;
+    QTest::newRow("too high") << "0.99" << "100000" << 0.97 << 36500;
+    QTest::newRow("not a number") << "viel" << "lang" << 0.90 << 365;
+    QTest::newRow("left empty") << "\"\"" << "\"\"" << 0.90 << 365;
+}
+
+void ReviewTest::settingsStayInTheirRange()
+{
+    QFETCH(QString, retention);
+    QFETCH(QString, longest);
+    QFETCH(double, expectedRetention);
+    QFETCH(int, expectedLongest);
+    TestFolder folder(bank());
+    if (!retention.isEmpty())
+        folder.setSetting("review", "retention", retention);
+    if (!longest.isEmpty())
+        folder.setSetting("review", "maxinterval", longest);
+    const fsrs::Parameters p = ReviewSettings::load();
+    QCOMPARE(p.retention, expectedRetention);
+    QCOMPARE(p.maximumInterval, expectedLongest);
 }
 
 KAIVORA_TEST_MAIN(ReviewTest)
