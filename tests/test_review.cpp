@@ -112,6 +112,7 @@ private slots:
     void bankWithoutTheTableGainsIt();
     void wholeSittingByClicksAndKeys();
     void leavingKeepsTheRatings();
+    void questionsThePageCannotShowLeaveTheQueue();
     void dayStartsAtFourAndCountsWhatIsDue();
     void simulatedDaysFollowTheSchedule();
     void masteredQuestionsLeaveTheWrongBank_data();
@@ -240,6 +241,21 @@ void ReviewTest::leavingKeepsTheRatings()
     program.form.TreeView1Click();
     QVERIFY(!program.shown("ReviewStrip"));
     QVERIFY(program.form.findChild<PictureButton*>("NewImage12")->isVisible());
+}
+
+void ReviewTest::questionsThePageCannotShowLeaveTheQueue()
+{
+    TestFolder folder(bank());
+    MovedClock clock(kMonday);
+    ReviewSchedule::ensureTables(folder.db());
+    // Question 1 has lost its group, question 2 is gone from the bank; both come first.
+    folder.exec("update question set readtextid = 99 where id = 1");
+    folder.exec("delete from question where id = 2");
+    Program_ program;
+    program.open();
+    QVERIFY(program.body().contains("多三"));
+    QCOMPARE(program.left(), QStringLiteral("每日复习：还剩 5 题"));
+    QCOMPARE(column(folder, "qid || ':' || queued"), QStringLiteral("1:0 2:0 3:1 4:1 5:1 6:1 7:1"));
 }
 
 void ReviewTest::dayStartsAtFourAndCountsWhatIsDue()

@@ -11,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 
 namespace {
 constexpr int kCaseCode = 8;
@@ -60,8 +59,8 @@ ReviewSession::Unit ReviewSession::nextUnit()
         const auto groupRows = rows.isEmpty() ? decltype(rows)()
                                               : sql::select(db_, QStringLiteral("select * from readtext where id=?"), {rows.first().value(QStringLiteral("readtextid"))});
         if (groupRows.isEmpty()) {
-            // A question no longer in the bank leaves the queue instead of blocking it.
-            ReviewSchedule::leaveUnmarked(db_, {qid});
+            // A question no longer in the bank (or in no group) leaves the queue instead of blocking it.
+            ReviewSchedule::leave(db_, qid);
             continue;
         }
         Unit unit;

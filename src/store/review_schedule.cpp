@@ -134,6 +134,11 @@ int dueCount(const QSqlDatabase& db, const QDate& day)
     return sql::select(db, QStringLiteral("select count(*) from fuxi where queued = 1 and due < ?"), {endOf(day)}).first().value(0).toInt();
 }
 
+void leave(const QSqlDatabase& db, int id)
+{
+    sql::exec(db, QStringLiteral("update fuxi set queued = 0 where qid = ?"), {id});
+}
+
 QueueHead queueHead(const QSqlDatabase& db, const QDate& day)
 {
     const qint64 end = endOf(day);

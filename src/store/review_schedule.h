@@ -36,6 +36,8 @@ void enterFavourite(const QSqlDatabase& db, int id);
 // Marks of these questions were cleared: each that is neither in the wrong-question
 // bank nor a favourite leaves the queue.
 void leaveUnmarked(const QSqlDatabase& db, const QList<int>& ids);
+// Out of the queue whatever its marks, its history kept: a question the page cannot show.
+void leave(const QSqlDatabase& db, int id);
 
 // Questions in the queue due before the given review day ends.
 int dueCount(const QSqlDatabase& db, const QDate& day);
