@@ -694,6 +694,22 @@ void smallTrend(QPainter &p)
         p.drawEllipse(at, 1.5, 1.5);
 }
 
+// A calendar leaf with a circling arrow: the day's review.
+void smallReview(QPainter &p)
+{
+    p.setPen(roundPen(kWhite, 1.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(1, 2.2, 12, 11), 1.6, 1.6);
+    p.drawLine(QPointF(1, 5.2), QPointF(13, 5.2));
+    p.drawLine(QPointF(4, 0.6), QPointF(4, 3.4));
+    p.drawLine(QPointF(10, 0.6), QPointF(10, 3.4));
+    p.setPen(roundPen(kWhite, 1.5));
+    p.drawArc(QRectF(4.2, 6.6, 5.6, 5.2), 40 * 16, 280 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kWhite);
+    p.drawPolygon(QPolygonF() << QPointF(9.9, 6.0) << QPointF(10.6, 8.9) << QPointF(7.9, 8.2));
+}
+
 void smallClose(QPainter &p)
 {
     p.setPen(roundPen(kWhite, 1.6));
@@ -999,7 +1015,7 @@ int main(int argc, char **argv)
         {"da", [](QPainter &p) { smallZoom(p, true); }},
         {"xiao", [](QPainter &p) { smallZoom(p, false); }},
         {"qpxs", smallFullScreen}, {"ckxs", smallExit},
-        {"xxjl", smallTrend},
+        {"xxjl", smallTrend},     {"mrfx", smallReview},
     };
     const std::map<std::string, Glyph> glyphs{
         {"MinBtn", Glyph::Min}, {"MaxBtn", Glyph::Max}, {"resBtn", Glyph::Restore}, {"CloseBtn", Glyph::Close}};

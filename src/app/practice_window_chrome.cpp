@@ -105,6 +105,34 @@ void TForm10::setPictureVisible(const QString& name, bool visible)
         button->setVisible(visible);
 }
 
+void TForm10::setPictureBadge(const QString& name, const QString& text)
+{
+    auto* button = pictures_.value(name);
+    if (!button)
+        return;
+    auto* badge = button->findChild<QLabel*>(name + QStringLiteral("Badge"));
+    if (!badge) {
+        badge = new QLabel(button);
+        badge->setObjectName(name + QStringLiteral("Badge"));
+        badge->setAlignment(Qt::AlignCenter);
+        badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+        badge->setStyleSheet(QStringLiteral("QLabel { background: rgb(214, 64, 52); color: white; border: 1px solid white;"
+                                            " border-radius: 8px; font-size: 9px; font-weight: bold; padding: 0 2px; }"));
+    }
+    badge->setText(text);
+    badge->adjustSize();
+    // Inside the right end of the picture, which its caption leaves free.
+    const int width = std::max(17, badge->width());
+    badge->setGeometry(button->width() - width - 2, 4, width, 17);
+    badge->setVisible(!text.isEmpty());
+}
+
+void TForm10::setPageStrip(QWidget* strip)
+{
+    // Between the page bar and the page.
+    pageColumn_->insertWidget(1, strip);
+}
+
 void TForm10::serve(const char* handler, std::function<void()> run)
 {
     const bool named = std::any_of(std::begin(PictureTable::kEntries), std::end(PictureTable::kEntries),
@@ -261,6 +289,7 @@ QWidget* TForm10::buildPageArea()
     auto* column = new QVBoxLayout(area);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    pageColumn_ = column;
 
     auto* bar = new PicturePanel(area, QStringLiteral("Panel7"), QStringLiteral("/tp/pagebar-bg.jpg"));
     bar->setFixedHeight(31);

@@ -5,6 +5,7 @@
 #include "exam/exam_room.h"
 #include "practice/practice_room.h"
 #include "record/record_room.h"
+#include "review/review_room.h"
 #include "selftest/selftest_room.h"
 #include "support/feedback_window.h"
 #include "support/support_room.h"
@@ -46,6 +47,7 @@ Windows::Windows()
     practice->commandChannel().setFeedbackForm(support->feedbackWindow());
     rooms.push_back(std::make_unique<SelfTestRoom>(*form10));
     rooms.push_back(std::make_unique<RecordRoom>(*form10));
+    rooms.push_back(std::make_unique<ReviewRoom>(*form10));
     for (const auto& room : rooms)
         form10->plug(*room);
 }
