@@ -2,7 +2,9 @@
 // (a) 100 searches of one to six characters drawn from the bank's own text, through the
 //     index, against the same searches as LIKE '%…%' scans over the same columns;
 // (b) the results page of a 200-hit search, built as the program builds it, against the
-//     same final HTML loaded as one static document.
+//     same final HTML loaded as one static document;
+// (c) the size of the index against the size of the bank it indexes.
+// Given a bank file (tools/gen_bank), it runs on a copy of that bank instead.
 #include "bench_support.h"
 #include "platform/page_view.h"
 #include "practice/question_search.h"
@@ -14,6 +16,7 @@
 #include "support/test_folder.h"
 #include "support/test_main.h"
 #include "synthetic_bank.h"
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QWidget>
@@ -21,6 +24,7 @@
 #include <cstdio>
 #include <functional>
 #include <random>
+#include <utility>
 
 namespace {
 using bench::median;
@@ -77,6 +81,26 @@ int likeScan(const QSqlDatabase& db, const QString& text, int shown)
     }
     return total;
 }
+
+// The pages the index takes against the pages of everything else in the bank, in bytes.
+std::pair<double, double> indexAndBankBytes(const QSqlDatabase& db)
+{
+    const QSqlRecord row = sql::select(db, QStringLiteral("select total(case when name like 'search%' then pgsize end), "
+                                                          "total(case when name like 'search%' then 0 else pgsize end) from dbstat"))
+                               .first();
+    return {row.value(0).toDouble(), row.value(1).toDouble()};
+}
+
+QSqlDatabase openCopy(const QString& source, const QString& copy)
+{
+    if (!QFile::copy(source, copy))
+        throw std::runtime_error("cannot copy the bank");
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("given"));
+    db.setDatabaseName(copy);
+    if (!db.open())
+        throw std::runtime_error("cannot open the copy");
+    return db;
+}
 }
 
 int main(int argc, char* argv[])
@@ -84,12 +108,16 @@ int main(int argc, char* argv[])
     Program::prepareEnvironment();
     QApplication app(argc, argv);
     TestFolder folder;
-    SyntheticBank().generate(folder.db());
-    const QSqlDatabase db = folder.db();
+    const QStringList given = app.arguments().mid(1);
+    if (given.isEmpty())
+        SyntheticBank().generate(folder.db());
+    const QSqlDatabase db = given.isEmpty() ? folder.db() : openCopy(given.first(), folder.path() + QStringLiteral("given.db"));
     const double buildMs = timed([&] { SearchIndex::build(db); });
     const int questions = sql::select(db, QStringLiteral("select count(*) from question")).first().value(0).toInt();
     std::printf("bank: %d questions; index built in %.0f ms\n", questions, buildMs);
     const double checkMs = timed([&] { SearchIndex::isCurrent(db); });
+    const auto [indexBytes, bankBytes] = indexAndBankBytes(db);
+    std::printf("index %.1f MB, bank without it %.1f MB\n", indexBytes / 1e6, bankBytes / 1e6);
 
     const QStringList queries = drawQueries(db, 100);
     const QuestionSearch search(db, ViewMode::kExercise);
@@ -150,7 +178,7 @@ int main(int argc, char* argv[])
     std::printf("results page \"%s\": %d found, %lld shown, %lld fragments; median_results_ms=%.1f median_static_ms=%.1f\n",
                 qPrintable(text), shown.total, static_cast<long long>(shown.hits.size()), static_cast<long long>(fragments),
                 median(built), median(loaded));
-    std::printf("median_search_ms=%.2f ratio_scan_vs_search=%.1f ratio_results_vs_static=%.2f\n", median(searched),
-                median(scanned) / median(searched), median(built) / median(loaded));
+    std::printf("median_search_ms=%.2f ratio_scan_vs_search=%.1f ratio_results_vs_static=%.2f ratio_index_vs_bank=%.2f\n", median(searched),
+                median(scanned) / median(searched), median(built) / median(loaded), indexBytes / bankBytes);
     return 0;
 }
