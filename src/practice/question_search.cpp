@@ -25,7 +25,7 @@ QString trigramPhrase(const QString& text)
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
-Statements statementsFor(const QString& text, const QString& viewMode)
+Statements statementsFor(const QString& text, const QString& viewMode, bool ranksInPageOrder)
 {
     const bool shortText = text.toUcs4().size() < kTrigram;
     const QString index = shortText ? QStringLiteral("search_chars") : QStringLiteral("search_text");
@@ -34,7 +34,9 @@ Statements statementsFor(const QString& text, const QString& viewMode)
     const QString match = QStringLiteral(" where ") + index + QStringLiteral(" match ?");
     const QString inView = mark.isEmpty() ? QString() : QStringLiteral(" and r.qid in (select id from question where ") + mark + QStringLiteral("='1')");
     const QString columns = QStringLiteral("select r.qid, r.groupid, r.code");
-    const QString pageOrder = QStringLiteral(" order by r.typeid, r.treeid, r.groupid, r.qid");
+    // Rows numbered in page order come sorted from the index; questions added since a
+    // build are sorted into their place.
+    const QString pageOrder = ranksInPageOrder ? QStringLiteral(" order by s.rowid") : QStringLiteral(" order by r.typeid, r.treeid, r.groupid, r.qid");
     Statements out;
     out.count = mark.isEmpty() ? QStringLiteral("select count(*) from ") + index + match : QStringLiteral("select count(*)") + rows + match + inView;
     out.hits = columns + rows + match + inView + pageOrder + QStringLiteral(" limit ?");
@@ -61,7 +63,7 @@ SearchResult QuestionSearch::find(const QString& typed, int shown) const
     result.text = normalized(typed);
     if (result.text.isEmpty())
         return result;
-    const Statements statements = statementsFor(result.text, viewMode_);
+    const Statements statements = statementsFor(result.text, viewMode_, SearchIndex::ranksInPageOrder(db_));
     result.total = sql::select(db_, statements.count, {statements.match}).first().value(0).toInt();
     if (result.total == 0)
         return result;

@@ -262,7 +262,7 @@ void build(const QSqlDatabase& db, const Progress& progress)
         const bool unchanged = fingerprint(db) == builtFrom;
         for (const auto& [key, value] : {std::pair{QStringLiteral("version"), kVersion},
                                          std::pair{QStringLiteral("fingerprint"), unchanged ? builtFrom : QString()},
-                                         std::pair{QStringLiteral("token"), token}})
+                                         std::pair{QStringLiteral("token"), token}, std::pair{QStringLiteral("ordered"), QString::number(rank - 1)}})
             sql::exec(db, QStringLiteral("insert into search_info%1 (key, value) values (?, ?)").arg(kBuilding), {key, value});
         dropTables(db, QString());
         for (const QString& table : kTables)
@@ -290,6 +290,14 @@ bool ensureCurrent(const QSqlDatabase& db, const Progress& progress)
         return false;
     build(db, progress);
     return true;
+}
+
+bool ranksInPageOrder(const QSqlDatabase& db)
+{
+    return sql::select(db, QStringLiteral("select (select value from search_info where key='ordered') = (select coalesce(max(rank), 0) from search_rows)"))
+        .first()
+        .value(0)
+        .toBool();
 }
 
 bool isTrusted(const QSqlDatabase& db)

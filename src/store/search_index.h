@@ -28,6 +28,9 @@ bool ensureCurrent(const QSqlDatabase& db, const Progress& progress = {});
 // True when the index can be searched without a build: current, or found current before
 // in this run and still the same index.
 bool isTrusted(const QSqlDatabase& db);
+// True while the rows' numbers follow page order, as a build leaves them; questions
+// added since are numbered after all others.
+bool ranksInPageOrder(const QSqlDatabase& db);
 // Indexes questions just inserted into the bank, inside the caller's open transaction;
 // nothing without an index. An index that was current stays current; one that was
 // behind the bank before these questions is built again at the next search.
