@@ -6,6 +6,7 @@
 #include "book/print_book_window.h"
 #include "practice/practice_room.h"
 #include "practice/wrong_bank_window.h"
+#include "support/modal_window.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_folder.h"
 #include "support/test_main.h"
@@ -68,21 +69,6 @@ int pdfPages(const QString& path)
     return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {path})).captured(1).toInt();
 }
 
-// Acts on the print window once it has opened modally.
-void onPrintWindow(std::function<void(PrintBookWindow&)> work)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, work] {
-        auto* window = qobject_cast<PrintBookWindow*>(QApplication::activeModalWidget());
-        if (!window)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        work(*window);
-    });
-    timer->start(10);
-}
-
 void choose(PrintBookWindow& window, const char* radio)
 {
     auto* button = window.findChild<QRadioButton*>(radio);
@@ -133,7 +119,7 @@ void BookTest::printFrom(const QString& place, bool answersAtEnd, const char* co
 {
     dialogs_->fileAnswers << pdf_;
     bool acted = false;
-    onPrintWindow([&](PrintBookWindow& window) {
+    onModalWindow<PrintBookWindow>([&](PrintBookWindow& window) {
         acted = true;
         if (collection)
             choose(window, collection);
@@ -235,7 +221,7 @@ void BookTest::emptyCollectionPrintsNothing()
     folder_->exec("update question set scbt=''");
     dialogs_->fileAnswers << pdf_;
     bool acted = false;
-    onPrintWindow([&](PrintBookWindow& window) {
+    onModalWindow<PrintBookWindow>([&](PrintBookWindow& window) {
         acted = true;
         choose(window, "favouritesBook");
         QTest::mouseClick(window.findChild<QPushButton*>("printButton"), Qt::LeftButton);

@@ -47,9 +47,9 @@ Windows::Windows()
     book = bookRoom.get();
     rooms.push_back(std::move(bookRoom));
     QObject::connect(practice->wrongBankWindow(), &TForm16::printRequested, practice->wrongBankWindow(),
-                     [this] { book->print(QuestionBook::Collection::Wrong, practice->wrongBankWindow()); });
+                     [this] { runReported([this] { book->print(QuestionBook::Collection::Wrong, practice->wrongBankWindow()); }); });
     QObject::connect(form10, &TForm10::printCollectionRequested, form10,
-                     [this](const QString& viewMode) { book->print(BookRoom::collectionOf(viewMode), form10); });
+                     [this](const QString& viewMode) { runReported([&] { book->print(BookRoom::collectionOf(viewMode), form10); }); });
     for (const auto& room : rooms)
         form10->plug(*room);
 }

@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 
 namespace {
+constexpr int kWidth = 380;
+
 QGroupBox* choice(const QString& title, QRadioButton* first, QRadioButton* second)
 {
     auto* box = new QGroupBox(title);
@@ -34,6 +36,7 @@ PrintBookWindow::PrintBookWindow(QuestionBook::Collection collection, QWidget* p
     using QuestionBook::Collection;
     setWindowTitle(QStringLiteral("打印错题本与收藏"));
     setObjectName(QStringLiteral("PrintBookWindow"));
+    setMinimumWidth(kWidth);
     const QSqlDatabase db = bank_->open();
     const int wrongCount = QuestionBook::questionCount(db, Collection::Wrong);
     const int favouriteCount = QuestionBook::questionCount(db, Collection::Favourites);

@@ -35,13 +35,10 @@ void PracticeSearch::run(const QString& typed)
         return;
     const bool ready = !building() && SearchIndex::isTrusted(host_.bank().open());
     host_.bank().close();
-    if (ready)
-        showResults(text);
-    else
-        showBuilding(text);
+    show(text, ready);
 }
 
-void PracticeSearch::showResults(const QString& text)
+void PracticeSearch::show(const QString& text, bool indexReady)
 {
     PracticeState& state = host_.state();
     PageGuard guard(state);
@@ -53,27 +50,18 @@ void PracticeSearch::showResults(const QString& text)
     host_.setPictureVisible(QStringLiteral("NewImage11"), false);
     host_.setPictureVisible(QStringLiteral("NewImage12"), false);
     state.searchOnShow = true;
+    if (!indexReady) {
+        waiting_ = text;
+        SearchPage::showIndexBuilding(host_.page(), text);
+        builder_->start();
+        return;
+    }
     waiting_.clear();
-
     const QSqlDatabase db = host_.bank().open();
     const SearchResult result = QuestionSearch(db, state.viewMode).find(text);
     SearchPage(db, host_.page(), state.viewMode).render(result);
     host_.bank().close();
     host_.page().setTextZoom(1);
-}
-
-void PracticeSearch::showBuilding(const QString& text)
-{
-    PracticeState& state = host_.state();
-    PageGuard guard(state);
-    if (guard.refused())
-        return;
-    host_.setPictureVisible(QStringLiteral("NewImage11"), false);
-    host_.setPictureVisible(QStringLiteral("NewImage12"), false);
-    state.searchOnShow = true;
-    waiting_ = text;
-    SearchPage::showIndexBuilding(host_.page(), text);
-    builder_->start();
 }
 
 void PracticeSearch::built(const QString& error)

@@ -20,8 +20,8 @@ public:
     bool building() const;
 
 private:
-    void showResults(const QString& text);
-    void showBuilding(const QString& text);
+    // The results, or the notice while the index is built first.
+    void show(const QString& text, bool indexReady);
     void built(const QString& error);
 
     PracticeHost& host_;
