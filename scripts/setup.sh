@@ -8,6 +8,9 @@ PKGS=(g++ cmake make pkg-config ccache
       postgresql unixodbc odbc-postgresql tdsodbc libqt6sql6-odbc)
 # The study record's chart; its PDF report is read back as text by the tests.
 PKGS+=(qt6-charts-dev poppler-utils)
+# The printed wrong-question book: a CJK font the PDF engine can embed as a subset (it
+# embeds a font collection such as wqy-zenhei whole).
+PKGS+=(fonts-droid-fallback)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

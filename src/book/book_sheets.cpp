@@ -7,11 +7,13 @@
 #include <QTimer>
 
 namespace {
-// Sheets are a hair shorter than A4, so that rounding never spills one onto a second page.
+// Single fonts first: the engine embeds only the glyphs used of them, but a whole font
+// collection. Sheets are a hair shorter than A4, so that rounding never spills one onto a second page.
 const QString kStyle = QStringLiteral(R"(<style>
 @page { size: A4; margin: 0; }
 html, html body { background: #fff; margin: 0; padding: 0; max-width: none; min-height: 0; box-shadow: none; }
-html body { font-size: 10.5pt; line-height: 1.55; color: #111; }
+html body { font-size: 10.5pt; line-height: 1.55; color: #111;
+  font-family: "DejaVu Sans", "Droid Sans Fallback", "WenQuanYi Zen Hei", sans-serif; }
 .sheet { width: 210mm; height: 296.6mm; box-sizing: border-box; padding: 16mm 18mm 0; position: relative; overflow: hidden;
   break-after: page; page-break-after: always; }
 .sheet:last-child { break-after: auto; page-break-after: auto; }
