@@ -126,25 +126,30 @@ void insert(QSqlQuery& query, const QVariantList& values)
 // neighbours within a field, each once; blanks never start or end a search text.
 QString charTokens(const QStringList& fields)
 {
-    QSet<QString> seen;
-    QStringList tokens;
-    const auto add = [&](const QString& token) {
-        if (!seen.contains(token)) {
-            seen.insert(token);
-            tokens << token;
-        }
+    QSet<quint64> seen;
+    QString tokens;
+    const auto add = [&](char32_t first, char32_t second) {
+        if (QChar::isSpace(first) || QChar::isSpace(second))
+            return;
+        const quint64 key = quint64(first) << 32 | second;
+        if (seen.contains(key))
+            return;
+        seen.insert(key);
+        if (!tokens.isEmpty())
+            tokens += QLatin1Char(' ');
+        tokens += SearchIndex::charToken(first);
+        if (second != 0)
+            tokens += SearchIndex::charToken(second);
     };
     for (const QString& field : fields) {
         const QList<uint> chars = field.toCaseFolded().toUcs4();
         for (int i = 0; i < chars.size(); ++i) {
-            if (QChar::isSpace(chars.at(i)))
-                continue;
-            add(SearchIndex::charToken(chars.at(i)));
-            if (i + 1 < chars.size() && !QChar::isSpace(chars.at(i + 1)))
-                add(SearchIndex::charToken(chars.at(i)) + SearchIndex::charToken(chars.at(i + 1)));
+            add(chars.at(i), 0);
+            if (i + 1 < chars.size())
+                add(chars.at(i), chars.at(i + 1));
         }
     }
-    return tokens.join(QLatin1Char(' '));
+    return tokens;
 }
 
 // Writes questions into the index tables of the given suffix, one row each.
