@@ -97,9 +97,10 @@ int questionCount(const QSqlDatabase& db)
     return sql::select(db, QStringLiteral("select count(*) from search_rows")).first().value(0).toInt();
 }
 
-void build(const QSqlDatabase& db, const Progress& progress)
+namespace {
+// Writes the index afresh inside the caller's transaction; returns the new build token.
+QString fill(const QSqlDatabase& db, const Progress& progress)
 {
-    sql::Transaction transaction(db);
     for (const char* table : {"search_text", "search_chars", "search_rows", "search_info"})
         sql::exec(db, QStringLiteral("drop table if exists ") + QLatin1String(table));
     // The texts are only matched, never read back: the page shows the bank's own.
@@ -155,11 +156,28 @@ void build(const QSqlDatabase& db, const Progress& progress)
     for (const auto& [key, value] : {std::pair{QStringLiteral("version"), kVersion}, std::pair{QStringLiteral("fingerprint"), fingerprint(db)},
                                      std::pair{QStringLiteral("token"), token}})
         sql::exec(db, QStringLiteral("insert into search_info (key, value) values (?, ?)"), {key, value});
+    return token;
+}
+}
+
+void build(const QSqlDatabase& db, const Progress& progress)
+{
+    sql::Transaction transaction(db);
+    const QString token = fill(db, progress);
     transaction.commit();
+    const int total = questionCount(db);
     if (progress)
         progress(total, total);
     QMutexLocker lock(&trustedLock());
     trusted().insert(db.databaseName(), token);
+}
+
+void addQuestions(const QSqlDatabase& db, const QList<int>& questionIds)
+{
+    // The rows are numbered in page order, so new questions take the whole index along.
+    if (questionIds.isEmpty() || !hasIndex(db))
+        return;
+    fill(db, {});
 }
 
 bool ensureCurrent(const QSqlDatabase& db, const Progress& progress)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
@@ -22,6 +23,9 @@ void build(const QSqlDatabase& db, const Progress& progress = {});
 // trusted for as long as it stays the same index (a restore brings another one).
 // Returns true when it built.
 bool ensureCurrent(const QSqlDatabase& db, const Progress& progress = {});
+// Adds the given new questions to the index inside the caller's open transaction.
+// Without an index it does nothing: the next search builds it.
+void addQuestions(const QSqlDatabase& db, const QList<int>& questionIds);
 // How many questions the index holds; 0 without an index.
 int questionCount(const QSqlDatabase& db);
 
