@@ -129,6 +129,7 @@ public:
             const QString key = duplicateKey(q.stem, options, q.answer);
             if (known.contains(key)) {
                 ++summary.duplicates;
+                tick();
                 continue;
             }
             known.insert(key);
@@ -141,11 +142,14 @@ public:
                 insertOption_.run({nextOption_++, nextQuestion_, QString(QChar(u'A' + i)), q.options.at(i)});
             added << nextQuestion_++;
             ++summary.imported;
+            tick();
         }
         if (item > 0)
             sql::exec(db_, QStringLiteral("update readtext set itemnum=? where id=?"), {item, groupId});
     }
 
+    // Called after each question with the number done; throws when the candidate cancels.
+    std::function<void()> tick;
     ImportSummary summary;
     QList<int> added;
     PictureCopies pictures;
@@ -263,17 +267,16 @@ ImportSummary BankWriter::write(const ImportPlan& plan, const ImportTarget& targ
     Writing writing(*this, db_, target);
     writing.summary.skipped = plan.problemCount();
     int done = 0;
-    int reported = 0;
-    for (const PlannedGroup& group : plan.groups) {
+    writing.tick = [&] {
+        if (++done % kProgressStep != 0)
+            return;
+        if (progress)
+            progress(done, plan.questionCount);
         if (cancel && cancel->load())
             throw ImportCancelled();
+    };
+    for (const PlannedGroup& group : plan.groups)
         writing.group(group);
-        done += group.questions.size();
-        if (progress && done - reported >= kProgressStep) {
-            reported = done;
-            progress(done, plan.questionCount);
-        }
-    }
     sql::exec(db_, QStringLiteral("update geshu set kemugeshu=(select cast(count(*) as text) from question)"));
     SearchIndex::addQuestions(db_, writing.added);
     if (cancel && cancel->load())

@@ -197,7 +197,7 @@ private:
                 group.content = draft.lead;
                 group.opnum = MatchingOptions::countIn(draft.lead);
             }
-        } else if (group.kind == Kind::Case) {
+        } else {
             group.content = draft.lead;
         }
         int items = 0;

@@ -133,6 +133,7 @@ SourceFile questionsOf(const std::vector<RawSheet>& sheets, const QString& path)
                 throw ImportError(QStringLiteral("%1：表头（第 %2 行）没有选项列（选项A、选项B……）。").arg(name).arg(headerRow));
             SourceFile file;
             file.path = path;
+            file.encoding = sheet.encoding;
             for (auto row = std::next(it); row != sheet.rows.end(); ++row) {
                 const auto problem = sheet.problems.find(row->first);
                 if (blank(row->second) && problem == sheet.problems.end())

@@ -182,11 +182,46 @@ void Formula::commit()
         sheet_.noResult(row_, col_);
 }
 
+// Cell references in A1 style ("B7", "$C$2", "A1:C3"), as the workbook's merges and sizes give them.
+class References : public ss::iface::import_reference_resolver {
+public:
+    ss::src_address_t resolve_address(std::string_view address) override
+    {
+        ss::src_address_t at{0, 0, 0};
+        size_t i = 0;
+        if (const size_t bang = address.rfind('!'); bang != std::string_view::npos)
+            i = bang + 1;
+        int col = 0;
+        int row = 0;
+        for (; i < address.size(); ++i) {
+            const char c = address[i];
+            if (c >= 'A' && c <= 'Z')
+                col = col * 26 + (c - 'A' + 1);
+            else if (c >= 'a' && c <= 'z')
+                col = col * 26 + (c - 'a' + 1);
+            else if (c >= '0' && c <= '9')
+                row = row * 10 + (c - '0');
+            else if (c != '$')
+                throw std::invalid_argument("cell reference");
+        }
+        at.row = row - 1;
+        at.column = col - 1;
+        return at;
+    }
+    ss::src_range_t resolve_range(std::string_view range) override
+    {
+        const size_t colon = range.find(':');
+        const ss::src_address_t first = resolve_address(range.substr(0, colon));
+        return {first, colon == std::string_view::npos ? first : resolve_address(range.substr(colon + 1))};
+    }
+};
+
 class Factory : public ss::iface::import_factory {
 public:
     explicit Factory(const std::atomic_bool* cancel) : cancel_(cancel) {}
     std::vector<std::unique_ptr<Sheet>> sheets;
     ss::iface::import_shared_strings* get_shared_strings() override { return &strings_; }
+    ss::iface::import_reference_resolver* get_reference_resolver(ss::formula_ref_context_t) override { return &references_; }
     ss::iface::import_sheet* append_sheet(ss::sheet_t, std::string_view name) override
     {
         sheets.push_back(std::make_unique<Sheet>(strings_, cancel_));
@@ -209,6 +244,7 @@ public:
 private:
     const std::atomic_bool* cancel_;
     Strings strings_;
+    References references_;
 };
 
 QByteArray contentOf(const QString& path, const QString& name)
@@ -249,11 +285,14 @@ std::vector<RawSheet> read(const QString& path, const std::atomic_bool* cancel)
     const QString ext = info.suffix().toLower();
     const QByteArray bytes = contentOf(path, name);
     Factory factory(cancel);
+    QString encoding;
     try {
         if (ext == QLatin1String("csv")) {
             if (bytes.startsWith("PK") || isCompoundFile(bytes))
                 throw ImportError(QStringLiteral("%1：文件内容是工作簿而不是 CSV 文本，请把扩展名改为 .xlsx 或 .ods。").arg(name));
-            const QByteArray utf8 = TextEncoding::decode(bytes, name).text.toUtf8();
+            const TextEncoding::Decoded decoded = TextEncoding::decode(bytes, name);
+            encoding = decoded.encoding;
+            const QByteArray utf8 = decoded.text.toUtf8();
             orcus::orcus_csv reader(&factory);
             reader.read_stream(std::string_view(utf8.constData(), size_t(utf8.size())));
         } else if (ext == QLatin1String("xlsx")) {
@@ -277,6 +316,7 @@ std::vector<RawSheet> read(const QString& path, const std::atomic_bool* cancel)
     std::vector<RawSheet> sheets;
     for (auto& sheet : factory.sheets) {
         sheet->spreadMerges();
+        sheet->raw.encoding = encoding;
         sheets.push_back(std::move(sheet->raw));
     }
     return sheets;

@@ -8,6 +8,7 @@
 // The cells of one sheet as text, read through liborcus.
 struct RawSheet {
     QString name;
+    QString encoding; // of a CSV file; empty for a workbook
     // Rows that hold at least one cell, by their number from 1; cells by column from 0.
     std::map<int, QStringList> rows;
     // Cells whose text the file does not give (a formula never calculated), by row.
