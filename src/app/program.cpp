@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "exam/exam_room.h"
+#include "import/import_room.h"
 #include "practice/practice_room.h"
 #include "record/record_room.h"
 #include "selftest/selftest_room.h"
@@ -40,6 +41,7 @@ Windows::Windows()
     practice->commandChannel().setFeedbackForm(support->feedbackWindow());
     rooms.push_back(std::make_unique<SelfTestRoom>(*form10));
     rooms.push_back(std::make_unique<RecordRoom>(*form10));
+    rooms.push_back(std::make_unique<ImportRoom>(*form10));
     for (const auto& room : rooms)
         form10->plug(*room);
 }

@@ -140,6 +140,8 @@ public:
             insertQuestion_.run({nextQuestion_, groupId, q.stem, q.answer, q.explain, picurl, numbered ? ++item : 0});
             for (int i = 0; i < q.options.size(); ++i)
                 insertOption_.run({nextOption_++, nextQuestion_, QString(QChar(u'A' + i)), q.options.at(i)});
+            if (summary.firstChapter == 0)
+                summary.firstChapter = chapter;
             added << nextQuestion_++;
             ++summary.imported;
             tick();

@@ -11,6 +11,7 @@ struct ImportSummary {
     int duplicates = 0; // already in the target chapter with the same stem, options and answer
     int skipped = 0;    // questions of the file with a problem
     int chaptersCreated = 0;
+    int firstChapter = 0; // the chapter of the first question written
 };
 
 // Writes a checked import into the bank in one transaction: new chapters, groups,

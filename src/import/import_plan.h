@@ -11,7 +11,8 @@
 struct ImportTarget {
     int chapterId = 0;
     QString path;
-    bool fixed() const { return chapterId > 0 || !path.isEmpty(); }
+    // A chapter id below 0: the candidate means to pick one and has not yet.
+    bool fixed() const { return chapterId != 0 || !path.isEmpty(); }
 };
 
 struct PlannedQuestion {
