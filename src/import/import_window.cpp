@@ -207,7 +207,6 @@ void ImportWindow::read(const QString& path)
     problemsLabel_->clear();
     skipBox_->hide();
     fileLabel_->setText(QStringLiteral("正在读取 %1 …").arg(QFileInfo(path).fileName()));
-    setBusy(true, QString());
     auto source = std::make_shared<SourceFile>();
     const QuestionTypes::Catalog types = types_;
     disconnect(job_, &BackgroundJob::finished, this, nullptr);
@@ -219,6 +218,7 @@ void ImportWindow::read(const QString& path)
     job_->start([source, types, path](const BackgroundJob::Progress&, const std::atomic_bool* cancel) {
         *source = ImportSource::read(path, types, cancel);
     });
+    setBusy(true, QString());
 }
 
 void ImportWindow::readEnded(const QString& error, bool cancelled)
@@ -303,7 +303,6 @@ void ImportWindow::startImport()
     const ImportPlan plan = plan_;
     const QString bankOwner = QStringLiteral("import-writer");
     auto summary = std::make_shared<ImportSummary>();
-    setBusy(true, QStringLiteral("写入 %v/%m 题"));
     disconnect(job_, &BackgroundJob::finished, this, nullptr);
     connect(job_, &BackgroundJob::finished, this, [this, summary](const QString& error, bool cancelled) {
         summary_ = *summary;
@@ -314,6 +313,7 @@ void ImportWindow::startImport()
         BankConnection bank(bankOwner);
         *summary = BankWriter(bank.open()).write(plan, where, progress, cancel);
     });
+    setBusy(true, QStringLiteral("写入 %v/%m 题"));
 }
 
 void ImportWindow::importEnded(const QString& error, bool cancelled)
