@@ -9,8 +9,10 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <sqlite3.h>
 
 using QuestionTypes::Kind;
 
@@ -31,28 +33,48 @@ int nextId(const QSqlDatabase& db, const char* table)
     return sql::select(db, QStringLiteral("select coalesce(max(id), 0) + 1 from ") + QLatin1String(table)).first().value(0).toInt();
 }
 
-// One prepared insert, run with its values in order.
-class Insert {
+// Rows inserted through SQLite's own prepared statement on the connection's handle: an
+// import writes tens of thousands, and binding through the toolkit costs more than the insert.
+class RowInsert {
 public:
-    Insert(const QSqlDatabase& db, const QString& statement) : query_(db)
+    RowInsert(const QSqlDatabase& db, const char* statement)
     {
-        if (!query_.prepare(statement))
-            throw KaivoraError(query_.lastError().text());
+        const QVariant handle = db.driver()->handle();
+        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+            throw KaivoraError(QStringLiteral("题库连接不是 SQLite。"));
+        db_ = *static_cast<sqlite3* const*>(handle.constData());
+        check(sqlite3_prepare_v2(db_, statement, -1, &statement_, nullptr));
     }
-    void run(const QVariantList& values)
+    ~RowInsert() { sqlite3_finalize(statement_); }
+    RowInsert(const RowInsert&) = delete;
+    RowInsert& operator=(const RowInsert&) = delete;
+
+    template <typename... Values>
+    void run(const Values&... values)
     {
-        for (int i = 0; i < values.size(); ++i) {
-            const QVariant& value = values.at(i);
-            // A null text would be stored as NULL; the bank's text columns hold ''.
-            const bool nullText = value.metaType().id() == QMetaType::QString && value.toString().isNull();
-            query_.bindValue(i, nullText ? QVariant(QStringLiteral("")) : value);
-        }
-        if (!query_.exec())
-            throw KaivoraError(query_.lastError().text());
+        int column = 0;
+        (bind(++column, values), ...);
+        const int done = sqlite3_step(statement_);
+        sqlite3_reset(statement_);
+        if (done != SQLITE_DONE)
+            check(done);
     }
 
 private:
-    QSqlQuery query_;
+    void bind(int column, int value) { check(sqlite3_bind_int(statement_, column, value)); }
+    // A null text is stored as '', as every text column of the bank holds.
+    void bind(int column, const QString& value)
+    {
+        check(sqlite3_bind_text16(statement_, column, value.isNull() ? u"" : reinterpret_cast<const char16_t*>(value.utf16()), int(value.size() * sizeof(char16_t)), SQLITE_TRANSIENT));
+    }
+    void check(int code) const
+    {
+        if (code != SQLITE_OK && code != SQLITE_DONE)
+            throw KaivoraError(QString::fromUtf8(sqlite3_errmsg(db_)));
+    }
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* statement_ = nullptr;
 };
 
 bool sameFile(const QString& a, const QString& b)
@@ -108,10 +130,10 @@ class Writing {
 public:
     Writing(BankWriter& writer, const QSqlDatabase& db, const ImportTarget& target)
         : writer_(writer), db_(db), target_(target), types_(db),
-          insertGroup_(db, QStringLiteral("insert into readtext (id, treeid, qtypeid, content, itemnum, opnum) values (?,?,?,?,?,?)")),
-          insertQuestion_(db, QStringLiteral("insert into question (id, readtextid, content, answer, explain, picurl, itemnum, scbt, ct, ct1, lx) "
-                                             "values (?,?,?,?,?,?,?,'','','','')")),
-          insertOption_(db, QStringLiteral("insert into opinion (id, questionid, code, content) values (?,?,?,?)"))
+          insertGroup_(db, "insert into readtext (id, treeid, qtypeid, content, itemnum, opnum) values (?,?,?,?,?,?)"),
+          insertQuestion_(db, "insert into question (id, readtextid, content, answer, explain, picurl, itemnum, scbt, ct, ct1, lx) "
+                              "values (?,?,?,?,?,?,?,'','','','')"),
+          insertOption_(db, "insert into opinion (id, questionid, code, content) values (?,?,?,?)")
     {
         nextGroup_ = nextId(db, "readtext");
         nextQuestion_ = nextId(db, "question");
@@ -122,32 +144,34 @@ public:
     {
         const int chapter = chapterOf(group);
         QSet<QString>& known = keysOf(chapter);
-        int groupId = 0;
-        int item = 0;
+        QList<const PlannedQuestion*> fresh;
         for (const PlannedQuestion& q : group.questions) {
             const QString options = group.kind == Kind::Matching ? group.content : q.options.join(kOption);
             const QString key = duplicateKey(q.stem, options, q.answer);
             if (known.contains(key)) {
                 ++summary.duplicates;
                 tick();
-                continue;
+            } else {
+                fresh << &q;
             }
             known.insert(key);
-            if (groupId == 0)
-                groupId = groupOf(group, chapter);
-            const bool numbered = group.kind == Kind::Case || group.kind == Kind::Matching;
-            const QString picurl = q.picture.isEmpty() ? QString() : pictures.place(q.picture);
-            insertQuestion_.run({nextQuestion_, groupId, q.stem, q.answer, q.explain, picurl, numbered ? ++item : 0});
-            for (int i = 0; i < q.options.size(); ++i)
-                insertOption_.run({nextOption_++, nextQuestion_, QString(QChar(u'A' + i)), q.options.at(i)});
+        }
+        if (fresh.isEmpty())
+            return;
+        const bool numbered = group.kind == Kind::Case || group.kind == Kind::Matching;
+        const int groupId = groupOf(group, chapter, numbered ? int(fresh.size()) : 0);
+        int item = 0;
+        for (const PlannedQuestion* q : fresh) {
+            const QString picurl = q->picture.isEmpty() ? QString() : pictures.place(q->picture);
+            insertQuestion_.run(nextQuestion_, groupId, q->stem, q->answer, q->explain, picurl, numbered ? ++item : 0);
+            for (int i = 0; i < q->options.size(); ++i)
+                insertOption_.run(nextOption_++, nextQuestion_, QString(QChar(u'A' + i)), q->options.at(i));
             if (summary.firstChapter == 0)
                 summary.firstChapter = chapter;
             added << nextQuestion_++;
             ++summary.imported;
             tick();
         }
-        if (item > 0)
-            sql::exec(db_, QStringLiteral("update readtext set itemnum=? where id=?"), {item, groupId});
     }
 
     // Called after each question with the number done; throws when the candidate cancels.
@@ -172,7 +196,7 @@ private:
     }
 
     // A block joins the chapter's block of its type; cases, matching groups and numbered groups start their own.
-    int groupOf(const PlannedGroup& group, int chapter)
+    int groupOf(const PlannedGroup& group, int chapter, int items)
     {
         const QString blockKey = QStringLiteral("%1:%2").arg(chapter).arg(group.qtypeid);
         if (group.joinsBlock) {
@@ -187,7 +211,7 @@ private:
             }
         }
         const int id = nextGroup_++;
-        insertGroup_.run({id, chapter, group.qtypeid, group.content, 0, group.opnum});
+        insertGroup_.run(id, chapter, group.qtypeid, group.content, items, group.opnum);
         if (group.joinsBlock)
             blocks_.insert(blockKey, id);
         return id;
@@ -220,9 +244,9 @@ private:
     QSqlDatabase db_;
     ImportTarget target_;
     QuestionTypes::Catalog types_;
-    Insert insertGroup_;
-    Insert insertQuestion_;
-    Insert insertOption_;
+    RowInsert insertGroup_;
+    RowInsert insertQuestion_;
+    RowInsert insertOption_;
     int nextGroup_ = 0;
     int nextQuestion_ = 0;
     int nextOption_ = 0;

@@ -59,7 +59,8 @@ int countIn(const QString& content)
 namespace ImportCheck {
 QString chapterPath(const QString& written)
 {
-    QStringList parts = written.split(QRegularExpression(QStringLiteral("[/／]")));
+    static const QRegularExpression slash(QStringLiteral("[/／]"));
+    QStringList parts = written.split(slash);
     for (QString& part : parts)
         part = part.trimmed();
     if (parts.size() != 3 || parts.contains(QString()))

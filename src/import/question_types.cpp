@@ -17,7 +17,7 @@ const Standard kStandard[9] = {
 
 namespace {
 // Other names candidates and teachers write for the same types.
-const QHash<QString, int>& aliases()
+const QHash<QString, int>& writtenNames()
 {
     static const QHash<QString, int> names = {
         {QStringLiteral("A1型题"), 3}, {QStringLiteral("A1"), 3}, {QStringLiteral("单选题"), 3}, {QStringLiteral("单项选择题"), 3},
@@ -29,6 +29,18 @@ const QHash<QString, int>& aliases()
         {QStringLiteral("B1"), 11}, {QStringLiteral("配伍选择题"), 11}, {QStringLiteral("配伍题"), 11},
         {QStringLiteral("共用备选答案题"), 11},
     };
+    return names;
+}
+
+// The same names as normalized() gives them.
+const QHash<QString, int>& aliases()
+{
+    static const QHash<QString, int> names = [] {
+        QHash<QString, int> folded;
+        for (auto it = writtenNames().cbegin(); it != writtenNames().cend(); ++it)
+            folded.insert(normalized(it.key()), it.value());
+        return folded;
+    }();
     return names;
 }
 }
@@ -49,10 +61,12 @@ QString normalized(const QString& written)
     QString name = written.trimmed();
     // A leading number ("一、", "二." "3、") and the brackets of "【单选题】".
     static const QRegularExpression number(QStringLiteral("^[一二三四五六七八九十0-9]+[、.．]\\s*"));
-    name.remove(number);
-    name.remove(QRegularExpression(QStringLiteral("[【】\\[\\]\\s]")));
+    static const QRegularExpression brackets(QStringLiteral("[【】\\[\\]\\s]"));
     // A trailing explanation in brackets, "（共用题干）", "(每题1分)".
-    name.remove(QRegularExpression(QStringLiteral("[（(][^）)]*[）)]$")));
+    static const QRegularExpression trailing(QStringLiteral("[（(][^）)]*[）)]$"));
+    name.remove(number);
+    name.remove(brackets);
+    name.remove(trailing);
     name.replace(QStringLiteral("／"), QStringLiteral("/"));
     // Full-width letters and digits as the half-width ones.
     QString plain;
@@ -80,17 +94,22 @@ Catalog::Catalog(const QSqlDatabase& db)
 
 int Catalog::qtypeidOf(const QString& written) const
 {
+    if (const auto it = found_.constFind(written); it != found_.constEnd())
+        return *it;
+    const int id = lookUp(written);
+    found_.insert(written, id);
+    return id;
+}
+
+int Catalog::lookUp(const QString& written) const
+{
     const QString trimmed = written.trimmed();
     if (trimmed.isEmpty())
         return 0;
     for (auto it = titles_.cbegin(); it != titles_.cend(); ++it)
         if (it.value() == trimmed)
             return it.key();
-    const QString name = normalized(trimmed);
-    for (auto it = aliases().cbegin(); it != aliases().cend(); ++it)
-        if (normalized(it.key()) == name)
-            return it.value();
-    return 0;
+    return aliases().value(normalized(trimmed), 0);
 }
 
 int Catalog::codeOf(int qtypeid) const

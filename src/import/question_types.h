@@ -36,8 +36,11 @@ public:
     QString titleOf(int qtypeid) const;
 
 private:
+    int lookUp(const QString& written) const;
     QHash<int, int> codes_;
     QHash<int, QString> titles_;
+    // A file writes the same few type names on every row.
+    mutable QHash<QString, int> found_;
 };
 
 // Inserts the standard qtype rows the bank lacks.
