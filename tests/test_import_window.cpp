@@ -82,6 +82,7 @@ private slots:
     void intoTheChapterPicked();
     void cancelLeavesTheBank();
     void badFileNamedAndWindowResponsive();
+    void templateAndExportButtons();
 
 private:
     std::unique_ptr<TestFolder> folder_;
@@ -244,6 +245,37 @@ void ImportWindowTest::badFileNamedAndWindowResponsive()
     QVERIFY(shown.wait(60000));
     QCOMPARE(child<QLabel>(window, "FileLabel")->text(), QString("已取消读取。"));
     QVERIFY(child<QPushButton>(window, "ChooseButton")->isEnabled());
+}
+
+void ImportWindowTest::templateAndExportButtons()
+{
+    ScriptedDialogs dialogs;
+    ImportWindow window;
+    window.show();
+    const QString templatePath = folder_->path() + "模板.xlsx";
+    dialogs.fileAnswers = {templatePath};
+    click(child<QPushButton>(window, "TemplateButton"));
+    QCOMPARE(dialogs.fileDialogs.last().proposedName, QString("试题导入模板.xlsx"));
+    QVERIFY(dialogs.texts().last().startsWith("模板已保存：" + templatePath));
+    choose(window, dialogs, templatePath);
+    QVERIFY(child<QLabel>(window, "CountsLabel")->text().startsWith("可导入 7 题"));
+
+    // The section picked in the tree goes out, named after it; ".xlsx" is added when left out.
+    auto* tree = child<QTreeWidget>(window, "ChapterTree");
+    tree->expandAll();
+    const auto found = tree->findItems("生理学", Qt::MatchExactly | Qt::MatchRecursive);
+    QCOMPARE(found.size(), 1);
+    tree->scrollToItem(found.first());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
+    dialogs.fileAnswers = {folder_->path() + "生理学导出"};
+    click(child<QPushButton>(window, "ExportButton"));
+    QCOMPARE(dialogs.fileDialogs.last().proposedName, QString("生理学.xlsx"));
+    const QString expected = folder_->scalar("select count(*) from question q join readtext r on r.id=q.readtextid join tree t on t.id=r.treeid "
+                                             "where t.parentid=(select id from tree where nodename='生理学')");
+    QCOMPARE(dialogs.texts().last(), QString("已导出 %1 题：%2").arg(expected, folder_->path() + "生理学导出.xlsx"));
+    TestFolder empty;
+    const auto back = importing::run(empty.db(), folder_->path() + "生理学导出.xlsx");
+    QCOMPARE(QString::number(back.summary.imported), expected);
 }
 
 KAIVORA_TEST_MAIN(ImportWindowTest)
