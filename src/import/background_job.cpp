@@ -35,6 +35,8 @@ void BackgroundJob::start(Work work)
             error_ = e.text();
         } catch (const std::exception& e) {
             error_ = QString::fromUtf8(e.what());
+        } catch (...) {
+            error_ = QStringLiteral("未知错误");
         }
     });
     connect(thread_, &QThread::finished, this, &BackgroundJob::ended, Qt::QueuedConnection);

@@ -312,6 +312,8 @@ std::vector<RawSheet> read(const QString& path, const std::atomic_bool* cancel)
         throw;
     } catch (const std::exception& e) {
         throw ImportError(QStringLiteral("%1：工作簿已损坏，无法读取（%2）。").arg(name, QString::fromUtf8(e.what())));
+    } catch (...) {
+        throw ImportError(QStringLiteral("%1：工作簿已损坏，无法读取。").arg(name));
     }
     std::vector<RawSheet> sheets;
     for (auto& sheet : factory.sheets) {
