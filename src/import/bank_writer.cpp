@@ -77,6 +77,27 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
+// A page cache that holds a whole import while it is written: a transaction whose pages
+// spill out of the cache costs several times as much. The connection's own size comes back after.
+class LargeCache {
+public:
+    explicit LargeCache(const QSqlDatabase& db)
+        : db_(db), before_(sql::select(db, QStringLiteral("PRAGMA cache_size")).first().value(0).toInt())
+    {
+        sql::exec(db_, QStringLiteral("PRAGMA cache_size=-%1").arg(kKibibytes));
+    }
+    ~LargeCache()
+    {
+        // Failing to shrink the cache again only leaves the connection using more memory.
+        QSqlQuery(db_).exec(QStringLiteral("PRAGMA cache_size=%1").arg(before_));
+    }
+
+private:
+    static constexpr int kKibibytes = 128 * 1024;
+    QSqlDatabase db_;
+    int before_;
+};
+
 bool sameFile(const QString& a, const QString& b)
 {
     QFile fa(a), fb(b);
@@ -286,6 +307,7 @@ int BankWriter::chapterFor(const QString& path)
 
 ImportSummary BankWriter::write(const ImportPlan& plan, const ImportTarget& target, const Progress& progress, const std::atomic_bool* cancel)
 {
+    const LargeCache cache(db_);
     sql::Transaction transaction(db_);
     QuestionTypes::ensureRows(db_);
     if (target.chapterId > 0 && sql::select(db_, QStringLiteral("select id from tree where id=? and code=3"), {target.chapterId}).isEmpty())
