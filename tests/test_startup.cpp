@@ -4,6 +4,7 @@
 #include "book/book_room.h"
 #include "exam/exam_room.h"
 #include "practice/practice_room.h"
+#include "import/import_room.h"
 #include "record/record_room.h"
 #include "review/review_room.h"
 #include "practice/wrong_bank_window.h"
@@ -121,7 +122,7 @@ void StartupTest::roomsComeInCreationOrder()
     TestFolder folder;
     Program::Windows windows;
     QVERIFY(windows.form10);
-    QCOMPARE(int(windows.rooms.size()), 7);
+    QCOMPARE(int(windows.rooms.size()), 8);
     QVERIFY(dynamic_cast<ExamRoom*>(windows.rooms.at(0).get()));
     QVERIFY(dynamic_cast<SupportRoom*>(windows.rooms.at(1).get()));
     QVERIFY(dynamic_cast<PracticeRoom*>(windows.rooms.at(2).get()));
@@ -130,6 +131,7 @@ void StartupTest::roomsComeInCreationOrder()
     QVERIFY(dynamic_cast<ReviewRoom*>(windows.rooms.at(5).get()));
     QVERIFY(dynamic_cast<BookRoom*>(windows.rooms.at(6).get()));
     QCOMPARE(windows.book, windows.rooms.at(6).get());
+    QVERIFY(dynamic_cast<ImportRoom*>(windows.rooms.at(7).get()));
     // The wrong-question bank window is the practice window's own and starts hidden.
     QCOMPARE(windows.practice->wrongBankWindow()->parentWidget(), windows.form10);
     QVERIFY(!windows.practice->wrongBankWindow()->isVisible());

@@ -51,6 +51,8 @@ inline constexpr Entry kEntries[] = {
     {Bar::PageBar, "NewImage21", "xxjl", "学习记录", 368, 86, true, "NewImage21Click"},
     // The day's review: its picture carries the count of questions due today.
     {Bar::PageBar, "NewImage22", "mrfx", "每日复习", 828, 112, true, "NewImage22Click"},
+    // Bringing questions in sits right of the full-screen tools.
+    {Bar::PageBar, "NewImage23", "drst", "导入试题", 736, 86, true, "NewImage23Click"},
 };
 
 struct Geometry {

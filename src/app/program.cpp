@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "exam/exam_room.h"
+#include "import/import_room.h"
 #include "practice/practice_room.h"
 #include "practice/wrong_bank_window.h"
 #include "record/record_room.h"
@@ -58,6 +59,7 @@ Windows::Windows()
                      [this] { runReported([this] { book->print(QuestionBook::Collection::Wrong, practice->wrongBankWindow()); }); });
     QObject::connect(form10, &TForm10::printCollectionRequested, form10,
                      [this](const QString& viewMode) { runReported([&] { book->print(BookRoom::collectionOf(viewMode), form10); }); });
+    rooms.push_back(std::make_unique<ImportRoom>(*form10));
     for (const auto& room : rooms)
         form10->plug(*room);
 }
