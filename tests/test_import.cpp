@@ -10,6 +10,7 @@
 #include "support/test_main.h"
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLockFile>
 #include <QProcess>
 #include <QStringEncoder>
 #include <xlsxwriter.h>
@@ -418,13 +419,16 @@ void ImportTest::commandLine_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("said");
     QTest::addColumn<int>("added");
+    QTest::addColumn<bool>("programRuns");
     QTest::newRow("written") << QStringList{"--chapter", "自编/第一章/第一节"} << kCsvQuestions.toUtf8() << 0
-                             << "已导入 6 题；已在题库中的重复题 0 题未导入；跳过有问题的 0 题。" << 6;
+                             << "已导入 6 题；已在题库中的重复题 0 题未导入；跳过有问题的 0 题。" << 6 << false;
+    QTest::newRow("program running") << QStringList{"--chapter", "自编/第一章/第一节"} << kCsvQuestions.toUtf8() << 4
+                                     << "题库正由 Kaivora 使用" << 0 << true;
     const QByteArray bad = kCsvQuestions.toUtf8() + ",A1型题,没有答案的题,a,b,c,d,,,,,\n";
-    QTest::newRow("problem refused") << QStringList{"--chapter", "自编/第一章/第一节"} << bad << 1 << "第 8 行：没有答案" << 0;
+    QTest::newRow("problem refused") << QStringList{"--chapter", "自编/第一章/第一节"} << bad << 1 << "第 8 行：没有答案" << 0 << false;
     QTest::newRow("problem skipped") << QStringList{"--chapter", "自编/第一章/第一节", "--skip-problems"} << bad << 0
-                                     << "跳过有问题的 1 题" << 6;
-    QTest::newRow("unreadable") << QStringList{} << QByteArray("\x80\x80\xff\n") << 2 << "文件既不是 UTF-8" << 0;
+                                     << "跳过有问题的 1 题" << 6 << false;
+    QTest::newRow("unreadable") << QStringList{} << QByteArray("\x80\x80\xff\n") << 2 << "文件既不是 UTF-8" << 0 << false;
 }
 
 void ImportTest::commandLine()
@@ -434,8 +438,13 @@ void ImportTest::commandLine()
     QFETCH(int, status);
     QFETCH(QString, said);
     QFETCH(int, added);
+    QFETCH(bool, programRuns);
     TestFolder folder(importing::demoBankSql());
     QCOMPARE(copyProgram(folder.path()), 0);
+    // A running program holds the lock beside its bank.
+    QLockFile running(folder.path() + "Data/med.db.lock");
+    if (programRuns)
+        QVERIFY(running.tryLock(0));
     const QString path = folder.path() + "题.csv";
     importing::writeBytes(path, kHeader + rows);
     QProcess program;

@@ -3,14 +3,18 @@
 #include "import/import_plan.h"
 #include "import/import_source.h"
 #include "store/bank_connection.h"
+#include "store/data_folder.h"
+#include "store/program_folder.h"
 #include "store/error.h"
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
 #include <cstdio>
 
 namespace ImportCli {
 namespace {
-enum Status { Written = 0, NotWritten = 1, Unreadable = 2, Failed = 3, Usage = 64 };
+enum Status { Written = 0, NotWritten = 1, Unreadable = 2, Failed = 3, Busy = 4, Usage = 64 };
 
 void say(const QString& text)
 {
@@ -77,6 +81,8 @@ bool wanted(int argc, char* argv[])
 int run(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    // The same bank as the program's: the user's own where the program folder is installed.
+    app.setApplicationName(QStringLiteral("Kaivora"));
     const Arguments args = parse(app.arguments());
     if (!args.error.isEmpty()) {
         say(args.error);
@@ -84,6 +90,16 @@ int run(int argc, char* argv[])
         return Usage;
     }
     try {
+        DataFolder::resolve(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        if (DataFolder::perUser())
+            DataFolder::provideBank(ProgramFolder::file(QStringLiteral("Data/med.db")), BankConnection::bankPath());
+        // The bank is written by one program at a time: never beside a running Kaivora.
+        QLockFile lock(BankConnection::bankPath() + QStringLiteral(".lock"));
+        lock.setStaleLockTime(0);
+        if (!lock.tryLock(0)) {
+            say(QStringLiteral("题库正由 Kaivora 使用，未写入任何试题。请先关闭 Kaivora 再导入：%1").arg(BankConnection::bankPath()));
+            return Busy;
+        }
         BankConnection bank(QStringLiteral("import-cli"));
         const QSqlDatabase db = bank.open();
         const QuestionTypes::Catalog types(db);
