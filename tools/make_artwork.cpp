@@ -1026,7 +1026,10 @@ int main(int argc, char **argv)
         {"da", [](QPainter &p) { smallZoom(p, true); }},
         {"xiao", [](QPainter &p) { smallZoom(p, false); }},
         {"qpxs", smallFullScreen}, {"ckxs", smallExit},
-        {"xxjl", smallTrend},     {"mrfx", smallReview},    {"drst", smallImport},
+        {"xxjl", smallTrend},
+        // The glyphs of the page bar, drawn large for the toolbar.
+        {"mrfx", [](QPainter &p) { p.translate(1, 1); p.scale(2.15, 2.15); smallReview(p); }},
+        {"drst", [](QPainter &p) { p.translate(1, 1); p.scale(2.15, 2.15); smallImport(p); }},
     };
     const std::map<std::string, Glyph> glyphs{
         {"MinBtn", Glyph::Min}, {"MaxBtn", Glyph::Max}, {"resBtn", Glyph::Restore}, {"CloseBtn", Glyph::Close}};
