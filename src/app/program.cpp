@@ -9,8 +9,11 @@
 #include "support/feedback_window.h"
 #include "support/support_room.h"
 #include "store/bank_connection.h"
+#include "store/bank_schema.h"
+#include "store/part_file.h"
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <unistd.h>
 
 namespace Program {
@@ -66,7 +69,11 @@ int run(QApplication& app)
 {
     app.setApplicationName(QStringLiteral("Kaivora"));
     app.setApplicationDisplayName(QStringLiteral("Kaivora"));
-    const QString problem = BankConnection::problemWith(BankConnection::bankPath());
+    const QString bank = BankConnection::bankPath();
+    PartFile::removeStale(QFileInfo(bank).absolutePath());
+    QString problem = BankConnection::problemWith(bank);
+    if (problem.isEmpty())
+        problem = BankSchema::problemInBank(bank);
     if (!problem.isEmpty()) {
         Dialogs::instance().inform(problem + QStringLiteral("\n\nKaivora 无法启动。"));
         return 2;
