@@ -7,6 +7,7 @@
 #include "support/postgres_server.h"
 #include "support/scripted_dialogs.h"
 #include "support/support_room.h"
+#include "support/page_probe.h"
 #include "support/test_folder.h"
 #include "support/test_main.h"
 #include <QCheckBox>
@@ -76,7 +77,7 @@ struct Reporting {
         form.show();
         form.FormActivate();
         // The page's own "错题反馈" button.
-        form.page().runScript("document.querySelector('input[onclick*=\"http://ctfk1234\\'\"]').click();");
+        clickOnPage(form.page(), commandButton("http://ctfk1234"));
         QTRY_VERIFY_WITH_TIMEOUT(feedback.isVisible() && feedback.reportPage().fragmentLog().size() > 5, kWaitMs);
     }
     QCheckBox* box(int number) { return feedback.findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(number)); }

@@ -105,7 +105,9 @@ PageView::PageView(QWidget* parent)
     view_->setPage(page_);
     view_->setContextMenuPolicy(Qt::NoContextMenu);
     QWebEngineSettings* settings = page_->settings();
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    // Pages show pictures of the program folder; which local files a page may load is
+    // decided by the interceptor, and the shell's policy allows the page no requests of its own.
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
