@@ -381,23 +381,32 @@ void BackupTest::nonBankFilesAreRefused()
     } else if (kind == "table" || kind == "truncated" || kind == "index") {
         BankBackup::backup(folder.bankPath(), chosen);
         if (kind == "table" || kind == "index") {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damaged");
-            db.setDatabaseName(chosen);
-            QVERIFY(db.open());
-            QSqlQuery damage(db);
+            // Each step on a connection of its own, so that it reads the schema the step before left.
+            const auto damage = [&](const QStringList& statements) {
+                {
+                    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damaged");
+                    db.setDatabaseName(chosen);
+                    QVERIFY(db.open());
+                    QSqlQuery query(db);
+                    for (const QString& statement : statements)
+                        QVERIFY2(query.exec(statement), qPrintable(statement));
+                    query.finish();
+                    db.close();
+                }
+                QSqlDatabase::removeDatabase("damaged");
+            };
             if (kind == "table") {
-                QVERIFY(damage.exec("drop table fenshu"));
+                damage({"drop table fenshu"});
             } else {
-                // The favourites index now claims to index another column: its entries
-                // no longer match the rows, while every page is still well formed.
-                QVERIFY(damage.exec("PRAGMA writable_schema=ON"));
-                QVERIFY(damage.exec("update sqlite_master set sql='CREATE INDEX question_scbt ON question(ct)' "
-                                    "where name='question_scbt'"));
+                // The favourites index is rebuilt from another column and then claims its
+                // own again: its entries no longer match the rows, while every page is
+                // well formed and the schema is the bank's own.
+                const QString own = queryFile(chosen, "select sql from sqlite_master where name='question_scbt'");
+                damage({"PRAGMA writable_schema=ON", "update sqlite_master set sql='CREATE INDEX question_scbt ON question(ct)' where name='question_scbt'"});
+                damage({"REINDEX question_scbt"});
+                damage({"PRAGMA writable_schema=ON", "update sqlite_master set sql='" + own + "' where name='question_scbt'"});
+                QCOMPARE(queryFile(chosen, "select sql from sqlite_master where name='question_scbt'"), own);
             }
-            damage.finish();
-            db.close();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase("damaged");
             if (kind == "index")
                 QCOMPARE(queryFile(chosen, "PRAGMA quick_check"), QStringLiteral("ok"));
         } else {
