@@ -1,14 +1,15 @@
 #include "support/bank_backup.h"
 #include "store/bank_connection.h"
+#include "store/bank_content.h"
 #include "store/bank_files.h"
 #include "store/bank_schema.h"
 #include "store/bank_snapshot.h"
 #include "store/error.h"
 #include "store/integrity_check.h"
+#include "store/page_size_copy.h"
 #include "store/part_file.h"
 #include "store/sqlite_connection.h"
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <future>
@@ -43,47 +44,6 @@ void checkIntegrity(const QString& file)
     auto beside = std::async(std::launch::async, [&integrity] { integrity.work(); });
     integrity.work();
     beside.get();
-}
-
-// A copy of a checked file with the bank's page size, in the bank's folder: pages of
-// another size cannot go into a bank in WAL mode.
-class Converted {
-public:
-    Converted(const QString& file, int pageSize, const QString& folder)
-        : path_(PartFile::namedPart(folder))
-    {
-        // VACUUM runs outside a transaction, on a connection of its own; the file was checked.
-        sqlite::Connection::readOnly(file).exec(QStringLiteral("VACUUM INTO '%1'").arg(QString(path_).replace(QLatin1Char('\''), QStringLiteral("''"))));
-        connection_.emplace(path_, SQLITE_OPEN_READWRITE);
-        connection_->exec(QStringLiteral("PRAGMA page_size=%1").arg(pageSize));
-        connection_->exec(QStringLiteral("VACUUM"));
-        if (connection_->pageSize() != pageSize)
-            throw KaivoraError(QStringLiteral("page size stays %1").arg(connection_->pageSize()));
-    }
-    ~Converted()
-    {
-        connection_.reset();
-        QFile::remove(path_);
-    }
-    Converted(const Converted&) = delete;
-    Converted& operator=(const Converted&) = delete;
-    const sqlite::Connection& connection() const { return *connection_; }
-
-private:
-    QString path_;
-    std::optional<sqlite::Connection> connection_;
-};
-
-// What the candidate's data of a bank reads as: every table's rows and the marks.
-QString contentOf(const sqlite::Connection& file)
-{
-    QStringList counts;
-    for (const QString& table : file.column(QStringLiteral("select name from sqlite_master where type='table' and sql not like 'CREATE VIRTUAL%' "
-                                                           "order by name")))
-        counts << table + QLatin1Char('=') + file.column(QStringLiteral("select count(*) from \"%1\"").arg(table)).value(0);
-    return counts.join(QLatin1Char(','))
-        + file.column(QStringLiteral("select group_concat(id || ':' || scbt || ':' || ct || ':' || ct1, ',') from question")).value(0)
-        + file.column(QStringLiteral("select group_concat(ID || mz, ',') from kemu")).value(0);
 }
 
 constexpr int kPagesPerChunk = 256;
@@ -136,7 +96,7 @@ void restore(const QString& bankPath, const QString& file)
     auto beside = std::async(std::launch::async, [&integrity] { integrity.work(); });
     PartFile safety(safetySnapshotPath(bankPath));
     BankSnapshot::write(bankPath, safety.handle());
-    std::optional<Converted> converted;
+    std::optional<PageSizeCopy> converted;
     if (source.pageSize() != bank.pageSize()) {
         integrity.work();
         beside.get();
@@ -155,7 +115,7 @@ void restore(const QString& bankPath, const QString& file)
     safety.commit();
     copy.finish();
     // What the candidate is told rests on what the bank now reads.
-    if (contentOf(bank) != contentOf(source))
+    if (BankContent::digest(bank) != BankContent::digest(source))
         throw KaivoraError(QStringLiteral("the bank does not hold the restored content"));
 }
 }
