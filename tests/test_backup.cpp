@@ -127,6 +127,7 @@ private slots:
     void restoreOfFilesFromElsewhere();
     void restoreWhileAnotherProgramReads();
     void partsCarryNoNameUntilDone();
+    void restoringTheSafetySnapshotUndoesARestore();
 };
 
 void BackupTest::backupOverAnExistingFile()
@@ -736,6 +737,34 @@ void BackupTest::partsCarryNoNameUntilDone()
     QStringList after = QStringList(before) << kMark + ".db";
     after.sort();
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), after);
+}
+
+void BackupTest::restoringTheSafetySnapshotUndoesARestore()
+{
+    TestFolder folder(bank());
+    const QString chosen = folder.path() + kMark + ".db";
+    BankBackup::backup(folder.bankPath(), chosen);
+    const QString backupMarks = marks(chosen);
+    folder.exec("update question set scbt='1', ct='1'");
+    folder.exec("update kemu set ID='撤销前'");
+    const QString before = marks(folder.bankPath());
+    const QString safety = BankBackup::safetySnapshotPath(folder.bankPath());
+    const auto restoreThrough = [&](const QString& file) {
+        ScriptedDialogs dialogs;
+        TForm14 restore;
+        restore.show();
+        dialogs.fileAnswers << file;
+        click(&restore, "...");
+        click(&restore, "确定");
+        QCOMPARE(dialogs.texts(), QStringList{"成功恢复数据！"});
+    };
+    restoreThrough(chosen);
+    QCOMPARE(marks(folder.bankPath()), backupMarks);
+    // The snapshot kept before is read whole before the new snapshot takes its name.
+    restoreThrough(safety);
+    QCOMPARE(marks(folder.bankPath()), before);
+    QCOMPARE(marks(safety), backupMarks);
+    QCOMPARE(queryFile(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
 }
 
 KAIVORA_TEST_MAIN(BackupTest)

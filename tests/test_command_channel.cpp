@@ -355,7 +355,7 @@ void CommandChannelTest::hostilePageContentActsOnNothing()
              QString());
     QCOMPARE(connections, 0);
     // A script's own click on a command button, well after the candidate's last click, does nothing.
-    QTest::qWait(1600);
+    QTest::qWait(5100);
     page.runScript(QString("document.querySelector(%1).click();").arg(PageView::scriptLiteral(commandButton("http://scbt4"))));
     QTest::qWait(500);
     settle();

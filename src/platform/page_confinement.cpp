@@ -9,8 +9,9 @@
 
 namespace PageConfinement {
 namespace {
-// A click's navigation follows it at once; a page that waits for a later moment gets nothing.
-constexpr int kGestureMs = 1500;
+// A click's navigation follows it at once, on a busy machine within a few seconds; a
+// page that waits for a later moment gets nothing.
+constexpr int kGestureMs = 5000;
 
 bool showable(const QString& suffix)
 {

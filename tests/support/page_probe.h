@@ -1,6 +1,8 @@
 #pragma once
 #include "app/practice_window.h"
 #include "platform/page_view.h"
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QWebEngineView>
 #include <QList>
@@ -25,6 +27,11 @@ inline QList<bool> pageReadyWhile(TForm10& window, const std::function<void()>& 
 // the view's own input, so that the page sees the candidate's gesture.
 inline void clickOnPage(PageView& page, const QString& selector)
 {
+    // Two clicks in quick succession would be one double click; a candidate's are apart.
+    static QElapsedTimer lastClick;
+    if (lastClick.isValid() && lastClick.elapsed() < QApplication::doubleClickInterval())
+        QTest::qWait(QApplication::doubleClickInterval() - int(lastClick.elapsed()) + 50);
+    lastClick.restart();
     const QVariantList box = page.evaluate(QStringLiteral("(function(){var e=document.querySelector(%1);e.scrollIntoView({block:'center'});"
                                                           "var r=e.getBoundingClientRect();return [r.left+r.width/2,r.top+r.height/2];})()")
                                                .arg(PageView::scriptLiteral(selector)))
