@@ -11,7 +11,8 @@ QString digest(const sqlite::Connection& file)
         counts << table + QLatin1Char('=')
                 + file.column(QStringLiteral("select count(*) from \"%1\"").arg(table.replace(QLatin1Char('"'), QStringLiteral("\"\"")))).value(0);
     return counts.join(QLatin1Char(','))
-        + file.column(QStringLiteral("select group_concat(id || ':' || scbt || ':' || ct || ':' || ct1, ',') from question")).value(0)
+        + file.row(QStringLiteral("select total(id * (scbt = '1')), total(id * (ct = '1')), total(id * (ct1 = '1')) from question"))
+              .join(QLatin1Char(','))
         + file.column(QStringLiteral("select group_concat(ID || mz, ',') from kemu")).value(0);
 }
 }

@@ -5,8 +5,8 @@ namespace sqlite {
 class Connection;
 }
 
-// What the candidate's data in a bank file reads as: the rows of every table and the
-// marks, so that a restore can tell that the bank holds what it restored.
+// What the candidate's data in a bank file reads as: the rows of every table and which
+// questions carry each mark, so that a restore can tell that the bank holds what it restored.
 namespace BankContent {
 QString digest(const sqlite::Connection& file);
 }
