@@ -14,11 +14,14 @@
 #include "support/support_room.h"
 #include "platform/single_program.h"
 #include "store/bank_connection.h"
+#include "store/bank_schema.h"
 #include "store/data_folder.h"
 #include "store/error.h"
+#include "store/part_file.h"
 #include "store/program_folder.h"
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QStandardPaths>
 #include <unistd.h>
@@ -134,7 +137,11 @@ int run(QApplication& app)
         Dialogs::instance().inform(e.text() + QStringLiteral("\n\nKaivora 无法启动。"));
         return 2;
     }
-    const QString problem = BankConnection::problemWith(BankConnection::bankPath());
+    const QString bank = BankConnection::bankPath();
+    PartFile::removeStale(QFileInfo(bank).absolutePath());
+    QString problem = BankConnection::problemWith(bank);
+    if (problem.isEmpty())
+        problem = BankSchema::problemInBank(bank);
     if (!problem.isEmpty()) {
         Dialogs::instance().inform(problem + QStringLiteral("\n\nKaivora 无法启动。"));
         return 2;
