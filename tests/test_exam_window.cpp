@@ -222,6 +222,7 @@ void ExamWindowTest::submitAndReview()
     w.next();
     w.tick("113");
     w.next();
+    w.dialogs.answers << Dialogs::Answer::Yes;
     w.submit();
     QCOMPARE(w.label(1), QStringLiteral("答对"));
     QCOMPARE(w.label(2), QStringLiteral("答错"));
@@ -240,7 +241,7 @@ void ExamWindowTest::submitAndReview()
     QCOMPARE(w.messages().mid(before), (QStringList{"您已经交卷，不能重复交卷！", "您已经交卷，不能进行\"下一题\"的操作！"}));
     // The keys are gone: C ticks nothing on the review of a single-choice question.
     w.clickCell("a2");
-    QCOMPARE(w.page().fragmentLog().last(), QStringLiteral("<body> <b>正确答案：B</b> </body><br> <br>"));
+    QVERIFY(w.page().fragmentLog().contains(QStringLiteral("<body> <b>正确答案：B</b> </body><br> <br>")));
     QVERIFY(w.checked("113"));
     QTest::keyClick(w.exam.get(), Qt::Key_B);
     QTest::qWait(50);

@@ -226,6 +226,14 @@ QLabel* TForm4::label(int number) const
     return findChild<QLabel*>(QStringLiteral("Label%1").arg(number));
 }
 
+void TForm4::run(TForm4* exam)
+{
+    QPointer<TForm4> window(exam);
+    window->exec();
+    if (window)
+        window->deleteLater();
+}
+
 void TForm4::closeWithExam(QWidget* window)
 {
     chain_.append(window);
@@ -235,6 +243,10 @@ void TForm4::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     holdPlace();
+    if (!closed_ && !owner_)
+        owner_ = std::make_unique<Dialogs::Owner>(this);
+    raise();
+    activateWindow();
     if (activated_)
         return;
     timer_->start();
@@ -247,12 +259,18 @@ void TForm4::FormActivate()
     if (activated_ || closed_)
         return;
     activated_ = true;
+    activateWindow();
     emit firstActivated();
 }
 
 void TForm4::Timer1Timer()
 {
     QLabel* minutes = label(9);
+    // A resumed exam may start with no time left; the clock never goes below 0.
+    if (minutes->text().toInt() <= 0) {
+        timer_->stop();
+        return;
+    }
     minutes->setText(QString::number(minutes->text().toInt() - 1));
     if (minutes->text() == QLatin1String("0"))
         timer_->stop();
@@ -292,6 +310,7 @@ void TForm4::FormClose()
     closed_ = true;
     timer_->stop();
     emit closing();
+    owner_.reset();
     hideDrawingNotice();
     connection_->close();
     for (const QPointer<QWidget>& window : std::as_const(chain_))

@@ -23,9 +23,10 @@ Listener& listener()
     return current;
 }
 
-QWidget* owner()
+QPointer<QWidget>& explicitOwner()
 {
-    return QApplication::activeWindow();
+    static QPointer<QWidget> window;
+    return window;
 }
 
 // "label|pattern" pairs become entries that show the label alone and list by the
@@ -47,7 +48,7 @@ QString runFileDialog(QFileDialog::AcceptMode mode, const QString& proposedName,
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(folder).exists())
         folder = QDir::homePath();
-    QFileDialog dialog(owner(), QString(), QDir(folder).filePath(proposedName));
+    QFileDialog dialog(Dialogs::owner(), QString(), QDir(folder).filePath(proposedName));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The labels carry their own pattern text; the dialog must not add the real one again.
@@ -64,6 +65,22 @@ Dialogs& Dialogs::instance()
 {
     static QtDialogs real;
     return installed() ? *installed() : real;
+}
+
+Dialogs::Owner::Owner(QWidget* window)
+    : previous_(explicitOwner())
+{
+    explicitOwner() = window;
+}
+
+Dialogs::Owner::~Owner()
+{
+    explicitOwner() = previous_;
+}
+
+QWidget* Dialogs::owner()
+{
+    return explicitOwner() ? explicitOwner().data() : QApplication::activeWindow();
 }
 
 void Dialogs::install(Dialogs* dialogs)
