@@ -6,6 +6,7 @@
 #include "platform/page_view.h"
 #include "store/sql.h"
 #include "support/exam_bank.h"
+#include "support/page_click.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_folder.h"
 #include "support/test_main.h"
@@ -48,13 +49,8 @@ struct ExamWindow {
     // A click on an option of the page, where the candidate would click it.
     void tick(const QString& id)
     {
-        const QVariantList box = page().evaluate(QStringLiteral("(function(){var e=document.getElementById('%1');e.scrollIntoView({block:'center'});"
-                                                                "var r=e.getBoundingClientRect();return [r.left+r.width/2,r.top+r.height/2];})()")
-                                                     .arg(id)).toList();
-        QVERIFY(box.size() == 2);
         const bool before = checked(id);
-        auto* view = static_cast<QWebEngineView*>(page().widget());
-        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(box.at(0).toInt(), box.at(1).toInt()));
+        QVERIFY(clickPageElement(page(), id));
         QTRY_COMPARE(checked(id), !before);
     }
     bool checked(const QString& id) { return page().readProperty({id}, "checked").first().toBool(); }
