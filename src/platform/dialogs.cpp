@@ -29,6 +29,16 @@ QPointer<QWidget>& explicitOwner()
     return window;
 }
 
+// Runs a box in front of its owner and hands the keyboard back to the owner afterwards.
+int runBox(QMessageBox& box)
+{
+    QPointer<QWidget> parent = box.parentWidget();
+    const int result = box.exec();
+    if (parent && parent->isVisible())
+        parent->activateWindow();
+    return result;
+}
+
 // "label|pattern" pairs become entries that show the label alone and list by the
 // pattern: "All files (*.mdb.bak)|*.*" lists every file under "All files (*.mdb.bak)".
 QStringList nameFilters(const QString& filter)
@@ -111,7 +121,7 @@ void QtDialogs::showMessage(const QString& text, const QString& caption)
 {
     QMessageBox box(QMessageBox::NoIcon, caption.isEmpty() ? QApplication::applicationDisplayName() : caption, text,
                     QMessageBox::Ok, owner());
-    box.exec();
+    runBox(box);
 }
 
 Dialogs::Answer QtDialogs::ask(const QString& text, const QString& caption, Buttons buttons)
@@ -122,7 +132,7 @@ Dialogs::Answer QtDialogs::ask(const QString& text, const QString& caption, Butt
     else if (buttons == Buttons::Ok)
         set = QMessageBox::Ok;
     QMessageBox box(QMessageBox::Question, caption, text, set, owner());
-    switch (box.exec()) {
+    switch (runBox(box)) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
