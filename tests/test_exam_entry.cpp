@@ -128,6 +128,7 @@ private slots:
     void layoutOfTheExamWindow();
     void calculatorStartsAsAProcess();
     void missingCalculatorShowsNothing();
+    void calculatorIsOneProgramEndingWithTheExam();
     void drawingNoticePlacement_data();
     void drawingNoticePlacement();
     void twoExamsInARow();
@@ -446,7 +447,15 @@ void ExamEntryTest::calculatorStartsAsAProcess()
     QTest::mouseClick(exam.calculatorButton(), Qt::LeftButton);
     QCOMPARE(shell.started.size(), 1);
     QCOMPARE(shell.started.first().path, folder.path() + "calc");
-    QVERIFY(shell.started.first().args.isEmpty());
+    // Told to open beside the page area and to keep a link to this exam.
+    QWidget* page = exam.findChild<QWidget*>("WebBrowser1");
+    const QPoint corner = page->mapToGlobal(QPoint(0, 0));
+    const QStringList args = shell.started.first().args;
+    QCOMPARE(args.mid(0, 3), (QStringList{"--beside", QString("%1,%2,%3,%4").arg(corner.x()).arg(corner.y()).arg(page->width()).arg(page->height()), "--link"}));
+    QCOMPARE(args.size(), 4);
+    // A second press while it is starting starts no second one.
+    QTest::mouseClick(exam.calculatorButton(), Qt::LeftButton);
+    QCOMPARE(shell.started.size(), 1);
     QVERIFY(exam.isVisible());
     QVERIFY(exam.clock()->isActive());
     QCOMPARE(dialogs.shown.size(), messages);
@@ -474,6 +483,37 @@ void ExamEntryTest::missingCalculatorShowsNothing()
     QCOMPARE(dialogs.shown.size(), messages);
     QVERIFY(exam.isVisible());
     QCOMPARE(shownWindows(), before);
+}
+
+// The calculator processes started from the program folder.
+int calculatorsRunning(const QString& folder)
+{
+    int count = 0;
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs))
+        count += QFileInfo("/proc/" + pid + "/exe").symLinkTarget() == folder + "calc" ? 1 : 0;
+    return count;
+}
+
+void ExamEntryTest::calculatorIsOneProgramEndingWithTheExam()
+{
+    TestFolder folder(bank(kFourRows));
+    QVERIFY(QFile::copy(KAIVORA_PROGRAM_DIR "/calc", folder.path() + "calc"));
+    ScriptedDialogs dialogs;
+    TForm10 practice;
+    auto exam = std::make_unique<TForm4>(practice, &practice);
+    exam->show();
+    QTRY_VERIFY(exam->sitting()->session().drawn());
+    QTest::mouseClick(exam->calculatorButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(calculatorsRunning(folder.path()), 1, 20000);
+    // Linked once it runs: the next presses bring that one to the front.
+    QTest::qWait(1500);
+    QTest::mouseClick(exam->calculatorButton(), Qt::LeftButton);
+    QTest::mouseClick(exam->calculatorButton(), Qt::LeftButton);
+    QTest::qWait(1500);
+    QCOMPARE(calculatorsRunning(folder.path()), 1);
+    QVERIFY(exam->isVisible());
+    exam->close();
+    QTRY_COMPARE_WITH_TIMEOUT(calculatorsRunning(folder.path()), 0, 20000);
 }
 
 void ExamEntryTest::drawingNoticePlacement_data()

@@ -5,7 +5,7 @@
 #include "platform/page_view.h"
 #include "platform/practice_host.h"
 #include "platform/practice_state.h"
-#include "platform/shell.h"
+#include "platform/companion_program.h"
 #include "store/bank_connection.h"
 #include "store/program_folder.h"
 #include <QGroupBox>
@@ -278,8 +278,12 @@ void TForm4::Timer1Timer()
 
 void TForm4::RzBitBtn4Click()
 {
-    // A missing calculator shows nothing from the program; the exam goes on as it was.
-    Shell::instance().startProgram(ProgramFolder::file(QStringLiteral("calc")));
+    if (!calculator_program_)
+        calculator_program_ = new CompanionProgram(ProgramFolder::file(QStringLiteral("calc")), this);
+    // Beside the page, so that the question stays in sight; a missing calculator shows
+    // nothing from the program and the exam goes on as it was.
+    QWidget* view = page_->widget();
+    calculator_program_->open(QRect(view->mapToGlobal(QPoint(0, 0)), view->size()));
 }
 
 void TForm4::showDrawingNotice()
@@ -311,6 +315,8 @@ void TForm4::FormClose()
     timer_->stop();
     emit closing();
     owner_.reset();
+    // The calculator belongs to this exam and ends with it.
+    delete calculator_program_;
     hideDrawingNotice();
     connection_->close();
     for (const QPointer<QWidget>& window : std::as_const(chain_))

@@ -5,6 +5,7 @@
 #include <memory>
 
 class BankConnection;
+class CompanionProgram;
 class ExamSitting;
 class PageView;
 class PracticeHost;
@@ -104,6 +105,7 @@ private:
     QList<QPointer<QWidget>> chain_;
     // While the exam is up, every message and question belongs to this window.
     std::unique_ptr<Dialogs::Owner> owner_;
+    QPointer<CompanionProgram> calculator_program_;
     bool activated_ = false;
     bool closed_ = false;
     bool holdQueued_ = false;
