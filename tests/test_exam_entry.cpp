@@ -485,13 +485,14 @@ void ExamEntryTest::missingCalculatorShowsNothing()
     QCOMPARE(shownWindows(), before);
 }
 
-// The calculator processes started from the program folder.
-int calculatorsRunning(const QString& folder)
+// The process ids of the calculators started from the program folder.
+QStringList calculatorsRunning(const QString& folder)
 {
-    int count = 0;
+    QStringList pids;
     for (const QString& pid : QDir("/proc").entryList(QDir::Dirs))
-        count += QFileInfo("/proc/" + pid + "/exe").symLinkTarget() == folder + "calc" ? 1 : 0;
-    return count;
+        if (QFileInfo("/proc/" + pid + "/exe").symLinkTarget() == folder + "calc")
+            pids.append(pid);
+    return pids;
 }
 
 void ExamEntryTest::calculatorIsOneProgramEndingWithTheExam()
@@ -504,16 +505,18 @@ void ExamEntryTest::calculatorIsOneProgramEndingWithTheExam()
     exam->show();
     QTRY_VERIFY(exam->sitting()->session().drawn());
     QTest::mouseClick(exam->calculatorButton(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(calculatorsRunning(folder.path()), 1, 20000);
-    // Linked once it runs: the next presses bring that one to the front.
+    QTRY_COMPARE_WITH_TIMEOUT(calculatorsRunning(folder.path()).size(), 1, 20000);
+    const QStringList first = calculatorsRunning(folder.path());
+    // Linked once it runs: the next presses bring that same one to the front.
     QTest::qWait(1500);
     QTest::mouseClick(exam->calculatorButton(), Qt::LeftButton);
+    QTest::qWait(1500);
     QTest::mouseClick(exam->calculatorButton(), Qt::LeftButton);
     QTest::qWait(1500);
-    QCOMPARE(calculatorsRunning(folder.path()), 1);
+    QCOMPARE(calculatorsRunning(folder.path()), first);
     QVERIFY(exam->isVisible());
     exam->close();
-    QTRY_COMPARE_WITH_TIMEOUT(calculatorsRunning(folder.path()), 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(calculatorsRunning(folder.path()).isEmpty(), 20000);
 }
 
 void ExamEntryTest::drawingNoticePlacement_data()
