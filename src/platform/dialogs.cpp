@@ -29,12 +29,14 @@ QPointer<QWidget>& explicitOwner()
     return window;
 }
 
-// Runs a box in front of its owner and hands the keyboard back to the owner afterwards.
+// Runs a box in front of its owner; an explicit owner gets the keyboard back afterwards
+// (other windows are left to the window system: some act on being activated).
 int runBox(QMessageBox& box)
 {
     QPointer<QWidget> parent = box.parentWidget();
+    const bool explicitlyOwned = parent && parent == explicitOwner();
     const int result = box.exec();
-    if (parent && parent->isVisible())
+    if (explicitlyOwned && parent && parent->isVisible())
         parent->activateWindow();
     return result;
 }
