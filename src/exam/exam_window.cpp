@@ -317,6 +317,9 @@ void TForm4::FormClose()
     owner_.reset();
     // The calculator belongs to this exam and ends with it.
     delete calculator_program_;
+    // The engine stops drawing the page now; the page itself goes with the window, later,
+    // from the event loop (run()), once no frame of it is on its way.
+    page_->widget()->hide();
     hideDrawingNotice();
     connection_->close();
     for (const QPointer<QWidget>& window : std::as_const(chain_))
