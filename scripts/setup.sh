@@ -8,6 +8,8 @@ PKGS=(g++ cmake make pkg-config ccache
       postgresql unixodbc odbc-postgresql tdsodbc libqt6sql6-odbc)
 # The study record's chart; its PDF report is read back as text by the tests.
 PKGS+=(qt6-charts-dev poppler-utils)
+# The Debian package and its checks.
+PKGS+=(dpkg-dev fakeroot lintian desktop-file-utils appstream)
 # The exam tour stacks its windows under a real window manager.
 PKGS+=(openbox)
 missing=()

@@ -15,6 +15,7 @@ class PracticeSearch;
 class QLabel;
 class SearchField;
 class QStatusBar;
+class QVBoxLayout;
 class QTreeWidget;
 class QTreeWidgetItem;
 struct ChapterNode;
@@ -75,6 +76,8 @@ public:
     void renderCurrentChapter() override;
     void showAllAnswers() override { NewImage10Click(); }
     void setPictureVisible(const QString& name, bool visible) override;
+    void setPictureBadge(const QString& name, const QString& text) override;
+    void setPageStrip(QWidget* strip) override;
     void openChapter(int chapterId) override;
     QString updateAddress() override { return updateAddress_; }
     void setPageCommandHandler(std::function<void(const QString& url)> handler) override;
@@ -139,6 +142,7 @@ private:
     QLabel* logo_ = nullptr;
     QWidget* treePanel_ = nullptr;
     QWidget* pageBar_ = nullptr;
+    QVBoxLayout* pageColumn_ = nullptr;
     QLabel* viewTitle_ = nullptr;
     QLabel* titleLabel_ = nullptr;
     QTreeWidget* tree_ = nullptr;

@@ -1,4 +1,6 @@
 #include "support/release_check.h"
+#include "store/data_folder.h"
+#include "store/program_folder.h"
 #include <QDate>
 #include <QFile>
 #include <QTextStream>
@@ -25,8 +27,13 @@ QString releaseDate(const QString& iniPath)
     return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-bool updateDue(const QString& programFolder)
+QString fetchedDescriptor()
 {
-    return releaseDate(programFolder + QStringLiteral("tmp.ini")) > releaseDate(programFolder + QStringLiteral("predate.ini"));
+    return DataFolder::file(QStringLiteral("tmp.ini"));
+}
+
+bool updateDue()
+{
+    return releaseDate(fetchedDescriptor()) > releaseDate(ProgramFolder::file(QStringLiteral("predate.ini")));
 }
 }
