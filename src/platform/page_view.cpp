@@ -43,6 +43,8 @@ protected:
 
 namespace {
 constexpr int kWaitLimitMs = 30000;
+// The document tells of a change through its title, which the engine reports at once.
+const QString kChangeTitle = QStringLiteral("kaivora-input-");
 constexpr int kBatch = 256;
 const double kZoomFactors[] = {0.8, 0.9, 1.0, 1.15, 1.3};
 
@@ -117,6 +119,10 @@ PageView::PageView(QWidget* parent)
     connect(page_, &QWebEnginePage::loadFinished, this, [this] {
         loading_ = false;
         emit progressed();
+    });
+    connect(page_, &QWebEnginePage::titleChanged, this, [this](const QString& title) {
+        if (title.startsWith(kChangeTitle))
+            emit inputChanged();
     });
     connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] {
         dead_ = true;
@@ -278,6 +284,12 @@ void PageView::setTextZoom(int level)
 {
     zoom_ = qBound(0, level, 4);
     page_->setZoomFactor(kZoomFactors[zoom_]);
+}
+
+void PageView::reportInputChanges()
+{
+    runScript(QStringLiteral("(function(){var n=0;document.addEventListener('change',function(){document.title=%1+(++n);},true);})();")
+                  .arg(scriptLiteral(kChangeTitle)));
 }
 
 void PageView::setNavigationHook(NavigationHook hook)

@@ -1,4 +1,5 @@
 #include "store/bank_schema.h"
+#include "store/exam_resume.h"
 #include "store/review_schedule.h"
 #include "store/search_index.h"
 #include "store/sql.h"
@@ -50,6 +51,7 @@ Reference build()
         // The tables of the program's own features, created at need in the same file.
         StudyRecord::ensureTables(db);
         ReviewSchedule::ensureTables(db);
+        ExamResume::ensureTable(db);
         // The index is built from a bank with something in it.
         sql::exec(db, QStringLiteral("insert into qtype (id, code) values (1, 1)"));
         SearchIndex::build(db);
