@@ -29,6 +29,10 @@ const Kind kKinds[] = {
      "create index search_rows_qid on search_rows(qid)\n"
      "create table search_info (key text primary key, value text not null)\n"
      "insert into search_info values ('version', '1')"},
+    // An exam that was not submitted when the backup was made.
+    {"unsubmitted exam", true,
+     "create table if not exists sj_resume (counts text not null, minutes integer not null, tid text not null, answer text not null default '', "
+     "choices text not null default '', prompted text not null)\ninsert into sj_resume values ('5,5,0,0', 61, '3', 'A', '', '1000')"},
     {"foreign full-text table", false, "create virtual table notes using fts5(body)"},
     {"extra table", false, "create table notes (id integer primary key, body text)"},
     {"view", false, "create view favourites as select * from question where scbt='1'"},
