@@ -1,16 +1,26 @@
 // Writes the large synthetic bank: gen_bank OUT.db
 #include "store/sql_script.h"
 #include "synthetic_bank.h"
+#include "tool_usage.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
 #include <cstdio>
 
+namespace {
+constexpr char kUsage[] =
+    "usage: gen_bank OUT.db\n"
+    "Writes the large synthetic bank (20,000 questions) for the benchmarks to OUT.db,\n"
+    "replacing that file.\n";
+}
+
 int main(int argc, char* argv[])
 {
+    if (const int status = ToolUsage::check(argc, argv, kUsage); status >= 0)
+        return status;
     QCoreApplication app(argc, argv);
     if (app.arguments().size() != 2) {
-        std::fprintf(stderr, "usage: gen_bank OUT.db\n");
+        std::fprintf(stderr, "%s", kUsage);
         return 2;
     }
     const QString out = app.arguments().at(1);

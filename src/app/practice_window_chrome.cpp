@@ -245,7 +245,9 @@ QWidget* TForm10::buildTreePanel()
         "QTreeWidget::item:hover:!selected { background: rgb(208, 226, 240); }"
         "QTreeView::branch { image: none; border-image: none; }"));
     tree_->viewport()->installEventFilter(this);
-    connect(tree_, &QTreeWidget::currentItemChanged, this, &TForm10::collapseOtherBranches);
+    tree_->installEventFilter(this);
+    connect(tree_, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem*, QTreeWidgetItem* previous) { currentNodeChanged(previous); });
     // Expanding or collapsing repaints the whole tree at once.
     connect(tree_, &QTreeWidget::itemExpanded, tree_->viewport(), qOverload<>(&QWidget::repaint));
     connect(tree_, &QTreeWidget::itemCollapsed, tree_->viewport(), qOverload<>(&QWidget::repaint));

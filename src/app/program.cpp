@@ -2,6 +2,7 @@
 #include "app/practice_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/toolkit_language.h"
 #include "exam/exam_room.h"
 #include "practice/practice_room.h"
 #include "record/record_room.h"
@@ -66,6 +67,8 @@ int run(QApplication& app)
 {
     app.setApplicationName(QStringLiteral("Kaivora"));
     app.setApplicationDisplayName(QStringLiteral("Kaivora"));
+    // Without the system's translation the toolkit's buttons stay English; nothing else changes.
+    ToolkitLanguage::install(app);
     const QString problem = BankConnection::problemWith(BankConnection::bankPath());
     if (!problem.isEmpty()) {
         Dialogs::instance().inform(problem + QStringLiteral("\n\nKaivora 无法启动。"));

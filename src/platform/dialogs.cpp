@@ -92,7 +92,8 @@ void Dialogs::setInformClosedListener(QObject* owner, std::function<void()> run)
 
 void QtDialogs::showMessage(const QString& text, const QString& caption)
 {
-    QMessageBox box(QMessageBox::NoIcon, caption.isEmpty() ? QApplication::applicationDisplayName() : caption, text,
+    // A plain message carries the program's title, never an empty title bar.
+    QMessageBox box(QMessageBox::NoIcon, caption.isEmpty() ? QStringLiteral("Kaivora") : caption, text,
                     QMessageBox::Ok, owner());
     box.exec();
 }

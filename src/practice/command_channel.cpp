@@ -73,7 +73,7 @@ bool CommandChannel::ToggleFavourite(const QString& id)
     const bool wasFavourite = sql::text(question, QStringLiteral("scbt")) == QStringLiteral("1");
     Dialogs::instance().inform(wasFavourite ? QStringLiteral("取消收藏！") : QStringLiteral("收藏成功！"));
     sql::exec(db, QStringLiteral("update question set scbt=? where id=?"),
-              {wasFavourite ? QString() : QStringLiteral("1"), id.toLongLong()});
+              {wasFavourite ? QStringLiteral("") : QStringLiteral("1"), id.toLongLong()});
     return true;
 }
 

@@ -4,7 +4,7 @@
 #include <QTextStream>
 
 namespace ReleaseCheck {
-QString releaseDate(const QString& iniPath)
+QString announcedDate(const QString& iniPath)
 {
     QFile file(iniPath);
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -22,11 +22,32 @@ QString releaseDate(const QString& iniPath)
                 return line.mid(equals + 1).trimmed();
         }
     }
-    return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    return QString();
+}
+
+QString releaseDate(const QString& iniPath)
+{
+    const QString date = announcedDate(iniPath);
+    return date.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) : date;
+}
+
+QString serverDate(const QString& programFolder)
+{
+    return announcedDate(programFolder + QStringLiteral("tmp.ini"));
+}
+
+Standing standing(const QString& programFolder)
+{
+    // Without the server's word there is no update: today would stand in for it and
+    // announce one to every installation older than today.
+    const QString server = serverDate(programFolder);
+    if (server.isEmpty())
+        return Standing::NoWordFromServer;
+    return server > releaseDate(programFolder + QStringLiteral("predate.ini")) ? Standing::NewerOut : Standing::Current;
 }
 
 bool updateDue(const QString& programFolder)
 {
-    return releaseDate(programFolder + QStringLiteral("tmp.ini")) > releaseDate(programFolder + QStringLiteral("predate.ini"));
+    return standing(programFolder) == Standing::NewerOut;
 }
 }
