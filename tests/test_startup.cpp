@@ -7,6 +7,7 @@
 #include "practice/wrong_bank_window.h"
 #include "selftest/selftest_room.h"
 #include "support/support_room.h"
+#include "platform/screen_fit.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_folder.h"
 #include "support/test_main.h"
@@ -20,6 +21,7 @@ class StartupTest : public QObject {
 private slots:
     void titleCountAndUpdateAddress_data();
     void titleCountAndUpdateAddress();
+    void windowIsCentredOnA1024By768Box_data();
     void windowIsCentredOnA1024By768Box();
     void exitStatus_data();
     void exitStatus();
@@ -58,12 +60,38 @@ void StartupTest::titleCountAndUpdateAddress()
     QVERIFY(!window.skipNextActivation());
 }
 
+void StartupTest::windowIsCentredOnA1024By768Box_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("placed");
+    // The 1007 × 551 window at the top of a 1024 × 768 box centred on the screen, kept
+    // inside the screen's available area.
+    QTest::newRow("1280 x 800") << QSize(1280, 800) << QRect(0, 0, 1280, 800) << QRect(128, 16, 1007, 551);
+    QTest::newRow("panel above") << QSize(1280, 800) << QRect(0, 40, 1280, 760) << QRect(128, 40, 1007, 551);
+    QTest::newRow("1600 x 900 at 150 %") << QSize(1067, 600) << QRect(0, 0, 1067, 600) << QRect(21, 0, 1007, 551);
+    QTest::newRow("1600 x 900 at 200 %") << QSize(800, 450) << QRect(0, 0, 800, 450) << QRect(0, 0, 800, 450);
+    QTest::newRow("800 x 600") << QSize(800, 600) << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 551);
+}
+
 void StartupTest::windowIsCentredOnA1024By768Box()
 {
+    QFETCH(QSize, screen);
+    QFETCH(QRect, area);
+    QFETCH(QRect, placed);
+    const QPoint centred(screen.width() / 2 - 512, screen.height() / 2 - 384);
+    QCOMPARE(ScreenFit::inside(QRect(centred, QSize(1007, 551)), area), placed);
+    // The offscreen screen is 800 wide: the window stays whole on it, its close picture in reach.
     TestFolder folder;
     TForm10 window;
-    const QRect screen = window.screen()->geometry();
-    QCOMPARE(window.pos(), QPoint(screen.width() / 2 - 512, screen.height() / 2 - 384));
+    const QRect screenArea = window.screen()->availableGeometry();
+    QCOMPARE(screenArea.width(), 800);
+    QVERIFY(screenArea.contains(window.geometry()));
+    QCOMPARE(window.geometry().top(), qMax(screenArea.top(), window.screen()->geometry().height() / 2 - 384));
+    QCOMPARE(window.width(), 800);
+    window.show();
+    // As at the designed size, the strip shows the close picture's first 30 pixels.
+    QVERIFY(window.findChild<QWidget*>("NewImage7")->x() + 30 < 800);
 }
 
 void StartupTest::exitStatus_data()

@@ -57,6 +57,8 @@ private:
 void WindowChromeTest::maximizeRestorePicturePositions()
 {
     TForm10 window;
+    // The designed size; the offscreen screen, 800 wide, holds it only in part.
+    window.resize(1007, 551);
     window.show();
     const QRect normal = window.geometry();
     const int screenWidth = window.screen()->geometry().width();
@@ -79,11 +81,18 @@ void WindowChromeTest::maximizeRestorePicturePositions()
     QCOMPARE(picture(window, "NewImage8")->x(), 940);
     QCOMPARE(picture(window, "NewImage7")->x(), 969);
     QCOMPARE(window.findChild<QLabel*>("Image3")->x(), -10);
+
+    // A narrower window keeps the pictures at its right end, the close picture in reach.
+    window.resize(807, 551);
+    QCOMPARE(picture(window, "NewImage9")->x(), 711);
+    QCOMPARE(picture(window, "NewImage8")->x(), 740);
+    QCOMPARE(picture(window, "NewImage7")->x(), 769);
 }
 
 void WindowChromeTest::doubleClickOnTitleStripToggles()
 {
     TForm10 window;
+    window.resize(1007, 551);
     window.show();
     QWidget* strip = window.findChild<QWidget*>("Panel5");
     send(strip, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, {300, 10});

@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/page_guard.h"
 #include "platform/page_view.h"
+#include "platform/screen_fit.h"
 #include "practice/chapter_page.h"
 #include "practice/chapter_tree.h"
 #include "practice/practice_search.h"
@@ -47,8 +48,11 @@ TForm10::TForm10(QWidget* parent)
     , search_(std::make_unique<PracticeSearch>(*this))
 {
     buildChrome();
+    // A 1024 × 768 box centred on the screen, kept inside the screen's available area:
+    // on a small or scaled screen the title strip and its close picture stay in reach.
     const QRect screenBox = screen()->geometry();
-    move(screenBox.width() / 2 - 512, screenBox.height() / 2 - 384);
+    const QRect wanted(QPoint(screenBox.width() / 2 - 512, screenBox.height() / 2 - 384), size());
+    setGeometry(ScreenFit::inside(wanted, screen()->availableGeometry()));
     state_.skipNextActivation = false;
     state_.pageReady = false;
     readStartValues();

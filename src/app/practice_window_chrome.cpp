@@ -161,8 +161,8 @@ void TForm10::buildChrome()
 
     auto* drag = new WindowDrag(this);
     drag->watch(titleStrip_);
-    // The bare frame around the content drags the window too, but not what the
-    // content's own widgets leave unhandled.
+    // The bare frame around the content resizes the window by its edges and corners,
+    // but not what the content's own widgets leave unhandled.
     drag->watchFrame(kFrame);
     wirePictures();
 }
@@ -315,10 +315,19 @@ void TForm10::placeTitlePictures()
         place("NewImage19", screenWidth - 75);
         place("NewImage7", screenWidth - 47);
     } else {
-        place("NewImage9", 911);
-        place("NewImage8", 940);
-        place("NewImage7", 969);
+        // A window narrower or wider than designed keeps the pictures at its right end.
+        const int shift = width() - (kClientWidth + 2 * kFrame);
+        place("NewImage9", 911 + shift);
+        place("NewImage8", 940 + shift);
+        place("NewImage7", 969 + shift);
     }
+}
+
+void TForm10::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!pictures_.isEmpty())
+        placeTitlePictures();
 }
 
 void TForm10::paintEvent(QPaintEvent*)

@@ -2,6 +2,7 @@
 #include "app/practice_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/screen_fit.h"
 #include "platform/toolkit_language.h"
 #include "exam/exam_room.h"
 #include "practice/practice_room.h"
@@ -69,6 +70,7 @@ int run(QApplication& app)
     app.setApplicationDisplayName(QStringLiteral("Kaivora"));
     // Without the system's translation the toolkit's buttons stay English; nothing else changes.
     ToolkitLanguage::install(app);
+    ScreenFit::fitEveryWindow(app);
     const QString problem = BankConnection::problemWith(BankConnection::bankPath());
     if (!problem.isEmpty()) {
         Dialogs::instance().inform(problem + QStringLiteral("\n\nKaivora 无法启动。"));
