@@ -8,6 +8,8 @@
 #include "selftest/selftest_room.h"
 #include "support/support_room.h"
 #include "platform/screen_fit.h"
+#include "app/picture_button.h"
+#include "support/message_boxes.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_folder.h"
 #include "support/test_main.h"
@@ -26,6 +28,7 @@ private slots:
     void exitStatus_data();
     void exitStatus();
     void roomsComeInCreationOrder();
+    void toolkitSpeaksChinese();
 };
 
 void StartupTest::titleCountAndUpdateAddress_data()
@@ -156,6 +159,42 @@ void StartupTest::roomsComeInCreationOrder()
     // The wrong-question bank window is the practice window's own and starts hidden.
     QCOMPARE(windows.practice->wrongBankWindow()->parentWidget(), windows.form10);
     QVERIFY(!windows.practice->wrongBankWindow()->isVisible());
+}
+
+void StartupTest::toolkitSpeaksChinese()
+{
+    using namespace fixture;
+    // Node 2 is a section without chapters: the first activation shows a plain message.
+    TestFolder folder(types() + node(1, "根", 0, 1) + node(2, "空节一", 1, 2) + node(3, "空节二", 1, 2) + node(4, "节", 1, 2) + node(5, "章", 4, 3)
+                      + "insert into kemu values ('药学', '1');");
+    MessageBoxCloser closer(Qt::Key_Escape);
+    TForm10* practice = nullptr;
+    int waits = 0;
+    // The candidate asks to leave, changes their mind, and closes the window.
+    std::function<void()> drive = [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (!practice && window->objectName() == "TForm10")
+                practice = static_cast<TForm10*>(window);
+        if (!practice || (closer.seen.isEmpty() && ++waits < 100)) {
+            QTimer::singleShot(50, drive);
+            return;
+        }
+        QTest::mouseClick(practice->findChild<PictureButton*>("NewImage7"), Qt::LeftButton);
+        QTimer::singleShot(200, [&] { practice->close(); });
+    };
+    QTimer::singleShot(0, drive);
+    QCOMPARE(Program::run(*qApp), 0);
+    QCOMPARE(closer.texts(), (QStringList{"本章节无试题!", "确定退出系统？"}));
+    const MessageBoxCloser::Seen message = closer.seen.at(0);
+    QCOMPARE(message.text, QStringLiteral("本章节无试题!"));
+    QCOMPARE(message.caption, QStringLiteral("Kaivora"));
+    QCOMPARE(message.buttons, QStringList{"确定"});
+    const MessageBoxCloser::Seen question = closer.seen.at(1);
+    QCOMPARE(question.text, QStringLiteral("确定退出系统？"));
+    QCOMPARE(question.caption, QStringLiteral("提示"));
+    QCOMPARE(question.buttons, (QStringList{"确定", "取消"}));
+    // The toolkit's file dialogs speak Chinese too.
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "&Save"), QStringLiteral("保存(&S)"));
 }
 
 KAIVORA_TEST_MAIN(StartupTest)
