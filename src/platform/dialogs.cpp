@@ -28,6 +28,12 @@ QWidget* owner()
     return QApplication::activeWindow();
 }
 
+// Wide enough that the window manager shows the caption whole beside its buttons.
+void widenForCaption(QMessageBox& box)
+{
+    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: 200px; }"));
+}
+
 // "label|pattern" pairs become entries that show the label alone and list by the
 // pattern: "All files (*.mdb.bak)|*.*" lists every file under "All files (*.mdb.bak)".
 QStringList nameFilters(const QString& filter)
@@ -95,6 +101,7 @@ void QtDialogs::showMessage(const QString& text, const QString& caption)
     // A plain message carries the program's title, never an empty title bar.
     QMessageBox box(QMessageBox::NoIcon, caption.isEmpty() ? QStringLiteral("Kaivora") : caption, text,
                     QMessageBox::Ok, owner());
+    widenForCaption(box);
     box.exec();
 }
 
@@ -106,6 +113,7 @@ Dialogs::Answer QtDialogs::ask(const QString& text, const QString& caption, Butt
     else if (buttons == Buttons::Ok)
         set = QMessageBox::Ok;
     QMessageBox box(QMessageBox::Question, caption, text, set, owner());
+    widenForCaption(box);
     switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;
