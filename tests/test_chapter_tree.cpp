@@ -48,6 +48,20 @@ void clickNode(QTreeWidget* tree, QTreeWidgetItem* item)
     QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
 }
 
+// The practice window on the marked bank as after start-up: every node open, 章一 on show.
+struct StartedWindow {
+    TestFolder folder{markedBank()};
+    ScriptedDialogs dialogs;
+    TForm10 window;
+    StartedWindow()
+    {
+        window.show();
+        QTest::qWaitForWindowExposed(&window);
+        window.FormShow();
+        window.FormActivate();
+    }
+};
+
 QStringList shape(const QVector<ChapterNode>& nodes)
 {
     QStringList out;
@@ -388,25 +402,23 @@ void ChapterTreeTest::oneClickOnAChapterOfAnotherBranch_data()
 {
     QTest::addColumn<QList<QList<int>>>("clicks");
     QTest::addColumn<QString>("chapter");
+    QTest::addColumn<QString>("question");
     QTest::addColumn<QList<int>>("folded");
     // After start-up every node is open and 章一 is on show.
-    QTest::newRow("chapter of the other root") << QList<QList<int>>{{1, 0, 0}} << "9" << QList<int>{0};
-    QTest::newRow("back through the folded branch") << QList<QList<int>>{{1, 0, 0}, {0}, {0, 0}, {0, 0, 1}} << "4" << QList<int>{1};
-    QTest::newRow("chapter of the other root, from the last chapter") << QList<QList<int>>{{0, 0, 2}, {1, 0, 0}} << "9" << QList<int>{0, 0};
+    QTest::newRow("chapter of the other root") << QList<QList<int>>{{1, 0, 0}} << "9" << "题四" << QList<int>{0};
+    QTest::newRow("back through the folded branch") << QList<QList<int>>{{1, 0, 0}, {0}, {0, 0}, {0, 0, 1}} << "4" << "题二" << QList<int>{1};
+    QTest::newRow("chapter of the other root, from the last chapter") << QList<QList<int>>{{0, 0, 2}, {1, 0, 0}} << "9" << "题四"
+                                                                        << QList<int>{0, 0};
 }
 
 void ChapterTreeTest::oneClickOnAChapterOfAnotherBranch()
 {
     QFETCH(QList<QList<int>>, clicks);
     QFETCH(QString, chapter);
+    QFETCH(QString, question);
     QFETCH(QList<int>, folded);
-    TestFolder folder(markedBank());
-    ScriptedDialogs dialogs;
-    TForm10 window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.FormShow();
-    window.FormActivate();
+    StartedWindow started;
+    TForm10& window = started.window;
     QCOMPARE(window.currentChapterId(), QStringLiteral("3"));
     QTreeWidget* tree = window.tree();
     for (const QList<int>& path : clicks) {
@@ -418,10 +430,10 @@ void ChapterTreeTest::oneClickOnAChapterOfAnotherBranch()
         QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem*>{item});
     }
     QCOMPARE(window.currentChapterId(), chapter);
-    QVERIFY(window.page().fragmentLog().join("").contains(QStringLiteral("题%1").arg(QStringList{"", "", "", "一", "二", "三", "", "", "", "四"}.at(chapter.toInt()))));
+    QVERIFY(window.page().fragmentLog().join("").contains(question));
     // Single expand stays: the branch left behind is folded.
     QTRY_VERIFY(!itemAt(tree, folded)->isExpanded());
-    QVERIFY(dialogs.shown.isEmpty());
+    QVERIFY(started.dialogs.shown.isEmpty());
 }
 
 void ChapterTreeTest::enterOrSpaceOpensTheChapter_data()
@@ -442,13 +454,8 @@ void ChapterTreeTest::enterOrSpaceOpensTheChapter()
     QFETCH(int, down);
     QFETCH(QString, chapter);
     QFETCH(QStringList, messages);
-    TestFolder folder(markedBank());
-    ScriptedDialogs dialogs;
-    TForm10 window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.FormShow();
-    window.FormActivate();
+    StartedWindow started;
+    TForm10& window = started.window;
     QTreeWidget* tree = window.tree();
     QCOMPARE(tree->currentItem()->text(0), QStringLiteral("章一"));
     tree->setFocus();
@@ -458,7 +465,7 @@ void ChapterTreeTest::enterOrSpaceOpensTheChapter()
     QTest::keyClick(tree, Qt::Key(key));
     QCOMPARE(built.size(), messages.isEmpty() ? 1 : 0);
     QCOMPARE(window.currentChapterId(), chapter);
-    QCOMPARE(dialogs.texts(), messages);
+    QCOMPARE(started.dialogs.texts(), messages);
 }
 
 KAIVORA_TEST_MAIN(ChapterTreeTest)
