@@ -10,6 +10,8 @@ PKGS=(g++ cmake make pkg-config ccache
 PKGS+=(qt6-charts-dev poppler-utils)
 # The toolkit's own buttons and dialogs in Chinese; a window manager for the screenshot tours.
 PKGS+=(qt6-translations-l10n openbox)
+# The Debian package and its checks.
+PKGS+=(dpkg-dev fakeroot lintian desktop-file-utils appstream)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,6 +4,7 @@
 #include "practice/practice_room.h"
 #include "platform/page_view.h"
 #include "practice/collection_view.h"
+#include "store/review_schedule.h"
 #include "store/view_mode.h"
 #include "practice/wrong_bank_window.h"
 #include "support/page_probe.h"
@@ -88,11 +89,16 @@ void CollectionsTest::bankListsWrongQuestionsAsPlainText()
 void CollectionsTest::deleteRowsOneAndThreeOfFive()
 {
     TestFolder folder(bank());
+    // Every wrong question and favourite is in the daily review.
+    ReviewSchedule::ensureTables(folder.db());
     TForm16 window;
     window.FormShow();
     check(window, {0, 2});
     window.bsSkinButton1Click();
     QCOMPARE(folder.scalar("select group_concat(id) from question where ct='1' order by id"), QStringLiteral("2,4,5"));
+    // 1 leaves the review's queue, 3 stays as a favourite; both keep their rows.
+    QCOMPARE(folder.scalar("select group_concat(qid || ':' || queued, ' ') from (select * from fuxi order by qid)"),
+             QStringLiteral("1:0 2:1 3:1 4:1 5:1 6:1"));
     QCOMPARE(rowTexts(window), (QStringList{"错二", "错四", "错五"}));
     QCOMPARE(window.checkedRows(), QVector<bool>(3, false));
     // Only the bank mark goes; the favourite mark of question 3 stays.

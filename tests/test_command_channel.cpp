@@ -218,6 +218,8 @@ void CommandChannelTest::favouriteByThePageButton()
         // A cleared mark is the empty text, never NULL: every mark query compares text.
         QCOMPARE(folder.scalar("select typeof(scbt) || ':' || length(scbt) from question where id=12"),
                  expected.size() == 2 ? QStringLiteral("text:0") : QStringLiteral("text:1"));
+        // A favourite is in the daily review; taken back, it leaves the queue but keeps its row.
+        QCOMPARE(folder.scalar("select group_concat(qid || ':' || queued) from fuxi"), expected.size() == 2 ? QStringLiteral("12:0") : QStringLiteral("12:1"));
     }
     // The page switched the button's caption itself; nothing was rebuilt.
     QCOMPARE(program.form.page().evaluate("document.querySelector('input[onclick*=\"http://scbt12\\'\"]').value").toString(),

@@ -386,6 +386,9 @@ void ExamSessionTest::gradingResultAndReview()
     QCOMPARE(s.folder.scalar("select group_concat(kind || ' ' || minutes || ' ' || correct || '/' || units) from jilu"), QString("exam 0 4/11"));
     QCOMPARE(s.folder.scalar("select group_concat(type || ' ' || correct || '/' || units, '; ') from (select * from jilu_tx order by seq)"),
              QString("单项选择题 1/3; 多项选择题 2/3; 案例分析题 1/2; 配伍选择题 0/3"));
+    // Every question answered wrong, each item of the matching group too, is due in the daily review.
+    QCOMPARE(s.folder.scalar("select group_concat(qid) from (select qid from fuxi where queued = 1 order by qid)"), QString("2,3,6,10,13,14,15"));
+    QCOMPARE(s.folder.scalar("select count(*) from fuxi where due > strftime('%s', 'now')"), QString("0"));
 
     const int before = s.dialogs.shown.size();
     s.session.RzBitBtn3Click();

@@ -7,6 +7,7 @@
 #include "selftest/result_window.h"
 #include "selftest/score_table.h"
 #include "selftest/selftest_room.h"
+#include "store/review_schedule.h"
 #include "store/sql.h"
 #include "store/study_record.h"
 #include "store/view_mode.h"
@@ -293,6 +294,9 @@ void SelfTestTest::gradedPageKeepsOrDropsTheWrongQuestions()
     QFETCH(int, press);
     QFETCH(QString, bank);
     TestFolder folder(gradingBank());
+    // The daily review's schedule exists already: it holds the two questions of the bank.
+    ReviewSchedule::ensureTables(folder.db());
+    QCOMPARE(folder.scalar("select group_concat(qid) from (select qid from fuxi where queued = 1 order by qid)"), QStringLiteral("1,98"));
     Practice practice;
     QCOMPARE(practice.window.currentChapterId(), QStringLiteral("3"));
     answer(practice.window, kTicks, {{"7", "A"}, {"8", "B"}});
@@ -310,6 +314,8 @@ void SelfTestTest::gradedPageKeepsOrDropsTheWrongQuestions()
                                              "B型题配伍选择题|3|2"}));
     QCOMPARE(marks(folder, "ct1"), kWrong.join(','));
     QCOMPARE(marks(folder, "ct"), bank);
+    // Kept, the wrong questions are in the daily review; dropped, they leave it again.
+    QCOMPARE(folder.scalar("select group_concat(qid) from (select qid from fuxi where queued = 1 order by qid)"), bank);
     // The study record keeps the grading's figures, the empty A3/A4 row left out.
     QCOMPARE(folder.scalar("select group_concat(kind || ' ' || chapter || ' ' || view || ' ' || correct || '/' || units) from jilu"),
              QStringLiteral("selftest 3 习 题 集 9/17"));

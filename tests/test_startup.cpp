@@ -4,6 +4,7 @@
 #include "exam/exam_room.h"
 #include "practice/practice_room.h"
 #include "record/record_room.h"
+#include "review/review_room.h"
 #include "practice/wrong_bank_window.h"
 #include "selftest/selftest_room.h"
 #include "support/support_room.h"
@@ -150,12 +151,13 @@ void StartupTest::roomsComeInCreationOrder()
     TestFolder folder;
     Program::Windows windows;
     QVERIFY(windows.form10);
-    QCOMPARE(int(windows.rooms.size()), 5);
+    QCOMPARE(int(windows.rooms.size()), 6);
     QVERIFY(dynamic_cast<ExamRoom*>(windows.rooms.at(0).get()));
     QVERIFY(dynamic_cast<SupportRoom*>(windows.rooms.at(1).get()));
     QVERIFY(dynamic_cast<PracticeRoom*>(windows.rooms.at(2).get()));
     QVERIFY(dynamic_cast<SelfTestRoom*>(windows.rooms.at(3).get()));
     QVERIFY(dynamic_cast<RecordRoom*>(windows.rooms.at(4).get()));
+    QVERIFY(dynamic_cast<ReviewRoom*>(windows.rooms.at(5).get()));
     // The wrong-question bank window is the practice window's own and starts hidden.
     QCOMPARE(windows.practice->wrongBankWindow()->parentWidget(), windows.form10);
     QVERIFY(!windows.practice->wrongBankWindow()->isVisible());

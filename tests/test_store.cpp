@@ -135,6 +135,8 @@ void StoreTest::statementsRunAsTheyStand()
         "update tree set scbt=''", "select * from readtext where id=1 order by qtypeid", "update tree set scbt='1' where id=3",
         "select * from question where ct='1'", "update tree set ct=''", "update tree set ct='1' where id=3",
         "select * from question where ct='1' order by id", "update question set ct='' where id=1",
+        // The daily review's own statement: a bank without its schedule has nothing to take out of the queue.
+        "select count(*) from sqlite_master where type = 'table' and name = 'fuxi'",
     };
     QCOMPARE(ran, expected);
 }

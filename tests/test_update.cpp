@@ -12,6 +12,9 @@
 #include "support/test_main.h"
 #include "support/update_check.h"
 #include "support/release_check.h"
+#include "store/data_folder.h"
+#include <QDir>
+#include <QTemporaryDir>
 #include <QDate>
 #include <QFile>
 #include <QPushButton>
@@ -128,6 +131,7 @@ private slots:
     void automaticCheck();
     void outsideLinks();
     void helpWindow();
+    void perUserDataFolder();
 };
 
 void UpdateTest::manualCheckDecides_data()
@@ -184,7 +188,7 @@ void UpdateTest::manualCheckDecides()
     QCOMPARE(online.probes, QList<QUrl>{QUrl("http://127.0.0.1:9/ziziviv/yx/Predate.ini")});
     // The updater, started by hand beside the same files, reads them the same way: it
     // never speaks of a new release without a descriptor that is newer.
-    QCOMPARE(int(ReleaseCheck::standing(folder.path())), standing);
+    QCOMPARE(int(ReleaseCheck::standing()), standing);
 }
 
 void UpdateTest::offlineManualCheckReadsNothing()
@@ -308,6 +312,39 @@ void UpdateTest::helpWindow()
     for (const char* id : {"practice", "tools", "favourites", "wrong", "selftest", "exam", "feedback", "backup", "update", "links"})
         QVERIFY2(sections.contains(id), id);
     QVERIFY(dialogs.shown.isEmpty());
+}
+
+// An installed program fetches its descriptor into the user's data folder, compares it
+// with the installed one of the program folder, and its help page names the user's bank.
+void UpdateTest::perUserDataFolder()
+{
+    TestFolder folder(bank());
+    QTemporaryDir user;
+    QVERIFY(QDir(user.path()).mkdir("Data"));
+    QVERIFY(QFile::copy(folder.bankPath(), user.filePath("Data/med.db")));
+    DataFolder::use(user.path());
+    LoopbackServer server;
+    QVERIFY(server.isListening());
+    server.body = descriptor("2009-06-01");
+    folder.setUpdateHost(server.host());
+    writeFile(folder.path() + "predate.ini", descriptor("2009-05-20"));
+    QVERIFY(QFile::copy(KAIVORA_ASSETS "/hlp.html", folder.path() + "hlp.html"));
+    ScriptedDialogs dialogs;
+    RecordingShell shell;
+    PracticeWithSupport program;
+    QSignalSpy finished(&program.room.updateCheck(), &UpdateCheck::finished);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(readFile(user.filePath("tmp.ini")), server.body);
+    QVERIFY(!QFile::exists(folder.path() + "tmp.ini"));
+    QCOMPARE(dialogs.texts(), QStringList{"软件需要更新"});
+
+    program.click("sybz");
+    HelpWindow* help = program.room.helpWindow();
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(help->page().evaluate("document.getElementById('bank-path').textContent").toString(),
+             QDir::toNativeSeparators(user.filePath("Data/med.db")));
+    QCOMPARE(help->page().evaluate("document.getElementById('snapshot-path').textContent").toString(),
+             QDir::toNativeSeparators(user.filePath("Data/Kaivora医药软件数据备份-恢复前.db")));
 }
 
 KAIVORA_TEST_MAIN(UpdateTest)

@@ -1,6 +1,8 @@
 // app_upd: Kaivora's updater. Kaivora starts it when the update server lists a newer
 // release; it tells the candidate what the descriptors beside it say and, when a newer
 // release is out, opens the maker's download page in the browser.
+#include "store/data_folder.h"
+#include "store/program_folder.h"
 #include "support/release_check.h"
 #include "tool_usage.h"
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -38,9 +41,13 @@ int main(int argc, char* argv[])
     // The toolkit has taken its own options; anything else is not the updater's.
     if (const int status = ToolUsage::check(argc, argv, kUsage); status >= 0)
         return status;
+    // The descriptor Kaivora fetched lies in Kaivora's own data folder.
+    app.setApplicationName(QStringLiteral("Kaivora"));
     app.setApplicationDisplayName(QStringLiteral("Kaivora 升级"));
-    const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    const ReleaseCheck::Standing standing = ReleaseCheck::standing(folder);
+    const QString folder = ProgramFolder::path();
+    const QString data = DataFolder::choose(folder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    DataFolder::use(data == folder ? QString() : data);
+    const ReleaseCheck::Standing standing = ReleaseCheck::standing();
     if (standing != ReleaseCheck::Standing::NewerOut)
         return tellNoUpdate(standing);
     const QSettings ini(folder + QStringLiteral("kaivora.ini"), QSettings::IniFormat);
@@ -49,7 +56,7 @@ int main(int argc, char* argv[])
                     QStringLiteral("Kaivora 有新版本发布了（%1）。\n\n"
                                    "点击“打开下载页”，在浏览器中下载新版本的安装程序；"
                                    "安装前请先用“数据备份”备份您的答题记录。")
-                        .arg(ReleaseCheck::serverDate(folder)),
+                        .arg(ReleaseCheck::serverDate()),
                     QMessageBox::NoButton);
     QPushButton* open = box.addButton(QStringLiteral("打开下载页"), QMessageBox::AcceptRole);
     box.addButton(QStringLiteral("以后再说"), QMessageBox::RejectRole);

@@ -694,6 +694,22 @@ void smallTrend(QPainter &p)
         p.drawEllipse(at, 1.5, 1.5);
 }
 
+// A calendar leaf with a circling arrow: the day's review.
+void smallReview(QPainter &p)
+{
+    p.setPen(roundPen(kWhite, 1.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(1, 2.2, 12, 11), 1.6, 1.6);
+    p.drawLine(QPointF(1, 5.2), QPointF(13, 5.2));
+    p.drawLine(QPointF(4, 0.6), QPointF(4, 3.4));
+    p.drawLine(QPointF(10, 0.6), QPointF(10, 3.4));
+    p.setPen(roundPen(kWhite, 1.5));
+    p.drawArc(QRectF(4.2, 6.6, 5.6, 5.2), 40 * 16, 280 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kWhite);
+    p.drawPolygon(QPolygonF() << QPointF(9.9, 6.0) << QPointF(10.6, 8.9) << QPointF(7.9, 8.2));
+}
+
 void smallClose(QPainter &p)
 {
     p.setPen(roundPen(kWhite, 1.6));
@@ -842,16 +858,10 @@ QImage nodeIcon()
     return img;
 }
 
-QImage logo()
+// The program's badge: a capsule and the pharmacy cross on a round plate, 46 px
+// across around c. The logo and the desktop icons carry it.
+void drawBadge(QPainter &p, const QPointF &c)
 {
-    const int w = 206, h = 56;
-    QImage img = newImage(w, h);
-    QPainter p(&img);
-    setHints(p);
-    // Assumed to sit vertically centred on the 64 px toolbar.
-    paintToolbarBase(p, QRectF(0, -4, w, 64));
-
-    const QPointF c(28, 28);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 60, 66, 70));
     p.drawEllipse(c + QPointF(0, 1.2), 21.5, 21.5);
@@ -889,8 +899,47 @@ QImage logo()
     // Small plus: the pharmacy cross.
     p.setPen(Qt::NoPen);
     p.setBrush(kRed);
-    p.drawRoundedRect(QRectF(32.5, 36.2, 8, 2.6), 0.8, 0.8);
-    p.drawRoundedRect(QRectF(35.2, 33.5, 2.6, 8), 0.8, 0.8);
+    p.drawRoundedRect(QRectF(c.x() + 4.5, c.y() + 8.2, 8, 2.6), 0.8, 0.8);
+    p.drawRoundedRect(QRectF(c.x() + 7.2, c.y() + 5.5, 2.6, 8), 0.8, 0.8);
+}
+
+// The desktop icon: the badge alone on a clear ground, scaled to size.
+QImage appIcon(int size)
+{
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    setHints(p);
+    p.scale(size / 48.0, size / 48.0);
+    drawBadge(p, QPointF(24, 23.5));
+    return img;
+}
+
+// The icons keep their clear ground, so they are written here and not flattened.
+void saveIcons()
+{
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString folder = gOutDir + QStringLiteral("/icons/hicolor/%1x%1/apps").arg(size);
+        if (!QDir().mkpath(folder) || !appIcon(size).save(folder + QStringLiteral("/kaivora.png"), "PNG")) {
+            std::fprintf(stderr, "make_artwork: cannot write the icons in %s\n", qPrintable(folder));
+            ++gFailures;
+        }
+    }
+    // The program's own window icon.
+    if (!appIcon(256).save(gOutDir + QStringLiteral("/icons/kaivora.png"), "PNG"))
+        ++gFailures;
+}
+
+QImage logo()
+{
+    const int w = 206, h = 56;
+    QImage img = newImage(w, h);
+    QPainter p(&img);
+    setHints(p);
+    // Assumed to sit vertically centred on the 64 px toolbar.
+    paintToolbarBase(p, QRectF(0, -4, w, 64));
+
+    drawBadge(p, QPointF(28, 28));
 
     const QFont big = uiFont(26, true);
     const QFont small = uiFont(12, false);
@@ -966,7 +1015,7 @@ int main(int argc, char **argv)
         {"da", [](QPainter &p) { smallZoom(p, true); }},
         {"xiao", [](QPainter &p) { smallZoom(p, false); }},
         {"qpxs", smallFullScreen}, {"ckxs", smallExit},
-        {"xxjl", smallTrend},
+        {"xxjl", smallTrend},     {"mrfx", smallReview},
     };
     const std::map<std::string, Glyph> glyphs{
         {"MinBtn", Glyph::Min}, {"MaxBtn", Glyph::Max}, {"resBtn", Glyph::Restore}, {"CloseBtn", Glyph::Close}};
@@ -1022,6 +1071,7 @@ int main(int argc, char **argv)
     save(treeHeadBackground(), QStringLiteral("treehead-bg.jpg"));
     save(nodeIcon(), QStringLiteral("node.bmp"));
     save(backupBackground(), QStringLiteral("sjbf-bg.jpg"));
+    saveIcons();
 
     return gFailures ? 1 : 0;
 }

@@ -49,6 +49,8 @@ inline constexpr Entry kEntries[] = {
     // The study record sits in the free gap before the font tools; the bar's right
     // end, which only a maximized window widens, is left to the search field.
     {Bar::PageBar, "NewImage21", "xxjl", "学习记录", 368, 86, true, "NewImage21Click"},
+    // The day's review: its picture carries the count of questions due today.
+    {Bar::PageBar, "NewImage22", "mrfx", "每日复习", 828, 112, true, "NewImage22Click"},
 };
 
 struct Geometry {

@@ -17,6 +17,7 @@ class QKeyEvent;
 class QLabel;
 class SearchField;
 class QStatusBar;
+class QVBoxLayout;
 class QTreeWidget;
 class QTreeWidgetItem;
 struct ChapterNode;
@@ -77,6 +78,8 @@ public:
     void renderCurrentChapter() override;
     void showAllAnswers() override { NewImage10Click(); }
     void setPictureVisible(const QString& name, bool visible) override;
+    void setPictureBadge(const QString& name, const QString& text) override;
+    void setPageStrip(QWidget* strip) override;
     void openChapter(int chapterId) override;
     QString updateAddress() override { return updateAddress_; }
     void setPageCommandHandler(std::function<void(const QString& url)> handler) override;
@@ -145,6 +148,7 @@ private:
     QLabel* logo_ = nullptr;
     QWidget* treePanel_ = nullptr;
     QWidget* pageBar_ = nullptr;
+    QVBoxLayout* pageColumn_ = nullptr;
     QLabel* viewTitle_ = nullptr;
     QLabel* titleLabel_ = nullptr;
     QTreeWidget* tree_ = nullptr;

@@ -7,7 +7,9 @@
 #include "platform/errors.h"
 #include "store/view_mode.h"
 #include "platform/page_view.h"
+#include "store/bank_connection.h"
 #include "store/program_folder.h"
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -101,6 +103,34 @@ void TForm10::setPictureVisible(const QString& name, bool visible)
 {
     if (auto* button = pictures_.value(name))
         button->setVisible(visible);
+}
+
+void TForm10::setPictureBadge(const QString& name, const QString& text)
+{
+    auto* button = pictures_.value(name);
+    if (!button)
+        return;
+    auto* badge = button->findChild<QLabel*>(name + QStringLiteral("Badge"));
+    if (!badge) {
+        badge = new QLabel(button);
+        badge->setObjectName(name + QStringLiteral("Badge"));
+        badge->setAlignment(Qt::AlignCenter);
+        badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+        badge->setStyleSheet(QStringLiteral("QLabel { background: rgb(214, 64, 52); color: white; border: 1px solid white;"
+                                            " border-radius: 8px; font-size: 9px; font-weight: bold; padding: 0 2px; }"));
+    }
+    badge->setText(text);
+    badge->adjustSize();
+    // Inside the right end of the picture, which its caption leaves free.
+    const int width = std::max(17, badge->width());
+    badge->setGeometry(button->width() - width - 2, 4, width, 17);
+    badge->setVisible(!text.isEmpty());
+}
+
+void TForm10::setPageStrip(QWidget* strip)
+{
+    // Between the page bar and the page.
+    pageColumn_->insertWidget(1, strip);
 }
 
 void TForm10::serve(const char* handler, std::function<void()> run)
@@ -261,6 +291,7 @@ QWidget* TForm10::buildPageArea()
     auto* column = new QVBoxLayout(area);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    pageColumn_ = column;
 
     auto* bar = new PicturePanel(area, QStringLiteral("Panel7"), QStringLiteral("/tp/pagebar-bg.jpg"));
     bar->setFixedHeight(31);
@@ -295,11 +326,20 @@ void TForm10::buildStatusBar()
     infoPanel_->setObjectName(QStringLiteral("StatusPanel1"));
     infoPanel_->setAlignment(Qt::AlignCenter);
     infoPanel_->setMinimumWidth(100);
+    // Where the candidate's marks are kept, so that they can find and back up the file.
+    const QString bank = BankConnection::bankPath();
+    const QString home = QDir::homePath() + QLatin1Char('/');
+    const QString shown = bank.startsWith(home) ? QStringLiteral("~/") + bank.mid(home.size()) : bank;
+    auto* bankPanel = new QLabel(QStringLiteral("题库：") + QDir::toNativeSeparators(shown));
+    bankPanel->setObjectName(QStringLiteral("StatusBankPanel"));
+    bankPanel->setToolTip(QDir::toNativeSeparators(bank));
+    bankPanel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     datePanel_ = new QLabel;
     datePanel_->setObjectName(QStringLiteral("StatusPanel2"));
     datePanel_->setMinimumWidth(50);
     statusBar_->addWidget(countPanel_);
     statusBar_->addWidget(infoPanel_, 1);
+    statusBar_->addWidget(bankPanel);
     statusBar_->addWidget(datePanel_);
 }
 

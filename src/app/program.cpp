@@ -7,12 +7,19 @@
 #include "exam/exam_room.h"
 #include "practice/practice_room.h"
 #include "record/record_room.h"
+#include "review/review_room.h"
 #include "selftest/selftest_room.h"
 #include "support/feedback_window.h"
 #include "support/support_room.h"
+#include "platform/single_program.h"
 #include "store/bank_connection.h"
+#include "store/data_folder.h"
+#include "store/error.h"
+#include "store/program_folder.h"
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
+#include <QStandardPaths>
 #include <unistd.h>
 
 namespace Program {
@@ -42,6 +49,7 @@ Windows::Windows()
     practice->commandChannel().setFeedbackForm(support->feedbackWindow());
     rooms.push_back(std::make_unique<SelfTestRoom>(*form10));
     rooms.push_back(std::make_unique<RecordRoom>(*form10));
+    rooms.push_back(std::make_unique<ReviewRoom>(*form10));
     for (const auto& room : rooms)
         form10->plug(*room);
 }
@@ -62,6 +70,42 @@ void announceReady()
     if (ready.open(QIODevice::WriteOnly))
         ready.write("ready\n");
 }
+
+void useDataFolder()
+{
+    DataFolder::resolve(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+int claimBank(SingleProgram& single)
+{
+    switch (single.claimOrHandOver()) {
+    case SingleProgram::Outcome::HandedOver:
+        return 0;
+    case SingleProgram::Outcome::Busy:
+        Dialogs::instance().inform(QStringLiteral("题库正由另一个 Kaivora 使用，它没有响应：%1\n\nKaivora 无法启动。")
+                                       .arg(BankConnection::bankPath()));
+        return 4;
+    case SingleProgram::Outcome::Claimed:
+        break;
+    }
+    // The first start of a user copies the shipped bank into their own data folder.
+    if (DataFolder::perUser())
+        DataFolder::provideBank(ProgramFolder::file(QStringLiteral("Data/med.db")), BankConnection::bankPath());
+    return -1;
+}
+
+void bringToFront(QWidget* window)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    // An exam or another modal window stays on top of the practice window.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+}
 }
 
 int run(QApplication& app)
@@ -71,6 +115,18 @@ int run(QApplication& app)
     // Without the system's translation the toolkit's buttons stay English; nothing else changes.
     ToolkitLanguage::install(app);
     ScreenFit::fitEveryWindow(app);
+    app.setDesktopFileName(QStringLiteral("com.kaivora.Kaivora"));
+    app.setWindowIcon(QIcon::fromTheme(QStringLiteral("kaivora"), QIcon(ProgramFolder::file(QStringLiteral("icons/kaivora.png")))));
+    std::unique_ptr<SingleProgram> single;
+    try {
+        useDataFolder();
+        single = std::make_unique<SingleProgram>(BankConnection::bankPath());
+        if (const int status = claimBank(*single); status >= 0)
+            return status;
+    } catch (const KaivoraError& e) {
+        Dialogs::instance().inform(e.text() + QStringLiteral("\n\nKaivora 无法启动。"));
+        return 2;
+    }
     const QString problem = BankConnection::problemWith(BankConnection::bankPath());
     if (!problem.isEmpty()) {
         Dialogs::instance().inform(problem + QStringLiteral("\n\nKaivora 无法启动。"));
@@ -83,6 +139,7 @@ int run(QApplication& app)
         Dialogs::instance().inform(QStringLiteral("题库无法读取：") + QString::fromStdString(e.what()) + QStringLiteral("\n\nKaivora 无法启动。"));
         return 3;
     }
+    QObject::connect(single.get(), &SingleProgram::raiseRequested, windows.form10, [&windows] { bringToFront(windows.form10); });
     windows.form10->show();
     windows.form10->FormActivate();
     announceReady();

@@ -1,5 +1,6 @@
 #include "exam/paper_grading.h"
 #include "exam/answer_sheet.h"
+#include "store/review_schedule.h"
 #include "store/sql.h"
 
 namespace {
@@ -36,6 +37,7 @@ QString PaperGrading::rate(int right, int count)
 PaperGrading::Result PaperGrading::grade(AnswerSheet& sheet)
 {
     Result result;
+    QList<int> wrong;
     const auto rows = sql::select(db_, QStringLiteral("select * from sj"));
     for (const auto& row : rows) {
         const QString lx = sql::text(row, QStringLiteral("lx"));
@@ -46,6 +48,8 @@ PaperGrading::Result PaperGrading::grade(AnswerSheet& sheet)
         if (type < 3) {
             const bool right = sql::text(row, QStringLiteral("da")) == sql::text(row, QStringLiteral("tjda"));
             (right ? result[type].right : result[type].wrong) += 1;
+            if (!right)
+                wrong.append(sql::integer(row, QStringLiteral("tgid")));
             sheet.paintNamed(cell, right ? SheetColour::answered() : SheetColour::current());
             continue;
         }
@@ -56,10 +60,15 @@ PaperGrading::Result PaperGrading::grade(AnswerSheet& sheet)
                 ++result[3].right;
             } else {
                 ++result[3].wrong;
+                wrong.append(sql::integer(item, QStringLiteral("id")));
                 sheet.paintNamed(cell, SheetColour::current());
             }
         }
     }
+    // The questions answered wrong come back in the daily review.
+    sql::Transaction transaction(db_);
+    ReviewSchedule::enterWrong(db_, wrong);
+    transaction.commit();
     return result;
 }
 

@@ -48,12 +48,16 @@ QStringList nameFilters(const QString& filter)
     return entries;
 }
 
-QString runFileDialog(QFileDialog::AcceptMode mode, const QString& proposedName, const QString& filter)
+QString documentsFolder()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!QDir(folder).exists())
-        folder = QDir::homePath();
-    QFileDialog dialog(owner(), QString(), QDir(folder).filePath(proposedName));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+// A proposal or folder without a folder of its own starts in the documents folder.
+QString runFileDialog(QFileDialog::AcceptMode mode, const QString& proposal, const QString& filter)
+{
+    QFileDialog dialog(owner(), QString(), QDir(documentsFolder()).filePath(proposal));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The labels carry their own pattern text; the dialog must not add the real one again.
@@ -64,6 +68,12 @@ QString runFileDialog(QFileDialog::AcceptMode mode, const QString& proposedName,
         return QString();
     return dialog.selectedFiles().first();
 }
+}
+
+QString Dialogs::openFileNameIn(const QString& folder, const QString& filter)
+{
+    Q_UNUSED(folder);
+    return openFileName(filter);
 }
 
 Dialogs& Dialogs::instance()
@@ -130,4 +140,9 @@ QString QtDialogs::saveFileName(const QString& proposedName, const QString& filt
 QString QtDialogs::openFileName(const QString& filter)
 {
     return runFileDialog(QFileDialog::AcceptOpen, QString(), filter);
+}
+
+QString QtDialogs::openFileNameIn(const QString& folder, const QString& filter)
+{
+    return runFileDialog(QFileDialog::AcceptOpen, folder, filter);
 }

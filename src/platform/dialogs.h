@@ -22,9 +22,12 @@ public:
     virtual Answer ask(const QString& text, const QString& caption, Buttons buttons) = 0;
 
     // File dialogs. The filter is written "label|pattern|label|pattern"; a cancelled
-    // dialog answers an empty name. No extension is ever added to the chosen name.
+    // dialog answers an empty name. No extension is ever added to the chosen name. They
+    // open in the documents folder, unless the proposed name carries a folder.
     virtual QString saveFileName(const QString& proposedName, const QString& filter) = 0;
     virtual QString openFileName(const QString& filter) = 0;
+    // The open dialog in folder; an empty folder is the documents folder.
+    virtual QString openFileNameIn(const QString& folder, const QString& filter);
 
     // One listener at a time; a null function removes the owner's listener.
     static void setInformClosedListener(QObject* owner, std::function<void()> listener);
@@ -42,6 +45,7 @@ public:
     Answer ask(const QString& text, const QString& caption, Buttons buttons) override;
     QString saveFileName(const QString& proposedName, const QString& filter) override;
     QString openFileName(const QString& filter) override;
+    QString openFileNameIn(const QString& folder, const QString& filter) override;
 
 protected:
     void showMessage(const QString& text, const QString& caption) override;

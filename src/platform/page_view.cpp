@@ -120,6 +120,7 @@ void PageView::load(const QString& path)
     dead_ = false;
     page_->load(QUrl::fromLocalFile(path));
     page_->setZoomFactor(kZoomFactors[zoom_]);
+    emit loadStarted();
 }
 
 bool PageView::waitFor(const std::function<bool()>& done)

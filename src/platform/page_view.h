@@ -71,6 +71,8 @@ public:
 
 signals:
     void renderProcessDied();
+    // A new page has started loading: whatever was on show is gone.
+    void loadStarted();
     // Something a wait may be waiting for has happened.
     void progressed();
 

@@ -28,6 +28,10 @@ public:
     virtual void showAllAnswers() = 0;
     // Shows or hides a picture of the toolbar or page bar by its name.
     virtual void setPictureVisible(const QString& name, bool visible) = 0;
+    // A small figure on a picture's corner, such as a count; the empty text takes it away.
+    virtual void setPictureBadge(const QString& name, const QString& text) = 0;
+    // A room's strip of controls between the page bar and the page; the room shows and hides it.
+    virtual void setPageStrip(QWidget* strip) = 0;
     // Selects the chapter with this tree id and renders its whole page; a collection
     // view gives way to the exercise view first. Throws when the tree has no such chapter.
     virtual void openChapter(int chapterId) = 0;

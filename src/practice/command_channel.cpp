@@ -8,6 +8,7 @@
 #include "platform/practice_state.h"
 #include "practice/report_page.h"
 #include "store/bank_connection.h"
+#include "store/favourite_mark.h"
 #include "store/sql.h"
 #include "store/view_mode.h"
 #include <QRegularExpression>
@@ -66,15 +67,9 @@ void CommandChannel::serve(const QString& url)
 
 bool CommandChannel::ToggleFavourite(const QString& id)
 {
-    const QSqlDatabase db = host_.bank().reopen();
-    const QSqlRecord question = questionRow(db, sql::checkedId(id));
-    if (question.isEmpty())
-        return false;
-    const bool wasFavourite = sql::text(question, QStringLiteral("scbt")) == QStringLiteral("1");
-    Dialogs::instance().inform(wasFavourite ? QStringLiteral("取消收藏！") : QStringLiteral("收藏成功！"));
-    sql::exec(db, QStringLiteral("update question set scbt=? where id=?"),
-              {wasFavourite ? QStringLiteral("") : QStringLiteral("1"), id.toLongLong()});
-    return true;
+    return FavouriteMark::toggle(host_.bank().reopen(), id, [](bool favourite) {
+        Dialogs::instance().inform(favourite ? QStringLiteral("收藏成功！") : QStringLiteral("取消收藏！"));
+    });
 }
 
 bool CommandChannel::ShowErrorReport(const QString& id)

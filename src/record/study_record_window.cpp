@@ -3,6 +3,8 @@
 #include "platform/errors.h"
 #include "record/record_report.h"
 #include "record/record_texts.h"
+#include "record/review_chart.h"
+#include "store/review_clock.h"
 #include "record/trend_chart.h"
 #include "store/bank_connection.h"
 #include <QChart>
@@ -50,21 +52,29 @@ StudyRecordWindow::StudyRecordWindow(QWidget* parent)
     setObjectName(QStringLiteral("StudyRecordWindow"));
     setWindowTitle(RecordTexts::kTitle);
     setStyleSheet(QString::fromUtf8(kStyle));
-    resize(940, 600);
     overview_ = StudyRecord::overview(bank_->open());
+    const ReviewChart::Figures review = ReviewChart::read(bank_->db(), ReviewClock::today());
     bank_->close();
+    resize(940, review.empty() || overview_.empty() ? 600 : 760);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(14, 12, 14, 12);
     column->setSpacing(10);
     column->addWidget(buildTotals());
-    if (overview_.empty()) {
+    if (overview_.empty() && review.empty()) {
         column->addWidget(emptyLine(QStringLiteral("EmptyLine"), RecordTexts::kAllEmpty, true), 1);
+    } else if (overview_.empty()) {
+        column->addWidget(heading(QStringLiteral("每日复习"), this));
+        column->addLayout(buildReview(review), 1);
     } else {
         column->addWidget(heading(QStringLiteral("模拟考试成绩走势"), this));
         column->addWidget(buildChart(), 3);
         column->addWidget(heading(QStringLiteral("章节自测：最薄弱的在前，低于 %1% 的标红；双击一章去练习").arg(StudyRecord::kPassPercent), this));
         column->addWidget(buildChapters(), 2);
+        if (!review.empty()) {
+            column->addWidget(heading(QStringLiteral("每日复习"), this));
+            column->addLayout(buildReview(review), 2);
+        }
     }
 
     auto* buttons = new QHBoxLayout;
@@ -134,6 +144,25 @@ QWidget* StudyRecordWindow::buildChart()
     view->setFrameShape(QFrame::NoFrame);
     view->setStyleSheet(QStringLiteral("QGraphicsView { background: transparent; }"));
     return view;
+}
+
+QHBoxLayout* StudyRecordWindow::buildReview(const ReviewChart::Figures& figures)
+{
+    auto* row = new QHBoxLayout;
+    const struct {
+        const char* name;
+        QChart* chart;
+    } charts[] = {{"ReviewHistory", ReviewChart::history(figures)}, {"ReviewForecast", ReviewChart::forecast(figures)}};
+    for (const auto& entry : charts) {
+        auto* view = new QChartView(entry.chart, this);
+        view->setObjectName(QString::fromLatin1(entry.name));
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setMinimumHeight(200);
+        view->setFrameShape(QFrame::NoFrame);
+        view->setStyleSheet(QStringLiteral("QGraphicsView { background: transparent; }"));
+        row->addWidget(view, 1);
+    }
+    return row;
 }
 
 QWidget* StudyRecordWindow::buildChapters()

@@ -1,16 +1,18 @@
 #pragma once
+#include "record/review_chart.h"
 #include "store/study_record.h"
 #include <QDialog>
 #include <memory>
 
 class BankConnection;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTableWidget;
 class QVBoxLayout;
 
 // "学习记录": the mock exams' trend, the chapters with self-tests weakest first, the
-// totals, and the export of all of it as a PDF report. Reads the bank once when it opens.
+// daily review's days and forecast, the totals, and the export of all of it as a PDF report. Reads the bank once when it opens.
 class StudyRecordWindow : public QDialog {
     Q_OBJECT
 public:
@@ -28,6 +30,7 @@ private:
     QWidget* buildTotals();
     QWidget* buildChart();
     QWidget* buildChapters();
+    QHBoxLayout* buildReview(const ReviewChart::Figures& figures);
     QWidget* emptyLine(const QString& name, const QString& text, bool large);
     void chapterDoubleClicked(int row);
 

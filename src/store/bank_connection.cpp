@@ -1,6 +1,6 @@
 #include "store/bank_connection.h"
 #include "store/error.h"
-#include "store/program_folder.h"
+#include "store/data_folder.h"
 #include <QAtomicInt>
 #include <QFileInfo>
 #include <QSqlError>
@@ -30,7 +30,7 @@ BankConnection::~BankConnection()
 
 QString BankConnection::bankPath()
 {
-    return ProgramFolder::file(QStringLiteral("Data/med.db"));
+    return DataFolder::file(QStringLiteral("Data/med.db"));
 }
 
 QString BankConnection::problemWith(const QString& path)
@@ -59,6 +59,9 @@ QSqlDatabase BankConnection::open()
         throw KaivoraError(db.lastError().text());
     QSqlQuery pragma(db);
     pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    // A mark the candidate saw confirmed is in the log on disk before the confirmation:
+    // a killed program or a lost power supply cannot take it back.
+    pragma.exec(QStringLiteral("PRAGMA synchronous=FULL"));
     return db;
 }
 

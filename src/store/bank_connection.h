@@ -10,7 +10,7 @@ public:
     BankConnection(const BankConnection&) = delete;
     BankConnection& operator=(const BankConnection&) = delete;
 
-    // The bank file in the program folder.
+    // The bank file in the data folder: the program folder's own, or the user's.
     static QString bankPath();
     // Empty when the bank file can be opened; otherwise what is wrong with it.
     static QString problemWith(const QString& path);

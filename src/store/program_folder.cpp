@@ -27,7 +27,12 @@ QString path()
 
 void override(const QString& folder)
 {
-    overridden() = folder.isEmpty() ? QString() : withSeparator(QDir(folder).absolutePath());
+    overridden() = folder.isEmpty() ? QString() : normalized(folder);
+}
+
+QString normalized(const QString& folder)
+{
+    return withSeparator(QDir(folder).absolutePath());
 }
 
 QString file(const QString& relative)

@@ -8,4 +8,6 @@ QString path();
 // Tests and tools point the program at a folder they built.
 void override(const QString& folder);
 QString file(const QString& relative);
+// A folder as an absolute path ending in a separator, as every folder here is kept.
+QString normalized(const QString& folder);
 }

@@ -3,7 +3,9 @@
 #include "platform/errors.h"
 #include "store/bank_connection.h"
 #include "support/bank_backup.h"
+#include "store/data_folder.h"
 #include <QDate>
+#include <QDir>
 #include <QLineEdit>
 
 TForm13::TForm13(QWidget* parent)
@@ -15,7 +17,9 @@ TForm13::TForm13(QWidget* parent)
 void TForm13::SpeedButton1Click()
 {
     // The date in a form that every file system accepts in a name.
-    const QString proposed = kBackupMark + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    QString proposed = kBackupMark + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    if (const QString folder = DataFolder::backupFolder(); !folder.isEmpty())
+        proposed = QDir(folder).filePath(proposed);
     const QString chosen = Dialogs::instance().saveFileName(proposed, kFilter);
     if (chosen.isEmpty())
         return;

@@ -1,6 +1,9 @@
 #include "support/help_window.h"
 #include "platform/page_view.h"
+#include "store/bank_connection.h"
 #include "store/program_folder.h"
+#include "support/bank_backup.h"
+#include <QDir>
 #include <QFileInfo>
 #include <QVBoxLayout>
 
@@ -22,6 +25,14 @@ bool HelpWindow::showHelp()
     if (!QFileInfo(path).isFile())
         return false;
     page_->load(path);
+    // The page names the files where this program keeps them: the program folder's
+    // Data folder, or the user's own data folder.
+    if (page_->waitReady()) {
+        page_->writeProperty(QStringLiteral("bank-path"), QStringLiteral("textContent"),
+                             QDir::toNativeSeparators(BankConnection::bankPath()));
+        page_->writeProperty(QStringLiteral("snapshot-path"), QStringLiteral("textContent"),
+                             QDir::toNativeSeparators(BankBackup::safetySnapshotPath(BankConnection::bankPath())));
+    }
     show();
     raise();
     activateWindow();

@@ -1,4 +1,6 @@
 #include "support/release_check.h"
+#include "store/data_folder.h"
+#include "store/program_folder.h"
 #include <QDate>
 #include <QFile>
 #include <QTextStream>
@@ -31,23 +33,28 @@ QString releaseDate(const QString& iniPath)
     return date.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) : date;
 }
 
-QString serverDate(const QString& programFolder)
+QString fetchedDescriptor()
 {
-    return announcedDate(programFolder + QStringLiteral("tmp.ini"));
+    return DataFolder::file(QStringLiteral("tmp.ini"));
 }
 
-Standing standing(const QString& programFolder)
+QString serverDate()
+{
+    return announcedDate(fetchedDescriptor());
+}
+
+Standing standing()
 {
     // Without the server's word there is no update: today would stand in for it and
     // announce one to every installation older than today.
-    const QString server = serverDate(programFolder);
+    const QString server = serverDate();
     if (server.isEmpty())
         return Standing::NoWordFromServer;
-    return server > releaseDate(programFolder + QStringLiteral("predate.ini")) ? Standing::NewerOut : Standing::Current;
+    return server > releaseDate(ProgramFolder::file(QStringLiteral("predate.ini"))) ? Standing::NewerOut : Standing::Current;
 }
 
-bool updateDue(const QString& programFolder)
+bool updateDue()
 {
-    return standing(programFolder) == Standing::NewerOut;
+    return standing() == Standing::NewerOut;
 }
 }

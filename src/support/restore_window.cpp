@@ -2,6 +2,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "store/bank_connection.h"
+#include "store/data_folder.h"
 #include "support/bank_backup.h"
 #include <QLineEdit>
 
@@ -12,7 +13,7 @@ TForm14::TForm14(QWidget* parent)
 
 void TForm14::SpeedButton1Click()
 {
-    const QString chosen = Dialogs::instance().openFileName(kFilter);
+    const QString chosen = Dialogs::instance().openFileNameIn(DataFolder::backupFolder(), kFilter);
     if (chosen.isEmpty())
         return;
     if (!chosen.contains(kBackupMark)) {

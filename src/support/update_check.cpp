@@ -53,7 +53,7 @@ void UpdateCheck::downloaded(bool ok, const QByteArray& body)
     download_ = nullptr;
     // A failed download or write leaves the previous descriptor and says nothing.
     const bool written = ok && runSilently([&] {
-        QSaveFile file(ProgramFolder::file(QStringLiteral("tmp.ini")));
+        QSaveFile file(ReleaseCheck::fetchedDescriptor());
         if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit())
             throw KaivoraError(file.errorString());
     });
@@ -76,7 +76,7 @@ void UpdateCheck::decideWhenPageIsFree()
 
 bool UpdateCheck::decide()
 {
-    if (!ReleaseCheck::updateDue(ProgramFolder::path()))
+    if (!ReleaseCheck::updateDue())
         return false;
     Dialogs::instance().inform(QStringLiteral("软件需要更新"), QStringLiteral("信息"));
     // A missing updater is not the candidate's concern: nothing is shown.
@@ -87,7 +87,7 @@ bool UpdateCheck::decide()
 void UpdateCheck::rjsjClick()
 {
     // No descriptor from the server means it has never been reached.
-    if (!Connectivity::instance().online(QUrl(host_.updateAddress())) || ReleaseCheck::serverDate(ProgramFolder::path()).isEmpty()) {
+    if (!Connectivity::instance().online(QUrl(host_.updateAddress())) || ReleaseCheck::serverDate().isEmpty()) {
         Dialogs::instance().inform(QStringLiteral("请检查网络连接"));
         return;
     }

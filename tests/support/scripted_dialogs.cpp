@@ -25,7 +25,12 @@ QString ScriptedDialogs::saveFileName(const QString& proposedName, const QString
 
 QString ScriptedDialogs::openFileName(const QString& filter)
 {
-    fileDialogs.append({false, QString(), filter});
+    return openFileNameIn(QString(), filter);
+}
+
+QString ScriptedDialogs::openFileNameIn(const QString& folder, const QString& filter)
+{
+    fileDialogs.append({false, QString(), filter, folder});
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 

@@ -22,11 +22,13 @@ public:
         bool save;
         QString proposedName;
         QString filter;
+        QString folder; // of an open dialog
     };
 
     Answer ask(const QString& text, const QString& caption, Buttons buttons) override;
     QString saveFileName(const QString& proposedName, const QString& filter) override;
     QString openFileName(const QString& filter) override;
+    QString openFileNameIn(const QString& folder, const QString& filter) override;
 
     QList<Answer> answers;
     QList<Shown> shown;

@@ -1,4 +1,5 @@
 #include "support/test_folder.h"
+#include "store/data_folder.h"
 #include "store/program_folder.h"
 #include "store/sql.h"
 #include "store/sql_script.h"
@@ -44,6 +45,7 @@ TestFolder::TestFolder(const QString& sqlText)
             sql::runScript(db, sqlText);
     }
     ProgramFolder::override(dir_.path());
+    DataFolder::use(QString());
 }
 
 TestFolder::~TestFolder()
@@ -51,6 +53,7 @@ TestFolder::~TestFolder()
     QSqlDatabase::database(connection_, false).close();
     QSqlDatabase::removeDatabase(connection_);
     ProgramFolder::override(QString());
+    DataFolder::use(QString());
 }
 
 QString TestFolder::path() const

@@ -1,0 +1,181 @@
+#include "review/review_room.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/page_guard.h"
+#include "platform/page_view.h"
+#include "platform/practice_host.h"
+#include "platform/practice_state.h"
+#include "review/review_session.h"
+#include "review/review_settings.h"
+#include "review/review_strip.h"
+#include "store/bank_connection.h"
+#include "store/review_clock.h"
+#include "store/review_schedule.h"
+#include "store/sql.h"
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScopeGuard>
+
+namespace {
+// The count on the picture follows gradings, favourites and the turn of the day.
+constexpr int kCountIntervalMs = 5000;
+const QString kPicture = QStringLiteral("NewImage22");
+}
+
+ReviewRoom::ReviewRoom(PracticeHost& host)
+    : host_(host)
+    , bank_(std::make_unique<BankConnection>(QStringLiteral("ReviewRoom")))
+    , strip_(new ReviewStrip)
+{
+    host_.setPageStrip(strip_);
+    connect(strip_, &ReviewStrip::submitClicked, this, [this] { submit(); });
+    connect(strip_, &ReviewStrip::hardClicked, this, [this] { rate(fsrs::Rating::Hard); });
+    connect(strip_, &ReviewStrip::easyClicked, this, [this] { rate(fsrs::Rating::Easy); });
+    connect(strip_, &ReviewStrip::nextClicked, this, [this] { rate(fsrs::Rating::Good); });
+    connect(strip_, &ReviewStrip::masteredClicked, this, [this] { runReported([this] { removeMastered(); }); });
+    connect(strip_, &ReviewStrip::closeClicked, this, [this] { leave(); });
+    // Any other page in the page view ends the sitting; its ratings are stored already.
+    connect(&host_.page(), &PageView::loadStarted, this, [this] {
+        if (!ownLoad_ && session_)
+            leave();
+    });
+    countTimer_.setInterval(kCountIntervalMs);
+    connect(&countTimer_, &QTimer::timeout, this, [this] { refreshCount(); });
+    countTimer_.start();
+    QTimer::singleShot(0, this, [this] { refreshCount(); });
+}
+
+ReviewRoom::~ReviewRoom()
+{
+    qApp->removeEventFilter(this);
+}
+
+QVector<RoomAction> ReviewRoom::actions()
+{
+    return {{"NewImage22Click", [this] { NewImage22Click(); }}};
+}
+
+void ReviewRoom::refreshCount()
+{
+    // A bank that cannot be read shows no count; the practice window reports it itself.
+    runSilently([this] {
+        const auto closeBank = qScopeGuard([this] {
+            if (!session_)
+                bank_->close();
+        });
+        const QSqlDatabase db = bank_->open();
+        ReviewSchedule::ensureTables(db);
+        dueShown_ = ReviewSchedule::dueCount(db, ReviewClock::today());
+        host_.setPictureBadge(kPicture, dueShown_ > 0 ? QString::number(dueShown_) : QString());
+    });
+}
+
+void ReviewRoom::onPage(const std::function<void()>& step)
+{
+    PageGuard guard(host_.state());
+    if (guard.refused())
+        return;
+    ownLoad_ = true;
+    const auto own = qScopeGuard([this] { ownLoad_ = false; });
+    runReported(step);
+}
+
+void ReviewRoom::NewImage22Click()
+{
+    onPage([this] {
+        session_ = std::make_unique<ReviewSession>(bank_->reopen(), host_.page(), fsrs::Scheduler(ReviewSettings::load()));
+        // The review page is no chapter: it cannot be graded or answered again.
+        host_.setPictureVisible(QStringLiteral("NewImage16"), false);
+        host_.setPictureVisible(QStringLiteral("NewImage10"), true);
+        host_.setPictureVisible(QStringLiteral("NewImage11"), false);
+        host_.setPictureVisible(QStringLiteral("NewImage12"), false);
+        host_.state().searchOnShow = true;
+        qApp->installEventFilter(this);
+        session_->start();
+    });
+    showStrip();
+    refreshCount();
+}
+
+void ReviewRoom::submit()
+{
+    if (!session_ || session_->finished() || session_->submitted())
+        return;
+    onPage([this] { session_->submit(); });
+    showStrip();
+}
+
+void ReviewRoom::rate(fsrs::Rating forRight)
+{
+    if (!session_ || !session_->submitted())
+        return;
+    onPage([this, forRight] { session_->rate(forRight); });
+    showStrip();
+    refreshCount();
+}
+
+void ReviewRoom::removeMastered()
+{
+    const QSqlDatabase db = bank_->open();
+    const QList<int> ids = ReviewSchedule::mastered(db);
+    if (ids.isEmpty())
+        return;
+    const QString question = QStringLiteral("有 %1 道错题已经掌握：最近三次复习都答对，复习间隔已在 21 天以上。\n是否把它们从错题题库中移出？")
+                                 .arg(ids.size());
+    if (Dialogs::instance().ask(question, QStringLiteral("提示"), Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
+        return;
+    sql::Transaction transaction(db);
+    ReviewSchedule::removeFromWrongBank(db, ids);
+    transaction.commit();
+    showStrip();
+    refreshCount();
+}
+
+void ReviewRoom::showStrip()
+{
+    if (!session_) {
+        strip_->hide();
+        return;
+    }
+    int mastered = 0;
+    runSilently([&] { mastered = int(ReviewSchedule::mastered(bank_->open()).size()); });
+    const ReviewStrip::Step step = session_->finished() ? ReviewStrip::Step::Finished
+        : session_->submitted()                        ? ReviewStrip::Step::Rating
+                                                       : ReviewStrip::Step::Answering;
+    strip_->show(step, session_->left(), session_->rightCount() > 0, mastered);
+}
+
+void ReviewRoom::leave()
+{
+    qApp->removeEventFilter(this);
+    session_.reset();
+    bank_->close();
+    strip_->hide();
+}
+
+bool ReviewRoom::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !session_ || QApplication::activeModalWidget())
+        return QObject::eventFilter(watched, event);
+    QWidget* window = host_.dialogParent();
+    if (!window->isActiveWindow() || qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return QObject::eventFilter(watched, event);
+    const int k = key->key();
+    if (k >= Qt::Key_A && k <= Qt::Key_O && !session_->submitted()) {
+        onPage([this, k] { session_->pressLetter(QChar(char('A' + (k - Qt::Key_A)))); });
+        return true;
+    }
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        session_->submitted() ? rate(fsrs::Rating::Good) : submit();
+        return true;
+    }
+    if (k == Qt::Key_Space && session_->submitted()) {
+        rate(fsrs::Rating::Good);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include "platform/room.h"
+#include "review/fsrs.h"
+#include <QObject>
+#include <QTimer>
+#include <memory>
+
+class BankConnection;
+class PracticeHost;
+class ReviewSession;
+class ReviewStrip;
+
+// The daily review, started from the page bar's "每日复习" picture, whose corner shows
+// how many questions are due today. The sitting runs in the practice window's page
+// with its controls in a strip above it; letter keys tick options, Enter submits and
+// goes on, Space goes on.
+class ReviewRoom : public QObject, public Room {
+    Q_OBJECT
+public:
+    explicit ReviewRoom(PracticeHost& host);
+    ~ReviewRoom() override;
+    QVector<RoomAction> actions() override;
+
+    // Opens today's sitting: the first due question, or "今日复习已完成".
+    void NewImage22Click();
+    // The count on the picture, read afresh.
+    void refreshCount();
+
+    ReviewStrip* strip() const { return strip_; }
+    // The sitting on show; null when none is.
+    ReviewSession* session() const { return session_.get(); }
+    // The count the picture shows now.
+    int dueShown() const { return dueShown_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void submit();
+    void rate(fsrs::Rating forRight);
+    void removeMastered();
+    void leave();
+    void showStrip();
+    // Runs a step of the sitting on the page, refused while another page operation runs.
+    void onPage(const std::function<void()>& step);
+
+    PracticeHost& host_;
+    std::unique_ptr<BankConnection> bank_;
+    std::unique_ptr<ReviewSession> session_;
+    ReviewStrip* strip_;
+    QTimer countTimer_;
+    bool ownLoad_ = false;
+    int dueShown_ = -1;
+};
