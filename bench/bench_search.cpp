@@ -2,7 +2,10 @@
 // (a) 100 searches of one to six characters drawn from the bank's own text, through the
 //     index, against the same searches as LIKE '%…%' scans over the same columns;
 // (b) the results page of a 200-hit search, built as the program builds it, against the
-//     same final HTML loaded as one static document.
+//     same final HTML loaded as one static document;
+// (c) the size of the index against the size of the bank it indexes;
+// (d) 1% more questions indexed as an import adds them, and the same searches after.
+// Given a bank file (tools/gen_bank), it runs on a copy of that bank instead.
 #include "bench_support.h"
 #include "platform/page_view.h"
 #include "practice/question_search.h"
@@ -14,6 +17,7 @@
 #include "support/test_folder.h"
 #include "support/test_main.h"
 #include "synthetic_bank.h"
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QWidget>
@@ -21,6 +25,7 @@
 #include <cstdio>
 #include <functional>
 #include <random>
+#include <utility>
 
 namespace {
 using bench::median;
@@ -77,6 +82,26 @@ int likeScan(const QSqlDatabase& db, const QString& text, int shown)
     }
     return total;
 }
+
+// The pages the index takes against the pages of everything else in the bank, in bytes.
+std::pair<double, double> indexAndBankBytes(const QSqlDatabase& db)
+{
+    const QSqlRecord row = sql::select(db, QStringLiteral("select total(case when name like 'search%' then pgsize end), "
+                                                          "total(case when name like 'search%' then 0 else pgsize end) from dbstat"))
+                               .first();
+    return {row.value(0).toDouble(), row.value(1).toDouble()};
+}
+
+QSqlDatabase openCopy(const QString& source, const QString& copy)
+{
+    if (!QFile::copy(source, copy))
+        throw std::runtime_error("cannot copy the bank");
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("given"));
+    db.setDatabaseName(copy);
+    if (!db.open())
+        throw std::runtime_error("cannot open the copy");
+    return db;
+}
 }
 
 int main(int argc, char* argv[])
@@ -84,12 +109,20 @@ int main(int argc, char* argv[])
     Program::prepareEnvironment();
     QApplication app(argc, argv);
     TestFolder folder;
-    SyntheticBank().generate(folder.db());
-    const QSqlDatabase db = folder.db();
+    const QStringList given = app.arguments().mid(1);
+    if (given.isEmpty())
+        SyntheticBank().generate(folder.db());
+    const QSqlDatabase db = given.isEmpty() ? folder.db() : openCopy(given.first(), folder.path() + QStringLiteral("given.db"));
     const double buildMs = timed([&] { SearchIndex::build(db); });
     const int questions = sql::select(db, QStringLiteral("select count(*) from question")).first().value(0).toInt();
     std::printf("bank: %d questions; index built in %.0f ms\n", questions, buildMs);
     const double checkMs = timed([&] { SearchIndex::isCurrent(db); });
+    const auto [indexBytes, bankBytes] = indexAndBankBytes(db);
+    const QSqlRecord file = sql::select(db, QStringLiteral("select page_count * page_size, freelist_count * page_size from pragma_page_count(), "
+                                                           "pragma_freelist_count(), pragma_page_size()"))
+                                .first();
+    std::printf("index %.1f MB, bank without it %.1f MB; file %.1f MB, of it %.1f MB free pages\n", indexBytes / 1e6, bankBytes / 1e6,
+                file.value(0).toDouble() / 1e6, file.value(1).toDouble() / 1e6);
 
     const QStringList queries = drawQueries(db, 100);
     const QuestionSearch search(db, ViewMode::kExercise);
@@ -150,7 +183,31 @@ int main(int argc, char* argv[])
     std::printf("results page \"%s\": %d found, %lld shown, %lld fragments; median_results_ms=%.1f median_static_ms=%.1f\n",
                 qPrintable(text), shown.total, static_cast<long long>(shown.hits.size()), static_cast<long long>(fragments),
                 median(built), median(loaded));
-    std::printf("median_search_ms=%.2f ratio_scan_vs_search=%.1f ratio_results_vs_static=%.2f\n", median(searched),
-                median(scanned) / median(searched), median(built) / median(loaded));
+    // An import's questions: copies of the first 1% in a new group, indexed in their transaction.
+    const int added = std::max(1, questions / 100);
+    double addMs = 0;
+    {
+        sql::Transaction transaction(db);
+        sql::exec(db, QStringLiteral("insert into readtext (treeid, qtypeid, content) select treeid, qtypeid, '' from readtext order by id limit 1"));
+        const int group = sql::select(db, QStringLiteral("select max(id) from readtext")).first().value(0).toInt();
+        sql::exec(db, QStringLiteral("insert into question (readtextid, content, answer, explain) select ?, content, answer, explain from question "
+                                     "order by id limit ?"),
+                  {group, added});
+        QList<int> ids;
+        for (const QSqlRecord& row : sql::select(db, QStringLiteral("select id from question where readtextid=?"), {group}))
+            ids << row.value(0).toInt();
+        addMs = timed([&] { SearchIndex::addQuestions(db, ids); });
+        transaction.commit();
+    }
+    QList<double> afterAdding;
+    for (const QString& text : queries)
+        afterAdding << timed([&] {
+            SearchIndex::ensureCurrent(db);
+            search.find(text);
+        });
+    std::printf("%d questions added and indexed in %.0f ms, index current: %s; median_search_after_adding_ms=%.2f\n", added, addMs,
+                SearchIndex::isCurrent(db) ? "yes" : "no", median(afterAdding));
+    std::printf("median_search_ms=%.2f ratio_scan_vs_search=%.1f ratio_results_vs_static=%.2f ratio_index_vs_bank=%.2f\n", median(searched),
+                median(scanned) / median(searched), median(built) / median(loaded), indexBytes / bankBytes);
     return 0;
 }

@@ -12,6 +12,9 @@ PKGS+=(qt6-charts-dev poppler-utils)
 PKGS+=(qt6-translations-l10n openbox)
 # The Debian package and its checks.
 PKGS+=(dpkg-dev fakeroot lintian desktop-file-utils appstream)
+# The printed wrong-question book: a CJK font the PDF engine can embed as a subset (it
+# embeds a font collection such as wqy-zenhei whole).
+PKGS+=(fonts-droid-fallback)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

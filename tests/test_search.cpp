@@ -14,7 +14,9 @@
 #include "support/test_folder.h"
 #include "support/test_main.h"
 #include <QInputMethodEvent>
+#include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTreeWidget>
 
 namespace {
 using namespace fixture;
@@ -87,9 +89,13 @@ private slots:
     void pageButtonsWorkOnTheResults();
     void indexFollowsARestoredBank_data();
     void indexFollowsARestoredBank();
+    void addedQuestionsAreIndexedInTheirTransaction_data();
+    void addedQuestionsAreIndexedInTheirTransaction();
+    void indexIsBuiltWhileTheWindowStaysFree();
 
 private:
     void search(const QString& text);
+    void waitForResults();
 
     std::unique_ptr<TestFolder> folder_;
     std::unique_ptr<ScriptedDialogs> dialogs_;
@@ -125,6 +131,13 @@ void SearchTest::search(const QString& text)
     QVERIFY(field->hasFocus());
     type(field, text);
     QTest::keyClick(field, Qt::Key_Return);
+    waitForResults();
+}
+
+// A search that has to build the index first shows its results once it is built.
+void SearchTest::waitForResults()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->page().fragmentLog().join(QString()).contains(QStringLiteral("indexnotice")), 60000);
 }
 
 void SearchTest::queries_data()
@@ -246,6 +259,7 @@ void SearchTest::ctrlFOpensTheFieldAndEscClearsIt()
     QCOMPARE(field->text(), QString());
     QTest::keyClicks(field, "INR");
     QTest::keyClick(field, Qt::Key_Return);
+    waitForResults();
     QCOMPARE(pageQuestions(window), QStringLiteral("4,5"));
     QVERIFY(field->isHidden());
     // A Ctrl+F later selects the text, so that typing replaces it.
@@ -358,6 +372,94 @@ void SearchTest::indexFollowsARestoredBank()
     QVERIFY(SearchIndex::isCurrent(folder_->db()));
     // The candidate's marks are never rewritten by the index.
     QCOMPARE(folder_->scalar("select group_concat(id||scbt||ct||ct1, ',') from question"), marksBefore);
+}
+
+void SearchTest::addedQuestionsAreIndexedInTheirTransaction_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("commit");
+    QTest::newRow("current index stays current") << "current" << true;
+    QTest::newRow("rolled back: the index as before") << "current" << false;
+    QTest::newRow("index behind the bank: built again") << "behind" << true;
+    QTest::newRow("no index: none made") << "none" << true;
+}
+
+void SearchTest::addedQuestionsAreIndexedInTheirTransaction()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, commit);
+    search("阿司匹林");
+    if (before == "behind")
+        folder_->exec("update question set content='阿托品的作用与用途' where id=8");
+    if (before == "none")
+        for (const char* table : {"search_text", "search_chars", "search_rows", "search_info"})
+            folder_->exec(QStringLiteral("drop table ") + QLatin1String(table));
+    const QString token = before == "none" ? QString() : folder_->scalar("select value from search_info where key='token'");
+
+    // A new single-choice group of chapter 3, written as an import writes it.
+    QSqlDatabase db = folder_->db();
+    QVERIFY(db.transaction());
+    folder_->exec("insert into readtext (id, treeid, qtypeid) values (9, 3, 3)");
+    folder_->exec("insert into question (id, readtextid, content, answer) values (20, 9, '某新药的作用机制', 'A')");
+    folder_->exec(option(30, 20, "A", "抑制环氧酶"));
+    SearchIndex::addQuestions(db, {20});
+    QVERIFY(commit ? db.commit() : db.rollback());
+
+    if (before == "none") {
+        QCOMPARE(folder_->scalar("select count(*) from sqlite_master where name like 'search%'"), QStringLiteral("0"));
+    } else {
+        QCOMPARE(SearchIndex::isCurrent(folder_->db()), before == "current");
+        QCOMPARE(folder_->scalar("select count(*) from search_rows"), commit ? QStringLiteral("9") : QStringLiteral("8"));
+    }
+    // In page order: the new group stands after chapter 3's first group, before the case and matching groups.
+    search("作用");
+    QCOMPARE(pageQuestions(*window_), commit ? QStringLiteral("8,20,6,7") : QStringLiteral("8,6,7"));
+    search("环氧");
+    QCOMPARE(pageQuestions(*window_), commit ? QStringLiteral("20") : QString());
+    // A current index was searched as it stood, not built again.
+    if (before == "current")
+        QCOMPARE(folder_->scalar("select value from search_info where key='token'"), token);
+    QVERIFY(SearchIndex::isCurrent(folder_->db()));
+}
+
+// A bank of 20,000 questions without an index (a test's bank has none): the first search shows a notice with
+// the build's progress, the candidate goes on practising meanwhile, and the results
+// come once the index is ready only if the candidate is still waiting for them.
+void SearchTest::indexIsBuiltWhileTheWindowStaysFree()
+{
+    folder_->exec("with recursive n(k) as (select 1 union all select k+1 from n where k<20000) "
+                  "insert into question (id, readtextid, content) select 100+k, 1, '合成题干第' || k || '题' from n");
+    QTest::keyClick(window_, Qt::Key_F, Qt::ControlModifier);
+    type(window_->searchField(), "阿司匹林");
+    QTest::keyClick(window_->searchField(), Qt::Key_Return);
+    QVERIFY(window_->page().fragmentLog().join(QString()).contains(QStringLiteral("正在建立试题索引")));
+    QTRY_VERIFY_WITH_TIMEOUT(window_->page().evaluate("document.getElementById('indexprogress').textContent").toString().startsWith("已完成"), 30000);
+    QVERIFY(!SearchIndex::isCurrent(folder_->db()));
+
+    // The candidate clicks chapter 4 while the index is being built: it is served at once.
+    QTreeWidget* tree = window_->findChild<QTreeWidget*>("TreeView1");
+    tree->expandAll();
+    QTreeWidgetItem* chapter = tree->topLevelItem(0)->child(0)->child(1);
+    QSignalSpy built(window_, &TForm10::pageBuilt);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(chapter).center());
+    QCOMPARE(built.size(), 1);
+    QCOMPARE(window_->currentChapterId(), QStringLiteral("4"));
+    QVERIFY(!SearchIndex::isCurrent(folder_->db()));
+
+    // The index comes; the chapter stays on show.
+    QTRY_VERIFY_WITH_TIMEOUT(SearchIndex::isCurrent(folder_->db()), 60000);
+    QTest::qWait(200);
+    QCOMPARE(pageQuestions(*window_), QStringLiteral("4,5,6,7"));
+
+    // Waiting on the notice, the results follow by themselves.
+    folder_->exec("update question set content='阿司匹林过敏' where id=2");
+    folder_->exec("update search_info set value='elsewhere' where key in ('token','fingerprint')");
+    QTest::keyClick(window_, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(window_->searchField(), Qt::Key_Return);
+    QVERIFY(window_->page().fragmentLog().join(QString()).contains(QStringLiteral("正在建立试题索引")));
+    waitForResults();
+    QCOMPARE(pageQuestions(*window_), QStringLiteral("1,2"));
+    QVERIFY(dialogs_->shown.isEmpty());
 }
 
 KAIVORA_TEST_MAIN(SearchTest)

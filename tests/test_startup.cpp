@@ -1,6 +1,7 @@
 // Start-up: the bank's subject and count on show, the update address, a missing bank.
 #include "app/practice_window.h"
 #include "app/program.h"
+#include "book/book_room.h"
 #include "exam/exam_room.h"
 #include "practice/practice_room.h"
 #include "record/record_room.h"
@@ -151,13 +152,15 @@ void StartupTest::roomsComeInCreationOrder()
     TestFolder folder;
     Program::Windows windows;
     QVERIFY(windows.form10);
-    QCOMPARE(int(windows.rooms.size()), 6);
+    QCOMPARE(int(windows.rooms.size()), 7);
     QVERIFY(dynamic_cast<ExamRoom*>(windows.rooms.at(0).get()));
     QVERIFY(dynamic_cast<SupportRoom*>(windows.rooms.at(1).get()));
     QVERIFY(dynamic_cast<PracticeRoom*>(windows.rooms.at(2).get()));
     QVERIFY(dynamic_cast<SelfTestRoom*>(windows.rooms.at(3).get()));
     QVERIFY(dynamic_cast<RecordRoom*>(windows.rooms.at(4).get()));
     QVERIFY(dynamic_cast<ReviewRoom*>(windows.rooms.at(5).get()));
+    QVERIFY(dynamic_cast<BookRoom*>(windows.rooms.at(6).get()));
+    QCOMPARE(windows.book, windows.rooms.at(6).get());
     // The wrong-question bank window is the practice window's own and starts hidden.
     QCOMPARE(windows.practice->wrongBankWindow()->parentWidget(), windows.form10);
     QVERIFY(!windows.practice->wrongBankWindow()->isVisible());

@@ -11,6 +11,7 @@
 #include "store/study_record.h"
 #include "store/view_mode.h"
 #include "support/bank_backup.h"
+#include "support/modal_window.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_folder.h"
 #include "support/test_main.h"
@@ -70,21 +71,6 @@ QList<QPointF> pointsOf(QChartView* view, const QString& name)
         if (series->name() == name)
             return static_cast<QLineSeries*>(series)->points();
     return {};
-}
-
-// Runs work on the record window once the picture has opened it modally.
-void onRecordWindow(std::function<void(StudyRecordWindow&)> work)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, work] {
-        auto* window = qobject_cast<StudyRecordWindow*>(QApplication::activeModalWidget());
-        if (!window)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        work(*window);
-    });
-    timer->start(10);
 }
 
 QString pdfText(const QString& path)
@@ -263,7 +249,7 @@ void StudyRecordTest::doubleClickOpensTheChapter()
     QCOMPARE(window.viewMode(), view);
     const int built = window.pagesBuilt();
 
-    onRecordWindow([](StudyRecordWindow& record) {
+    onModalWindow<StudyRecordWindow>([](StudyRecordWindow& record) {
         auto* table = record.findChild<QTableWidget*>("ChapterTable");
         // Weakest first: 抗生素 (30%) above 血液 (80%); open the second row.
         const QRect cell = table->visualItemRect(table->item(1, 0));

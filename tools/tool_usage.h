@@ -21,9 +21,12 @@ inline const char* unknownOption(int argc, char** argv, std::initializer_list<co
     for (int i = 1; i < argc; ++i) {
         if (argv[i][0] != '-' || argv[i][1] == '\0')
             continue;
+        // "--name=value" is the option "--name".
+        const char* equals = std::strchr(argv[i], '=');
+        const std::size_t length = equals ? std::size_t(equals - argv[i]) : std::strlen(argv[i]);
         bool named = false;
         for (const char* option : known)
-            named = named || std::strcmp(argv[i], option) == 0;
+            named = named || (std::strlen(option) == length && std::strncmp(argv[i], option, length) == 0);
         if (!named)
             return argv[i];
     }

@@ -11,6 +11,7 @@
 #include "practice/practice_search.h"
 #include "store/bank_connection.h"
 #include "store/program_folder.h"
+#include <QPushButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -254,6 +255,7 @@ void TForm10::setViewMode(const QString& mode)
 {
     state_.viewMode = mode;
     viewTitle_->setText(mode);
+    printCollection_->setVisible(mode == ViewMode::kFavourites || mode == ViewMode::kWrong);
 }
 
 void TForm10::resetAnswerTools()

@@ -18,6 +18,7 @@ class QLabel;
 class SearchField;
 class QStatusBar;
 class QVBoxLayout;
+class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 struct ChapterNode;
@@ -104,6 +105,8 @@ public:
 signals:
     // A chapter page has been built (or its build failed part way).
     void pageBuilt();
+    // The tree header's "打印" in a collection view.
+    void printCollectionRequested(const QString& viewMode);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -157,6 +160,7 @@ private:
     QLabel* infoPanel_ = nullptr;
     QLabel* datePanel_ = nullptr;
     SearchField* searchField_ = nullptr;
+    QPushButton* printCollection_ = nullptr;
     std::unique_ptr<PracticeSearch> search_;
     QHash<QString, PictureButton*> pictures_;
     QHash<QString, std::function<void()>> handlers_;

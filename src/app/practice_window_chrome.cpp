@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
@@ -255,6 +256,18 @@ QWidget* TForm10::buildTreePanel()
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(0, 0, 0, 0);
     headerRow->addWidget(viewTitle_);
+    // The favourites and the wrong-question view print their collection as a book.
+    printCollection_ = new QPushButton(QStringLiteral("打印"), header);
+    printCollection_->setObjectName(QStringLiteral("printCollection"));
+    printCollection_->setToolTip(QStringLiteral("把本视图的试题连同答案与解析打印为 PDF"));
+    printCollection_->setCursor(Qt::PointingHandCursor);
+    printCollection_->setFixedSize(44, 22);
+    printCollection_->setStyleSheet(QStringLiteral("QPushButton { background: rgb(0, 134, 143); color: white; border: 0; border-radius: 4px; }"
+                                                   "QPushButton:hover { background: rgb(0, 160, 170); }"));
+    printCollection_->hide();
+    headerRow->addWidget(printCollection_);
+    headerRow->addSpacing(4);
+    connect(printCollection_, &QPushButton::clicked, this, [this] { emit printCollectionRequested(state_.viewMode); });
     column->addWidget(header);
 
     tree_ = new QTreeWidget(treePanel_);

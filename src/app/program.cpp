@@ -1,11 +1,13 @@
 #include "app/program.h"
 #include "app/practice_window.h"
+#include "book/book_room.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/screen_fit.h"
 #include "platform/toolkit_language.h"
 #include "exam/exam_room.h"
 #include "practice/practice_room.h"
+#include "practice/wrong_bank_window.h"
 #include "record/record_room.h"
 #include "review/review_room.h"
 #include "selftest/selftest_room.h"
@@ -50,6 +52,14 @@ Windows::Windows()
     rooms.push_back(std::make_unique<SelfTestRoom>(*form10));
     rooms.push_back(std::make_unique<RecordRoom>(*form10));
     rooms.push_back(std::make_unique<ReviewRoom>(*form10));
+    // The printed book is asked for from the wrong-question bank window and the collection views.
+    auto bookRoom = std::make_unique<BookRoom>(*form10);
+    book = bookRoom.get();
+    rooms.push_back(std::move(bookRoom));
+    QObject::connect(practice->wrongBankWindow(), &TForm16::printRequested, practice->wrongBankWindow(),
+                     [this] { runReported([this] { book->print(QuestionBook::Collection::Wrong, practice->wrongBankWindow()); }); });
+    QObject::connect(form10, &TForm10::printCollectionRequested, form10,
+                     [this](const QString& viewMode) { runReported([&] { book->print(BookRoom::collectionOf(viewMode), form10); }); });
     for (const auto& room : rooms)
         form10->plug(*room);
 }

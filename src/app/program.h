@@ -9,6 +9,7 @@ class Room;
 class TForm10;
 class PracticeRoom;
 class SupportRoom;
+class BookRoom;
 
 // Program entry: the title, the windows in their creation order, the first show.
 namespace Program {
@@ -26,5 +27,6 @@ struct Program::Windows {
     TForm10* form10 = nullptr;
     PracticeRoom* practice = nullptr;
     SupportRoom* support = nullptr;
+    BookRoom* book = nullptr;
     std::vector<std::unique_ptr<Room>> rooms;
 };

@@ -1,5 +1,7 @@
 #include "platform/page_view.h"
 #include <QEventLoop>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
@@ -195,6 +197,25 @@ QVariant PageView::evaluate(const QString& script)
             emit self->progressed();
     });
     if (!waitFor([done] { return *done; }))
+        throw PageError(QStringLiteral("页面没有应答"));
+    return *result;
+}
+
+QByteArray PageView::printToPdf()
+{
+    flush();
+    auto result = std::make_shared<QByteArray>();
+    auto done = std::make_shared<bool>(false);
+    QPointer<PageView> self(this);
+    page_->printToPdf(
+        [self, result, done](const QByteArray& pdf) {
+            *result = pdf;
+            *done = true;
+            if (self)
+                emit self->progressed();
+        },
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    if (!waitFor([done] { return *done; }) || result->isEmpty())
         throw PageError(QStringLiteral("页面没有应答"));
     return *result;
 }

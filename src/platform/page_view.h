@@ -60,6 +60,10 @@ public:
     // ids without an element are passed over.
     void writeProperty(const QStringList& ids, const QString& property, const QVariant& value);
 
+    // The page on show as a PDF: A4 without margins, for pages that lay out their own
+    // sheets. Throws PageError when the page died or did not answer.
+    QByteArray printToPdf();
+
     void setBodyFontSize(int pixels);
     // Text zoom level 0 to 4; 2 is the normal size.
     void setTextZoom(int level);

@@ -1,47 +1,31 @@
 #include "practice/practice_search.h"
+#include "platform/dialogs.h"
 #include "platform/page_guard.h"
 #include "platform/page_view.h"
 #include "platform/practice_host.h"
 #include "platform/practice_state.h"
+#include "practice/index_builder.h"
 #include "practice/question_search.h"
 #include "practice/search_page.h"
 #include "store/bank_connection.h"
 #include "store/search_index.h"
-#include <QProgressDialog>
-#include <memory>
-
-namespace {
-// Shown only when building the index takes longer than a moment.
-constexpr int kProgressDelayMs = 400;
-
-class IndexProgress {
-public:
-    explicit IndexProgress(QWidget* parent)
-        : parent_(parent)
-    {
-    }
-
-    void operator()(int done, int total)
-    {
-        if (!dialog_) {
-            dialog_ = std::make_unique<QProgressDialog>(QStringLiteral("正在建立试题索引，请稍候……"), QString(), 0, total, parent_);
-            dialog_->setWindowTitle(QStringLiteral("试题查找"));
-            dialog_->setWindowModality(Qt::WindowModal);
-            dialog_->setCancelButton(nullptr);
-            dialog_->setMinimumDuration(kProgressDelayMs);
-        }
-        dialog_->setValue(done);
-    }
-
-private:
-    QWidget* parent_;
-    std::unique_ptr<QProgressDialog> dialog_;
-};
-}
 
 PracticeSearch::PracticeSearch(PracticeHost& host)
     : host_(host)
+    , builder_(std::make_unique<IndexBuilder>())
 {
+    QObject::connect(builder_.get(), &IndexBuilder::progressed, builder_.get(), [this](int done, int total) {
+        if (host_.state().searchOnShow && !waiting_.isEmpty() && !host_.state().pageBusy)
+            SearchPage::showIndexProgress(host_.page(), done, total);
+    });
+    QObject::connect(builder_.get(), &IndexBuilder::finished, builder_.get(), [this](const QString& error) { built(error); });
+}
+
+PracticeSearch::~PracticeSearch() = default;
+
+bool PracticeSearch::building() const
+{
+    return builder_->running();
 }
 
 void PracticeSearch::run(const QString& typed)
@@ -49,6 +33,13 @@ void PracticeSearch::run(const QString& typed)
     const QString text = QuestionSearch::normalized(typed);
     if (text.isEmpty())
         return;
+    const bool ready = !building() && SearchIndex::isTrusted(host_.bank().open());
+    host_.bank().close();
+    show(text, ready);
+}
+
+void PracticeSearch::show(const QString& text, bool indexReady)
+{
     PracticeState& state = host_.state();
     PageGuard guard(state);
     if (guard.refused())
@@ -59,14 +50,34 @@ void PracticeSearch::run(const QString& typed)
     host_.setPictureVisible(QStringLiteral("NewImage11"), false);
     host_.setPictureVisible(QStringLiteral("NewImage12"), false);
     state.searchOnShow = true;
-
-    const QSqlDatabase db = host_.bank().open();
-    {
-        IndexProgress progress(host_.dialogParent());
-        SearchIndex::ensureCurrent(db, [&progress](int done, int total) { progress(done, total); });
+    if (!indexReady) {
+        waiting_ = text;
+        SearchPage::showIndexBuilding(host_.page(), text);
+        builder_->start();
+        return;
     }
+    waiting_.clear();
+    const QSqlDatabase db = host_.bank().open();
     const SearchResult result = QuestionSearch(db, state.viewMode).find(text);
     SearchPage(db, host_.page(), state.viewMode).render(result);
     host_.bank().close();
     host_.page().setTextZoom(1);
+}
+
+void PracticeSearch::built(const QString& error)
+{
+    const QString text = waiting_;
+    // The candidate has gone on to another page meanwhile: the index is kept for the next search.
+    if (!host_.state().searchOnShow || text.isEmpty())
+        return;
+    if (!error.isEmpty()) {
+        waiting_.clear();
+        Dialogs::instance().inform(QStringLiteral("试题索引未能建立：") + error);
+        return;
+    }
+    try {
+        run(text);
+    } catch (const KaivoraError& e) {
+        Dialogs::instance().inform(e.text());
+    }
 }

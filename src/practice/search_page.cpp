@@ -38,6 +38,24 @@ QString noHitLine(const QString& text)
 }
 }
 
+void SearchPage::showIndexBuilding(PageView& page, const QString& text)
+{
+    page.load(ProgramFolder::file(QStringLiteral("ty.html")));
+    page.append(QStringLiteral("<div id=\"indexnotice\" style=\"margin:40px 0;text-align:center;color:#00616a;font-size:18px\">"
+                               "正在建立试题索引，完成后即显示“")
+                + text.toHtmlEscaped()
+                + QStringLiteral("”的查找结果。<br><span id=\"indexprogress\" style=\"font-size:14px;color:#5f8487\">"
+                                 "题库较大时需要一些时间，其间可以继续练习。</span></div>"));
+    page.flush();
+}
+
+void SearchPage::showIndexProgress(PageView& page, int done, int total)
+{
+    const QString line = QStringLiteral("已完成 %1 / %2 道试题，其间可以继续练习。").arg(done).arg(total);
+    page.runScript(QStringLiteral("(function(){var e=document.getElementById('indexprogress');if(e)e.textContent=") + PageView::scriptLiteral(line)
+                   + QStringLiteral(";})();"));
+}
+
 SearchPage::SearchPage(const QSqlDatabase& db, PageView& page, const QString& viewMode)
     : db_(db)
     , page_(page)

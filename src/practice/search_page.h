@@ -17,6 +17,10 @@ public:
 
     // Loads the shell and appends the result. Throws on a database error.
     void render(const SearchResult& result);
+    // The page on show while the index is being built for a search of the text.
+    static void showIndexBuilding(PageView& page, const QString& text);
+    // Brings that page's progress line up to date; nothing on another page.
+    static void showIndexProgress(PageView& page, int done, int total);
 
 private:
     QString chapterPath(int chapterId);

@@ -55,11 +55,15 @@ TForm16::TForm16(QWidget* parent)
     row->setContentsMargins(17, 6, 17, 7);
     auto* selectAll = stripButton(strip, QStringLiteral("btnSelAll"), QStringLiteral("全选"));
     auto* invert = stripButton(strip, QStringLiteral("btnInvert"), QStringLiteral("反选"));
+    auto* print = stripButton(strip, QStringLiteral("btnPrint"), QStringLiteral("打印"));
+    print->setToolTip(QStringLiteral("把错题本连同答案与解析打印为 PDF"));
     auto* remove = stripButton(strip, QStringLiteral("bsSkinButton1"), QStringLiteral("删除"));
     auto* confirm = stripButton(strip, QStringLiteral("bsSkinButton2"), QStringLiteral("确定"));
     row->addWidget(selectAll);
     row->addSpacing(13);
     row->addWidget(invert);
+    row->addSpacing(13);
+    row->addWidget(print);
     row->addStretch(1);
     row->addWidget(remove);
     row->addSpacing(25);
@@ -73,6 +77,7 @@ TForm16::TForm16(QWidget* parent)
 
     connect(selectAll, &QPushButton::clicked, this, &TForm16::btnSelAllClick);
     connect(invert, &QPushButton::clicked, this, &TForm16::btnInvertClick);
+    connect(print, &QPushButton::clicked, this, &TForm16::printRequested);
     connect(remove, &QPushButton::clicked, this, [this] { runReported([this] { bsSkinButton1Click(); }); });
     connect(confirm, &QPushButton::clicked, this, &TForm16::bsSkinButton2Click);
 }

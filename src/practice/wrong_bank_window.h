@@ -22,6 +22,10 @@ public:
     QTreeWidget* list() const { return list_; }
     QVector<bool> checkedRows() const;
 
+signals:
+    // "打印": the wrong-question book is printed by another room, over this window.
+    void printRequested();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;

@@ -1,5 +1,6 @@
 #include "record/study_record_window.h"
 #include "platform/dialogs.h"
+#include "platform/pdf_target.h"
 #include "platform/errors.h"
 #include "record/record_report.h"
 #include "record/record_texts.h"
@@ -215,15 +216,8 @@ void StudyRecordWindow::chapterDoubleClicked(int row)
 void StudyRecordWindow::exportClick()
 {
     const QString proposed = QStringLiteral("学习记录-%1.pdf").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
-    QString path = Dialogs::instance().saveFileName(proposed, QStringLiteral("PDF 文件 (*.pdf)|*.pdf"));
+    const QString path = PdfTarget::choose(proposed, QStringLiteral("这份报告"));
     if (path.isEmpty())
-        return;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        path += QStringLiteral(".pdf");
-    if (QFileInfo::exists(path)
-        && Dialogs::instance().ask(QStringLiteral("“%1”已经存在，要用这份报告替换它吗？").arg(QDir::toNativeSeparators(path)),
-                                   QStringLiteral("提示"), Dialogs::Buttons::OkCancel)
-               != Dialogs::Answer::Ok)
         return;
     RecordReport::write(path, overview_, QDateTime::currentDateTime());
     Dialogs::instance().inform(QStringLiteral("学习记录已导出到：\n") + QDir::toNativeSeparators(path));

@@ -4,28 +4,50 @@
 #include "store/sql.h"
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
+#include <algorithm>
 
 namespace {
 // Raised when the index's layout changes, so that older indexes are rebuilt.
-const QString kVersion = QStringLiteral("1");
+const QString kVersion = QStringLiteral("2");
 constexpr int kCaseCode = 8;
 constexpr int kMatchingCode = 9;
 constexpr int kProgressStep = 500;
+// Questions written per transaction of a build: the bank stays free for other
+// writers (a favourite marked meanwhile) between steps.
+constexpr int kBuildStep = 5000;
+const QStringList kTables = {QStringLiteral("search_text"), QStringLiteral("search_chars"), QStringLiteral("search_rows"),
+                             QStringLiteral("search_info")};
+// A build writes under these names and puts them in place at its end.
+const QString kBuilding = QStringLiteral("_building");
 
 // What the index depends on: the texts, and the type, chapter and group that order them.
-const QString kFingerprint = QStringLiteral(
-    "select (select count(*) || ':' || total(id) || ':' || total(readtextid) || ':' || total(length(content)) || ':' "
-    "|| total(length(explain)) from question) || '|' || (select count(*) || ':' || total(questionid) || ':' "
-    "|| total(length(content)) from opinion) || '|' || (select count(*) || ':' || total(treeid) || ':' || total(qtypeid) "
-    "|| ':' || total(length(content)) from readtext) || '|' || (select group_concat(id || '=' || code) from qtype)");
-
-QString fingerprint(const QSqlDatabase& db)
+// Without the new questions of temp.search_new when asked: what the bank was before them.
+QString fingerprintQuery(bool withoutNew)
 {
-    return sql::select(db, kFingerprint).first().value(0).toString();
+    const QString notNew = QStringLiteral(" not in (select id from temp.search_new)");
+    const QString questions = withoutNew ? QStringLiteral(" where id") + notNew : QString();
+    const QString options = withoutNew ? QStringLiteral(" where questionid") + notNew : QString();
+    // A group of new questions only is new; an old group may have had no question.
+    const QString groups = withoutNew ? QStringLiteral(" where exists (select 1 from question q where q.readtextid=readtext.id and q.id") + notNew
+            + QStringLiteral(") or not exists (select 1 from question q where q.readtextid=readtext.id)")
+                                      : QString();
+    return QStringLiteral("select (select count(*) || ':' || total(id) || ':' || total(readtextid) || ':' || total(length(content)) || ':' "
+                          "|| total(length(explain)) from question")
+        + questions + QStringLiteral(") || '|' || (select count(*) || ':' || total(questionid) || ':' || total(length(content)) from opinion")
+        + options
+        + QStringLiteral(") || '|' || (select count(*) || ':' || total(treeid) || ':' || total(qtypeid) || ':' || total(length(content)) "
+                         "from readtext")
+        + groups + QStringLiteral(") || '|' || (select group_concat(id || '=' || code) from qtype)");
+}
+
+QString fingerprint(const QSqlDatabase& db, bool withoutNew = false)
+{
+    return sql::select(db, fingerprintQuery(withoutNew)).first().value(0).toString();
 }
 
 bool hasIndex(const QSqlDatabase& db)
@@ -53,6 +75,36 @@ QMutex& trustedLock()
     return lock;
 }
 
+void trust(const QSqlDatabase& db, const QString& token)
+{
+    QMutexLocker lock(&trustedLock());
+    trusted().insert(db.databaseName(), token);
+}
+
+void createTables(const QSqlDatabase& db, const QString& suffix)
+{
+    // The texts are only matched, never read back: the page shows the bank's own. No
+    // column sizes either: hits are never ranked.
+    sql::exec(db, QStringLiteral("create virtual table search_text%1 using fts5(body, content='', columnsize=0, tokenize='trigram')").arg(suffix));
+    // Single characters and pairs of characters as whole tokens: a short text is one
+    // token, so no positions are kept.
+    sql::exec(db, QStringLiteral("create virtual table search_chars%1 using fts5(body, content='', columnsize=0, detail=none, "
+                                 "tokenize='ascii')")
+                      .arg(suffix));
+    // The page order of each row: type, chapter, group, question.
+    sql::exec(db, QStringLiteral("create table search_rows%1 (rank integer primary key, qid integer not null, groupid integer not null, "
+                                 "code integer not null, typeid integer not null, treeid integer not null)")
+                      .arg(suffix));
+    sql::exec(db, QStringLiteral("create index search_rows_qid%1 on search_rows%1(qid)").arg(suffix));
+    sql::exec(db, QStringLiteral("create table search_info%1 (key text primary key, value text not null)").arg(suffix));
+}
+
+void dropTables(const QSqlDatabase& db, const QString& suffix)
+{
+    for (const QString& table : kTables)
+        sql::exec(db, QStringLiteral("drop table if exists ") + table + suffix);
+}
+
 QString optionsText(const QString& joined)
 {
     QStringList parts;
@@ -69,6 +121,86 @@ void insert(QSqlQuery& query, const QVariantList& values)
     if (!query.exec())
         throw KaivoraError(query.lastError().text());
 }
+
+// The tokens of search_chars for one question: every character and every pair of
+// neighbours within a field, each once; blanks never start or end a search text.
+QString charTokens(const QStringList& fields)
+{
+    QSet<quint64> seen;
+    QString tokens;
+    const auto add = [&](char32_t first, char32_t second) {
+        if (QChar::isSpace(first) || QChar::isSpace(second))
+            return;
+        const quint64 key = quint64(first) << 32 | second;
+        if (seen.contains(key))
+            return;
+        seen.insert(key);
+        if (!tokens.isEmpty())
+            tokens += QLatin1Char(' ');
+        tokens += SearchIndex::charToken(first);
+        if (second != 0)
+            tokens += SearchIndex::charToken(second);
+    };
+    for (const QString& field : fields) {
+        const QList<uint> chars = field.toCaseFolded().toUcs4();
+        for (int i = 0; i < chars.size(); ++i) {
+            add(chars.at(i), 0);
+            if (i + 1 < chars.size())
+                add(chars.at(i), chars.at(i + 1));
+        }
+    }
+    return tokens;
+}
+
+// Writes questions into the index tables of the given suffix, one row each.
+class RowWriter {
+public:
+    RowWriter(const QSqlDatabase& db, const QString& suffix)
+        : text_(db)
+        , order_(db)
+        , chars_(db)
+    {
+        text_.prepare(QStringLiteral("insert into search_text%1 (rowid, body) values (?,?)").arg(suffix));
+        order_.prepare(QStringLiteral("insert into search_rows%1 (rank, qid, groupid, code, typeid, treeid) values (?,?,?,?,?,?)").arg(suffix));
+        chars_.prepare(QStringLiteral("insert into search_chars%1 (rowid, body) values (?,?)").arg(suffix));
+    }
+
+    // The rows of the questions the condition picks, in page order, from the given rank on.
+    // Returns the next free rank.
+    int write(const QSqlDatabase& db, const QString& condition, int rank)
+    {
+        QSqlQuery rows(db);
+        rows.setForwardOnly(true);
+        // Options are joined by a character no text holds, and split again below.
+        if (!rows.exec(QStringLiteral("select q.id, q.readtextid, t.code, q.content, q.explain, r.content, "
+                                      "(select group_concat(content, char(31)) from opinion where questionid=q.id), r.qtypeid, r.treeid "
+                                      "from question q join readtext r on r.id=q.readtextid join qtype t on t.id=r.qtypeid where ")
+                       + condition + QStringLiteral(" order by r.qtypeid, r.treeid, r.id, q.id")))
+            throw KaivoraError(rows.lastError().text());
+        while (rows.next()) {
+            const int code = rows.value(2).toInt();
+            // Only case and matching groups show their text on the page.
+            const QString group = code == kCaseCode || code == kMatchingCode ? PlainText::of(rows.value(5).toString()) : QString();
+            const QStringList fields = {PlainText::of(rows.value(3).toString()), optionsText(rows.value(6).toString()),
+                                        PlainText::of(rows.value(4).toString()), group};
+            insert(text_, {rank, fields.join(QLatin1Char('\n'))});
+            insert(order_, {rank, rows.value(0), rows.value(1), code, rows.value(7), rows.value(8)});
+            insert(chars_, {rank, charTokens(fields)});
+            ++rank;
+        }
+        return rank;
+    }
+
+private:
+    QSqlQuery text_;
+    QSqlQuery order_;
+    QSqlQuery chars_;
+};
+
+QString newToken()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
 }
 
 namespace SearchIndex {
@@ -79,10 +211,10 @@ QString charToken(char32_t c)
 
 QString charPhrase(const QString& text)
 {
-    QStringList tokens;
+    QString token;
     for (const char32_t c : text.toCaseFolded().toUcs4())
-        tokens << charToken(c);
-    return QLatin1Char('"') + tokens.join(QLatin1Char(' ')) + QLatin1Char('"');
+        token += charToken(c);
+    return QLatin1Char('"') + token + QLatin1Char('"');
 }
 
 bool isCurrent(const QSqlDatabase& db)
@@ -99,83 +231,120 @@ int questionCount(const QSqlDatabase& db)
 
 void build(const QSqlDatabase& db, const Progress& progress)
 {
-    sql::Transaction transaction(db);
-    for (const char* table : {"search_text", "search_chars", "search_rows", "search_info"})
-        sql::exec(db, QStringLiteral("drop table if exists ") + QLatin1String(table));
-    // The texts are only matched, never read back: the page shows the bank's own.
-    sql::exec(db, QStringLiteral("create virtual table search_text using fts5(stem, options, explain, grouptext, content='', "
-                                 "tokenize='trigram')"));
-    sql::exec(db, QStringLiteral("create virtual table search_chars using fts5(body, content='', tokenize='ascii')"));
-    sql::exec(db, QStringLiteral("create table search_rows (rank integer primary key, qid integer not null, groupid integer not null, "
-                                 "code integer not null)"));
-    sql::exec(db, QStringLiteral("create index search_rows_qid on search_rows(qid)"));
-    sql::exec(db, QStringLiteral("create table search_info (key text primary key, value text not null)"));
-
-    const int total = sql::select(db, QStringLiteral("select count(*) from question")).first().value(0).toInt();
-    QSqlQuery rows(db);
-    rows.setForwardOnly(true);
-    // Options are joined by a character no text holds, and split again below.
-    if (!rows.exec(QStringLiteral("select q.id, q.readtextid, t.code, q.content, q.explain, r.content, "
-                                  "(select group_concat(content, char(31)) from opinion where questionid=q.id) "
-                                  "from question q join readtext r on r.id=q.readtextid join qtype t on t.id=r.qtypeid "
-                                  "order by r.qtypeid, r.treeid, r.id, q.id")))
-        throw KaivoraError(rows.lastError().text());
-    QSqlQuery text(db);
-    text.prepare(QStringLiteral("insert into search_text (rowid, stem, options, explain, grouptext) values (?,?,?,?,?)"));
-    QSqlQuery order(db);
-    order.prepare(QStringLiteral("insert into search_rows (rank, qid, groupid, code) values (?,?,?,?)"));
-    QSqlQuery chars(db);
-    chars.prepare(QStringLiteral("insert into search_chars (rowid, body) values (?,?)"));
-    int rank = 0;
-    while (rows.next()) {
-        ++rank;
-        const int code = rows.value(2).toInt();
-        const QString stem = PlainText::of(rows.value(3).toString());
-        const QString explain = PlainText::of(rows.value(4).toString());
-        // Only case and matching groups show their text on the page.
-        const QString group = code == kCaseCode || code == kMatchingCode ? PlainText::of(rows.value(5).toString()) : QString();
-        const QString options = optionsText(rows.value(6).toString());
-        insert(text, {rank, stem, options, explain, group});
-        insert(order, {rank, rows.value(0), rows.value(1), code});
-        QStringList tokens;
-        for (const QString& field : {stem, options, explain, group})
-            for (const char32_t c : field.toCaseFolded().toUcs4())
-                tokens << charToken(c);
-        insert(chars, {rank, tokens.join(QLatin1Char(' '))});
-        if (progress && rank % kProgressStep == 0)
-            progress(rank, total);
+    // A build that was cut off leaves its tables behind.
+    dropTables(db, kBuilding);
+    const QString builtFrom = fingerprint(db);
+    QList<int> order;
+    for (const QSqlRecord& row : sql::select(db, QStringLiteral("select q.id from question q join readtext r on r.id=q.readtextid "
+                                                                "order by r.qtypeid, r.treeid, r.id, q.id")))
+        order << row.value(0).toInt();
+    const int total = order.size();
+    try {
+        {
+            sql::Transaction transaction(db);
+            createTables(db, kBuilding);
+            transaction.commit();
+        }
+        int rank = 1;
+        for (int first = 0; first < total; first += kBuildStep) {
+            QStringList ids;
+            for (int i = first; i < std::min(total, first + kBuildStep); ++i)
+                ids << QString::number(order.at(i));
+            sql::Transaction transaction(db);
+            RowWriter writer(db, kBuilding);
+            // The ids are the bank's own integers, read just above.
+            rank = writer.write(db, QStringLiteral("q.id in (") + ids.join(QLatin1Char(',')) + QLatin1Char(')'), rank);
+            transaction.commit();
+            if (progress)
+                for (int done = (first / kProgressStep + 1) * kProgressStep; done <= first + ids.size(); done += kProgressStep)
+                    progress(done, total);
+        }
+        // Every build gets a token of its own: an index that comes back with another
+        // token is another bank's, or an older one, and is checked again. Content that
+        // changed while the build ran leaves the index to be built again.
+        const QString token = newToken();
+        sql::Transaction transaction(db);
+        const bool unchanged = fingerprint(db) == builtFrom;
+        for (const auto& [key, value] : {std::pair{QStringLiteral("version"), kVersion},
+                                         std::pair{QStringLiteral("fingerprint"), unchanged ? builtFrom : QString()},
+                                         std::pair{QStringLiteral("token"), token}, std::pair{QStringLiteral("ordered"), QString::number(rank - 1)}})
+            sql::exec(db, QStringLiteral("insert into search_info%1 (key, value) values (?, ?)").arg(kBuilding), {key, value});
+        dropTables(db, QString());
+        for (const QString& table : kTables)
+            sql::exec(db, QStringLiteral("alter table %1%2 rename to %1").arg(table, kBuilding));
+        sql::exec(db, QStringLiteral("drop index search_rows_qid%1").arg(kBuilding));
+        sql::exec(db, QStringLiteral("create index search_rows_qid on search_rows(qid)"));
+        transaction.commit();
+        if (unchanged)
+            trust(db, token);
+    } catch (...) {
+        // The half-built tables are only clutter; the error that matters goes on.
+        try {
+            dropTables(db, kBuilding);
+        } catch (const KaivoraError&) {
+        }
+        throw;
     }
-    rows.finish();
-    text.finish();
-    order.finish();
-    chars.finish();
-    // Every build gets a token of its own: an index that comes back with another
-    // token is another bank's, or an older one, and is checked again.
-    const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    for (const auto& [key, value] : {std::pair{QStringLiteral("version"), kVersion}, std::pair{QStringLiteral("fingerprint"), fingerprint(db)},
-                                     std::pair{QStringLiteral("token"), token}})
-        sql::exec(db, QStringLiteral("insert into search_info (key, value) values (?, ?)"), {key, value});
-    transaction.commit();
     if (progress)
         progress(total, total);
-    QMutexLocker lock(&trustedLock());
-    trusted().insert(db.databaseName(), token);
 }
 
 bool ensureCurrent(const QSqlDatabase& db, const Progress& progress)
 {
-    const QString token = hasIndex(db) ? info(db, QStringLiteral("token")) : QString();
-    {
-        QMutexLocker lock(&trustedLock());
-        if (!token.isEmpty() && trusted().value(db.databaseName()) == token)
-            return false;
-    }
-    if (!token.isEmpty() && isCurrent(db)) {
-        QMutexLocker lock(&trustedLock());
-        trusted().insert(db.databaseName(), token);
+    if (isTrusted(db))
         return false;
-    }
     build(db, progress);
     return true;
+}
+
+bool ranksInPageOrder(const QSqlDatabase& db)
+{
+    return sql::select(db, QStringLiteral("select (select value from search_info where key='ordered') = (select coalesce(max(rank), 0) from search_rows)"))
+        .first()
+        .value(0)
+        .toBool();
+}
+
+bool isTrusted(const QSqlDatabase& db)
+{
+    const QString token = hasIndex(db) ? info(db, QStringLiteral("token")) : QString();
+    if (token.isEmpty())
+        return false;
+    {
+        QMutexLocker lock(&trustedLock());
+        if (trusted().value(db.databaseName()) == token)
+            return true;
+    }
+    if (!isCurrent(db))
+        return false;
+    trust(db, token);
+    return true;
+}
+
+void addQuestions(const QSqlDatabase& db, const QList<int>& questionIds)
+{
+    if (questionIds.isEmpty() || !hasIndex(db))
+        return;
+    sql::exec(db, QStringLiteral("create temp table if not exists search_new (id integer primary key)"));
+    sql::exec(db, QStringLiteral("delete from temp.search_new"));
+    QSqlQuery add(db);
+    add.prepare(QStringLiteral("insert or ignore into temp.search_new (id) values (?)"));
+    for (const int id : questionIds)
+        insert(add, {id});
+    add.finish();
+    // A question the index holds already stays as it is.
+    sql::exec(db, QStringLiteral("delete from temp.search_new where id in (select qid from search_rows)"));
+    const bool wasCurrent = info(db, QStringLiteral("version")) == kVersion
+        && info(db, QStringLiteral("fingerprint")) == fingerprint(db, true);
+    const int rank = sql::select(db, QStringLiteral("select coalesce(max(rank), 0) + 1 from search_rows")).first().value(0).toInt();
+    RowWriter(db, QString()).write(db, QStringLiteral("q.id in (select id from temp.search_new)"), rank);
+    if (wasCurrent) {
+        sql::exec(db, QStringLiteral("update search_info set value=? where key='fingerprint'"), {fingerprint(db)});
+    } else {
+        // The index was behind the bank before these questions came: it is built again
+        // at the next search, also where this run trusted it.
+        sql::exec(db, QStringLiteral("update search_info set value=? where key='token'"), {newToken()});
+    }
+    sql::exec(db, QStringLiteral("drop table temp.search_new"));
 }
 }

@@ -1,14 +1,15 @@
 #pragma once
 #include <QSqlDatabase>
+#include <QList>
 #include <QString>
 #include <functional>
 
 // The full-text index of the bank's question texts, in tables of its own in the bank
-// file (the bank's own tables are only read). One row per question, numbered in page
-// order (type, chapter, group, question): search_text, a trigram index of its stem,
-// options, explanation and case or matching text; search_chars, the same text one
-// character per token, for texts too short for trigrams; search_rows, the question,
-// group and type code of each row; search_info, what the index was built from.
+// file (the bank's own tables are only read). One row per question: search_text, a
+// trigram index of its stem, options, explanation and case or matching text;
+// search_chars, its single characters and pairs of characters, for texts too short for
+// trigrams; search_rows, the question, group, type code and page order (type, chapter,
+// group, question) of each row; search_info, what the index was built from.
 namespace SearchIndex {
 // Called while the index is built with the questions done and their number; returns
 // at once.
@@ -16,17 +17,30 @@ using Progress = std::function<void(int done, int total)>;
 
 // True when the index exists and was built from the bank's present content.
 bool isCurrent(const QSqlDatabase& db);
-// Builds the index afresh in one transaction; on failure the bank is as before.
+// Builds the index afresh beside the one in place, in steps that leave the bank free to
+// other writers between them, and puts it in place in one short transaction; on failure
+// the bank is as before. Runs on any thread, with a connection of that thread.
 void build(const QSqlDatabase& db, const Progress& progress = {});
 // Builds the index unless it is current. Once an index has been found current it is
 // trusted for as long as it stays the same index (a restore brings another one).
 // Returns true when it built.
 bool ensureCurrent(const QSqlDatabase& db, const Progress& progress = {});
+// True when the index can be searched without a build: current, or found current before
+// in this run and still the same index.
+bool isTrusted(const QSqlDatabase& db);
+// True while the rows' numbers follow page order, as a build leaves them; questions
+// added since are numbered after all others.
+bool ranksInPageOrder(const QSqlDatabase& db);
+// Indexes questions just inserted into the bank, inside the caller's open transaction;
+// nothing without an index. An index that was current stays current; one that was
+// behind the bank before these questions is built again at the next search.
+void addQuestions(const QSqlDatabase& db, const QList<int>& questionIds);
 // How many questions the index holds; 0 without an index.
 int questionCount(const QSqlDatabase& db);
 
 // One character of folded text as a token of search_chars.
 QString charToken(char32_t c);
-// The characters of text as a phrase of search_chars tokens, folded as the index is.
+// A text of one or two characters as the one search_chars token that stands for it,
+// quoted and folded as the index is.
 QString charPhrase(const QString& text);
 }
