@@ -15,6 +15,10 @@ PKGS+=(dpkg-dev fakeroot lintian desktop-file-utils appstream)
 # The printed wrong-question book: a CJK font the PDF engine can embed as a subset (it
 # embeds a font collection such as wqy-zenhei whole).
 PKGS+=(fonts-droid-fallback)
+# Importing questions from spreadsheets, and writing the template and exports.
+PKGS+=(liborcus-dev libxlsxwriter-dev)
+# The exam tour stacks its windows under a real window manager.
+PKGS+=(openbox)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,7 +4,9 @@
 #include "app/practice_window.h"
 #include "platform/page_view.h"
 #include "store/bank_connection.h"
+#include "store/part_file.h"
 #include "support/backup_window.h"
+#include "support/hostile_banks.h"
 #include "support/bank_backup.h"
 #include "support/restore_window.h"
 #include "support/scripted_dialogs.h"
@@ -26,6 +28,7 @@
 #include <QTimer>
 #include <QUuid>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 const QString kMark = QStringLiteral("Kaivora医药软件数据备份");
@@ -116,6 +119,15 @@ private slots:
     void nonBankFilesAreRefused();
     void restoreShowsTheBackupsMarks();
     void restoreKilledHalfway();
+    void backupOntoTheBankIsRefused_data();
+    void backupOntoTheBankIsRefused();
+    void restoreStepFails_data();
+    void restoreStepFails();
+    void restoreOfFilesFromElsewhere_data();
+    void restoreOfFilesFromElsewhere();
+    void restoreWhileAnotherProgramReads();
+    void partsCarryNoNameUntilDone();
+    void restoringTheSafetySnapshotUndoesARestore();
 };
 
 void BackupTest::backupOverAnExistingFile()
@@ -370,23 +382,32 @@ void BackupTest::nonBankFilesAreRefused()
     } else if (kind == "table" || kind == "truncated" || kind == "index") {
         BankBackup::backup(folder.bankPath(), chosen);
         if (kind == "table" || kind == "index") {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damaged");
-            db.setDatabaseName(chosen);
-            QVERIFY(db.open());
-            QSqlQuery damage(db);
+            // Each step on a connection of its own, so that it reads the schema the step before left.
+            const auto damage = [&](const QStringList& statements) {
+                {
+                    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damaged");
+                    db.setDatabaseName(chosen);
+                    QVERIFY(db.open());
+                    QSqlQuery query(db);
+                    for (const QString& statement : statements)
+                        QVERIFY2(query.exec(statement), qPrintable(statement));
+                    query.finish();
+                    db.close();
+                }
+                QSqlDatabase::removeDatabase("damaged");
+            };
             if (kind == "table") {
-                QVERIFY(damage.exec("drop table fenshu"));
+                damage({"drop table fenshu"});
             } else {
-                // The favourites index now claims to index another column: its entries
-                // no longer match the rows, while every page is still well formed.
-                QVERIFY(damage.exec("PRAGMA writable_schema=ON"));
-                QVERIFY(damage.exec("update sqlite_master set sql='CREATE INDEX question_scbt ON question(ct)' "
-                                    "where name='question_scbt'"));
+                // The favourites index is rebuilt from another column and then claims its
+                // own again: its entries no longer match the rows, while every page is
+                // well formed and the schema is the bank's own.
+                const QString own = queryFile(chosen, "select sql from sqlite_master where name='question_scbt'");
+                damage({"PRAGMA writable_schema=ON", "update sqlite_master set sql='CREATE INDEX question_scbt ON question(ct)' where name='question_scbt'"});
+                damage({"REINDEX question_scbt"});
+                damage({"PRAGMA writable_schema=ON", "update sqlite_master set sql='" + own + "' where name='question_scbt'"});
+                QCOMPARE(queryFile(chosen, "select sql from sqlite_master where name='question_scbt'"), own);
             }
-            damage.finish();
-            db.close();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase("damaged");
             if (kind == "index")
                 QCOMPARE(queryFile(chosen, "PRAGMA quick_check"), QStringLiteral("ok"));
         } else {
@@ -506,6 +527,244 @@ void BackupTest::restoreKilledHalfway()
     }
     qInfo("a restore takes %lld ms; %d restores killed, %d completed", lengthMs, interrupted, completed);
     QVERIFY(interrupted > 0);
+}
+
+void BackupTest::backupOntoTheBankIsRefused_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("the bank") << "Data/med.db";
+    QTest::newRow("its log") << "Data/med.db-wal";
+    QTest::newRow("its shared memory") << "Data/med.db-shm";
+    QTest::newRow("its journal") << "Data/med.db-journal";
+    QTest::newRow("other letter case") << "Data/MED.DB";
+    QTest::newRow("another spelling of the folder") << "Data/../Data/med.db";
+    QTest::newRow("a link to the bank") << "link.db";
+    QTest::newRow("a linked folder") << "linked/med.db-wal";
+}
+
+void BackupTest::backupOntoTheBankIsRefused()
+{
+    QFETCH(QString, target);
+    TestFolder folder(bank());
+    QVERIFY(QFile::link(folder.bankPath(), folder.path() + "link.db"));
+    QVERIFY(QFile::link(folder.path() + "Data", folder.path() + "linked"));
+    // Another window's connection, open before the backup.
+    BankConnection other(QStringLiteral("other"));
+    QSqlDatabase db = other.open();
+    QVERIFY(QSqlQuery(db).exec("select count(*) from question"));
+    const QStringList files = QDir(folder.path() + "Data").entryList(QDir::Files | QDir::Hidden);
+
+    ScriptedDialogs dialogs;
+    TForm13 backup;
+    backup.show();
+    dialogs.fileAnswers << folder.path() + target;
+    click(&backup, "...");
+    click(&backup, "确定");
+    QCOMPARE(dialogs.texts(), QStringList{"备份失败，请重试！"});
+    QVERIFY(backup.isVisible());
+    // A mark written afterwards through that connection outlives every connection.
+    QVERIFY(QSqlQuery(db).exec("update question set scbt='1' where id=3"));
+    db = QSqlDatabase();
+    other.close();
+    folder.db().close();
+    QCOMPARE(marks(folder.bankPath()), QStringLiteral("1:1,2:1,3:1/主管药师"));
+    QCOMPARE(queryFile(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
+    QCOMPARE(QDir(folder.path() + "Data").entryList(QDir::Files | QDir::Hidden), files);
+}
+
+void BackupTest::restoreStepFails_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::newRow("the safety snapshot cannot take its name") << "snapshot";
+    QTest::newRow("another program keeps the bank from being written") << "copy";
+    QTest::newRow("the chosen file fails its check") << "check";
+}
+
+void BackupTest::restoreStepFails()
+{
+    QFETCH(QString, step);
+    TestFolder folder(bank());
+    const QString chosen = folder.path() + kMark + ".db";
+    BankBackup::backup(folder.bankPath(), chosen);
+    folder.exec("update question set scbt='', ct='1'");
+    folder.exec("update kemu set ID='现在'");
+    const QString before = marks(folder.bankPath());
+    const QString safety = BankBackup::safetySnapshotPath(folder.bankPath());
+    QSqlDatabase holder;
+    if (step == "snapshot") {
+        QVERIFY(QDir().mkpath(safety));
+    } else if (step == "copy") {
+        holder = folder.db();
+        QVERIFY(QSqlQuery(holder).exec("begin exclusive"));
+    } else {
+        QFile file(chosen);
+        QVERIFY(file.resize(file.size() - 4096));
+    }
+    ScriptedDialogs dialogs;
+    TForm14 restore;
+    restore.show();
+    dialogs.fileAnswers << chosen;
+    click(&restore, "...");
+    click(&restore, "确定");
+    if (holder.isValid())
+        QVERIFY(QSqlQuery(holder).exec("rollback"));
+    QCOMPARE(dialogs.texts(), QStringList{"恢复失败，请重试!"});
+    QVERIFY(restore.isVisible());
+    QCOMPARE(marks(folder.bankPath()), before);
+    QCOMPARE(queryFile(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
+    QCOMPARE(QFileInfo(safety).isDir(), step == "snapshot");
+}
+
+void BackupTest::restoreOfFilesFromElsewhere_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString& kind : hostile::kinds())
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+void BackupTest::restoreOfFilesFromElsewhere()
+{
+    QFETCH(QString, kind);
+    TestFolder folder(bank());
+    const QString sound = folder.path() + "sound.db";
+    folder.exec("update question set scbt='1' where id=3");
+    BankBackup::backup(folder.bankPath(), sound);
+    const QString backupMarks = marks(sound);
+    folder.exec("update question set scbt='', ct='' where id<3");
+    const QString before = marks(folder.bankPath());
+    QVERIFY(before != backupMarks);
+    const QString chosen = folder.path() + "from elsewhere/" + kMark + ".db";
+    QVERIFY(QDir().mkpath(folder.path() + "from elsewhere"));
+    hostile::make(kind, sound, chosen);
+    const QByteArray chosenBytes = hostile::digest(chosen);
+    // Another window's connection stays open throughout.
+    BankConnection other(QStringLiteral("other"));
+    QSqlDatabase db = other.open();
+
+    ScriptedDialogs dialogs;
+    TForm14 restore;
+    restore.show();
+    dialogs.fileAnswers << chosen;
+    click(&restore, "...");
+    click(&restore, "确定");
+    const QString safety = BankBackup::safetySnapshotPath(folder.bankPath());
+    if (hostile::sound(kind)) {
+        QCOMPARE(dialogs.texts(), QStringList{"成功恢复数据！"});
+        QCOMPARE(marks(folder.bankPath()), backupMarks);
+        QCOMPARE(marks(safety), before);
+        QCOMPARE(queryFile(folder.bankPath(), "PRAGMA page_size"), QStringLiteral("4096"));
+    } else {
+        QCOMPARE(dialogs.texts(), QStringList{"恢复失败，请重试!"});
+        QCOMPARE(marks(folder.bankPath()), before);
+        QVERIFY(!QFile::exists(safety));
+    }
+    QCOMPARE(queryFile(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
+    // The next mark is stored as made; nothing of the file runs.
+    QVERIFY(QSqlQuery(db).exec("update question set scbt='1' where id=2"));
+    QCOMPARE(queryFile(folder.bankPath(), "select scbt from question where id=2"), QStringLiteral("1"));
+    QCOMPARE(queryFile(folder.bankPath(), "select ID from kemu"), QStringLiteral("主管药师"));
+    // The chosen file was only read, and nothing was left beside it or the bank.
+    QCOMPARE(hostile::digest(chosen), chosenBytes);
+    QCOMPARE(QDir(folder.path() + "from elsewhere").entryList(QDir::Files | QDir::Hidden), QStringList{kMark + ".db"});
+    for (const QString& name : QDir(folder.path() + "Data").entryList(QDir::Files | QDir::Hidden))
+        QVERIFY2(QStringList({"med.db", "med.db-wal", "med.db-shm", QFileInfo(safety).fileName()}).contains(name), qPrintable(name));
+}
+
+void BackupTest::restoreWhileAnotherProgramReads()
+{
+    TestFolder folder;
+    SyntheticBank().generate(folder.db());
+    folder.exec("insert into kemu (ID, mz) values ('旧', 'yx')");
+    const QString oldFile = folder.path() + kMark + "-旧.db";
+    BankBackup::backup(folder.bankPath(), oldFile);
+    folder.exec("update kemu set ID='新'");
+    folder.exec("update question set scbt='1', ct='1' where id % 3 = 0");
+    const QString newFile = folder.path() + kMark + "-新.db";
+    BankBackup::backup(folder.bankPath(), newFile);
+    folder.db().close();
+    const auto fingerprint = [&](const QString& path) {
+        return queryFile(path, "select count(*) || (select ID from kemu) from question where scbt='1'");
+    };
+    // Another program opens the bank, reads and closes it, over and over.
+    QProcess reader;
+    reader.start(QStringLiteral(RESTORE_WORKER), {"--read", folder.bankPath()});
+    QVERIFY(reader.waitForReadyRead(30000));
+    int restores = 0;
+    for (int round = 0; round < 8; ++round) {
+        const QString from = round % 2 ? newFile : oldFile;
+        ScriptedDialogs dialogs;
+        TForm14 restore;
+        restore.show();
+        dialogs.fileAnswers << from;
+        click(&restore, "...");
+        click(&restore, "确定");
+        // Whatever the candidate is told is what the bank holds.
+        const QString now = fingerprint(folder.bankPath());
+        if (dialogs.texts() == QStringList{"成功恢复数据！"}) {
+            ++restores;
+            QCOMPARE(now, fingerprint(from));
+        } else {
+            QCOMPARE(dialogs.texts(), QStringList{"恢复失败，请重试!"});
+        }
+        QCOMPARE(queryFile(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
+    }
+    QCOMPARE(reader.state(), QProcess::Running);
+    reader.kill();
+    reader.waitForFinished();
+    QCOMPARE(restores, 8);
+    QCOMPARE(fingerprint(folder.bankPath()), fingerprint(newFile));
+}
+
+void BackupTest::partsCarryNoNameUntilDone()
+{
+    TestFolder folder(bank());
+    const QString target = folder.path() + kMark + ".db";
+    const QStringList before = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    {
+        PartFile part(target);
+        QVERIFY(::write(part.handle(), "part", 4) == 4);
+        // Until it is done, no name in the folder, least of all one a restore would offer.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), before);
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), before);
+    // A named part, where one is needed, carries no backup mark.
+    const QString named = PartFile::namedPart(folder.path());
+    QVERIFY(!named.contains(kMark));
+    QVERIFY(QFile::remove(named));
+    PartFile part(target);
+    QVERIFY(::write(part.handle(), "done", 4) == 4);
+    part.commit();
+    QStringList after = QStringList(before) << kMark + ".db";
+    after.sort();
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), after);
+}
+
+void BackupTest::restoringTheSafetySnapshotUndoesARestore()
+{
+    TestFolder folder(bank());
+    const QString chosen = folder.path() + kMark + ".db";
+    BankBackup::backup(folder.bankPath(), chosen);
+    const QString backupMarks = marks(chosen);
+    folder.exec("update question set scbt='1', ct='1'");
+    folder.exec("update kemu set ID='撤销前'");
+    const QString before = marks(folder.bankPath());
+    const QString safety = BankBackup::safetySnapshotPath(folder.bankPath());
+    const auto restoreThrough = [&](const QString& file) {
+        ScriptedDialogs dialogs;
+        TForm14 restore;
+        restore.show();
+        dialogs.fileAnswers << file;
+        click(&restore, "...");
+        click(&restore, "确定");
+        QCOMPARE(dialogs.texts(), QStringList{"成功恢复数据！"});
+    };
+    restoreThrough(chosen);
+    QCOMPARE(marks(folder.bankPath()), backupMarks);
+    // The snapshot kept before is read whole before the new snapshot takes its name.
+    restoreThrough(safety);
+    QCOMPARE(marks(folder.bankPath()), before);
+    QCOMPARE(marks(safety), backupMarks);
+    QCOMPARE(queryFile(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
 }
 
 KAIVORA_TEST_MAIN(BackupTest)

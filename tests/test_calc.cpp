@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QScreen>
+#include <QGuiApplication>
 
 class CalcTest : public QObject {
     Q_OBJECT
@@ -11,6 +13,9 @@ private slots:
     void arithmetic_data();
     void arithmetic();
     void buttonsAndKeyboard();
+    void besideTheArea_data();
+    void besideTheArea();
+    void keptBesideStaysAbove();
 };
 
 void CalcTest::arithmetic_data()
@@ -64,6 +69,39 @@ void CalcTest::buttonsAndKeyboard()
     QTest::keyClicks(&window, "5*-");
     QTest::keyClicks(&window, "1=");
     QCOMPARE(window.displayText(), QString("4"));
+}
+
+void CalcTest::besideTheArea_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QPoint>("at");
+    // The exam's page on a 1280 × 800 screen, its answer-sheet column on the right.
+    QTest::newRow("right of the page, level with its bottom") << QRect(0, 118, 1033, 550) << QSize(230, 420) << QPoint(1033, 248);
+    QTest::newRow("too wide for the column: at the screen's edge") << QRect(0, 118, 1033, 550) << QSize(300, 420) << QPoint(980, 248);
+    QTest::newRow("left of an area at the right") << QRect(400, 100, 880, 600) << QSize(230, 420) << QPoint(170, 280);
+    QTest::newRow("taller than the room above the bottom") << QRect(0, 30, 1000, 200) << QSize(230, 420) << QPoint(1000, 0);
+}
+
+void CalcTest::besideTheArea()
+{
+    QFETCH(QRect, area);
+    QFETCH(QSize, frame);
+    QFETCH(QPoint, at);
+    QCOMPARE(CalcWindow::besideArea(area, frame, QRect(0, 0, 1280, 800)), at);
+}
+
+void CalcTest::keptBesideStaysAbove()
+{
+    CalcWindow window;
+    QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnTopHint));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect area(screen.left(), screen.top() + 100, screen.width() - 260, screen.height() - 250);
+    window.keepBeside(area);
+    window.show();
+    QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY2(window.frameGeometry().left() >= area.right(), qPrintable(QString("%1 %2").arg(window.frameGeometry().left()).arg(area.right())));
+    QVERIFY(window.frameGeometry().bottom() <= area.bottom() + 1);
 }
 
 QTEST_MAIN(CalcTest)

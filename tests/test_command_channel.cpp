@@ -10,11 +10,16 @@
 #include "support/message_boxes.h"
 #include "support/scripted_dialogs.h"
 #include "support/support_room.h"
+#include "support/page_probe.h"
 #include "support/test_folder.h"
 #include "support/test_main.h"
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QWebEngineView>
 #include <sqlite3.h>
@@ -77,10 +82,10 @@ void settle()
         QCoreApplication::processEvents();
 }
 
-// Clicks the page's own button whose command link is the given one.
+// Clicks the page's own button whose command link is the given one, as the candidate does.
 void clickPageButton(TForm10& form, const QString& link)
 {
-    form.page().runScript(QStringLiteral("document.querySelector('input[onclick*=\"") + link + QStringLiteral("\\'\"]').click();"));
+    clickOnPage(form.page(), commandButton(link));
 }
 }
 
@@ -96,6 +101,9 @@ private slots:
     void enterAfterTheMessageRunsNothing();
     void reportPages_data();
     void reportPages();
+    void hostilePageContentActsOnNothing();
+    void markThatCannotBeStored_data();
+    void markThatCannotBeStored();
 };
 
 void CommandChannelTest::initTestCase()
@@ -340,6 +348,97 @@ void CommandChannelTest::reportPages()
     QCOMPARE(page.evaluate("document.querySelector('.Answer').offsetHeight > 0 && document.querySelectorAll('input[type=button]').length == 0"),
              QVariant(true));
     QVERIFY(dialogs.shown.isEmpty());
+}
+
+void CommandChannelTest::hostilePageContentActsOnNothing()
+{
+    // Anything that reaches this server came from the page.
+    QTcpServer network;
+    QVERIFY(network.listen(QHostAddress::LocalHost));
+    int connections = 0;
+    connect(&network, &QTcpServer::newConnection, [&] { ++connections; });
+    const QString web = QString("http://127.0.0.1:%1/").arg(network.serverPort());
+    // The same picture the program shows, once outside the program folder.
+    QTemporaryDir outside;
+    QVERIFY(QFile::copy(KAIVORA_PROGRAM_DIR "/pic/dose_response.png", outside.filePath("elsewhere.png")));
+    const QString leak = "var r=new XMLHttpRequest();try{r.open('GET','file:///etc/passwd',false);r.send();"
+                         "document.body.insertAdjacentHTML('beforeend','<pre>'+r.responseText+'</pre>')}catch(e){}";
+    TestFolder folder(types() + node(1, "根", 0, 1) + node(2, "节", 1, 2) + node(3, "章", 2, 3) + group(1, 3, 3)
+                      + question(3, 1, "<img src=x onerror=\"location.href='http://scbt3/'\">自己收藏") + options(30, 3, 2)
+                      + question(4, 1, "<img src=y onerror=\"" + leak + "\">读取文件") + options(40, 4, 2)
+                      + question(5, 1, "解析里有框架") + options(50, 5, 2)
+                      + question(6, 1, "<img id=own src=\"pic/dose_response.png\"><img id=foreign src=\"file://" + outside.filePath("elsewhere.png")
+                                 + "\"><img id=net src=\"" + web + "x.png\"><script>fetch('" + web + "f')</script>网络与图片")
+                      + options(60, 6, 2)
+                      + "update question set explain='<iframe id=frame src=\"file:///etc/passwd\"></iframe>"
+                        "<iframe id=web src=\"" + web + "frame\"></iframe>' where id=5;");
+    ScriptedDialogs dialogs;
+    Program_ program;
+    PageView& page = program.form.page();
+    // The page has had every chance to act by itself.
+    QTRY_COMPARE(page.evaluate("document.getElementById('own').naturalWidth > 0").toBool(), true);
+    QTest::qWait(2000);
+    settle();
+    QCOMPARE(dialogs.texts(), QStringList());
+    QCOMPARE(folder.scalar("select group_concat(id || ':' || scbt) from question"), QStringLiteral("3:,4:,5:,6:"));
+    QVERIFY(!page.evaluate("document.documentElement.outerHTML").toString().contains("root:"));
+    QCOMPARE(page.evaluate("document.getElementById('foreign').naturalWidth").toInt(), 0);
+    // The explanation's frames show nothing of the file.
+    clickOnPage(page, "#xs5");
+    // The page's own scripts still work.
+    QTRY_COMPARE(page.evaluate("document.getElementById('ansnote5').style.display").toString(), QStringLiteral("block"));
+    QTest::qWait(500);
+    QCOMPARE(page.evaluate("(function(){try{var d=document.getElementById('frame').contentDocument;"
+                           "return d&&d.body?d.body.innerText:''}catch(e){return ''}})()").toString(),
+             QString());
+    QCOMPARE(connections, 0);
+    // A script's own click on a command button, well after the candidate's last click, does nothing.
+    QTest::qWait(5100);
+    page.runScript(QString("document.querySelector(%1).click();").arg(PageView::scriptLiteral(commandButton("http://scbt4"))));
+    QTest::qWait(500);
+    settle();
+    QCOMPARE(dialogs.texts(), QStringList());
+    // The candidate's own click does what it always did.
+    clickPageButton(program.form, "http://scbt4");
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.texts(), QStringList{"收藏成功！"}, 30000);
+    QCOMPARE(folder.scalar("select scbt from question where id=4"), QStringLiteral("1"));
+}
+
+void CommandChannelTest::markThatCannotBeStored_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("another program holds the bank") << "locked" << "占用";
+    QTest::newRow("read-only bank file") << "immutable" << "只读";
+}
+
+void CommandChannelTest::markThatCannotBeStored()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, why);
+    TestFolder folder(bank());
+    folder.exec("update question set scbt='1' where id=12");
+    ScriptedDialogs dialogs;
+    Program_ program;
+    const auto label = [&] { return program.form.page().evaluate(QString("document.querySelector(%1).value").arg(PageView::scriptLiteral(commandButton("http://scbt12")))).toString(); };
+    QCOMPARE(label(), QStringLiteral("取消收藏"));
+    // The file cannot be written, whoever the tests run as.
+    QSqlDatabase holder = folder.db();
+    if (how == "locked") {
+        QVERIFY(QSqlQuery(holder).exec("begin exclusive"));
+    } else if (QProcess::execute("chattr", {"+i", folder.bankPath()}) != 0) {
+        QSKIP("this file system keeps no immutable flag");
+    }
+    clickPageButton(program.form, "http://scbt12");
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.texts().size(), 1, 30000);
+    const QString message = dialogs.texts().first();
+    if (how == "locked")
+        QVERIFY(QSqlQuery(holder).exec("rollback"));
+    else
+        QCOMPARE(QProcess::execute("chattr", {"-i", folder.bankPath()}), 0);
+    QVERIFY2(message.startsWith("收藏未能保存") && message.contains(why), qPrintable(message));
+    QCOMPARE(label(), QStringLiteral("取消收藏"));
+    QCOMPARE(folder.scalar("select scbt from question where id=12"), QStringLiteral("1"));
 }
 
 KAIVORA_TEST_MAIN(CommandChannelTest)

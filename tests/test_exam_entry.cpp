@@ -7,6 +7,7 @@
 #include "exam/exam_sitting.h"
 #include "exam/exam_window.h"
 #include "exam/settings_window.h"
+#include "platform/page_view.h"
 #include "store/bank_connection.h"
 #include "store/sql.h"
 #include "support/recording_shell.h"
@@ -127,8 +128,11 @@ private slots:
     void layoutOfTheExamWindow();
     void calculatorStartsAsAProcess();
     void missingCalculatorShowsNothing();
+    void calculatorIsOneProgramEndingWithTheExam();
     void drawingNoticePlacement_data();
     void drawingNoticePlacement();
+    void twoExamsInARow();
+    void fiftyExamWindowsOpenAndClose();
 };
 
 void ExamEntryTest::settingsSaveAndRefuse_data()
@@ -443,7 +447,15 @@ void ExamEntryTest::calculatorStartsAsAProcess()
     QTest::mouseClick(exam.calculatorButton(), Qt::LeftButton);
     QCOMPARE(shell.started.size(), 1);
     QCOMPARE(shell.started.first().path, folder.path() + "calc");
-    QVERIFY(shell.started.first().args.isEmpty());
+    // Told to open beside the page area and to keep a link to this exam.
+    QWidget* page = exam.findChild<QWidget*>("WebBrowser1");
+    const QPoint corner = page->mapToGlobal(QPoint(0, 0));
+    const QStringList args = shell.started.first().args;
+    QCOMPARE(args.mid(0, 3), (QStringList{"--beside", QString("%1,%2,%3,%4").arg(corner.x()).arg(corner.y()).arg(page->width()).arg(page->height()), "--link"}));
+    QCOMPARE(args.size(), 4);
+    // A second press while it is starting starts no second one.
+    QTest::mouseClick(exam.calculatorButton(), Qt::LeftButton);
+    QCOMPARE(shell.started.size(), 1);
     QVERIFY(exam.isVisible());
     QVERIFY(exam.clock()->isActive());
     QCOMPARE(dialogs.shown.size(), messages);
@@ -473,6 +485,40 @@ void ExamEntryTest::missingCalculatorShowsNothing()
     QCOMPARE(shownWindows(), before);
 }
 
+// The process ids of the calculators started from the program folder.
+QStringList calculatorsRunning(const QString& folder)
+{
+    QStringList pids;
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs))
+        if (QFileInfo("/proc/" + pid + "/exe").symLinkTarget() == folder + "calc")
+            pids.append(pid);
+    return pids;
+}
+
+void ExamEntryTest::calculatorIsOneProgramEndingWithTheExam()
+{
+    TestFolder folder(bank(kFourRows));
+    QVERIFY(QFile::copy(KAIVORA_PROGRAM_DIR "/calc", folder.path() + "calc"));
+    ScriptedDialogs dialogs;
+    TForm10 practice;
+    auto exam = std::make_unique<TForm4>(practice, &practice);
+    exam->show();
+    QTRY_VERIFY(exam->sitting()->session().drawn());
+    QTest::mouseClick(exam->calculatorButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(calculatorsRunning(folder.path()).size(), 1, 20000);
+    const QStringList first = calculatorsRunning(folder.path());
+    // Linked once it runs: the next presses bring that same one to the front.
+    QTest::qWait(1500);
+    QTest::mouseClick(exam->calculatorButton(), Qt::LeftButton);
+    QTest::qWait(1500);
+    QTest::mouseClick(exam->calculatorButton(), Qt::LeftButton);
+    QTest::qWait(1500);
+    QCOMPARE(calculatorsRunning(folder.path()), first);
+    QVERIFY(exam->isVisible());
+    exam->close();
+    QTRY_VERIFY_WITH_TIMEOUT(calculatorsRunning(folder.path()).isEmpty(), 20000);
+}
+
 void ExamEntryTest::drawingNoticePlacement_data()
 {
     QTest::addColumn<bool>("examEntry");
@@ -499,6 +545,69 @@ void ExamEntryTest::drawingNoticePlacement()
     QCOMPARE(notice->size(), QSize(685, 97));
     exam.hideDrawingNotice();
     QVERIFY(!exam.drawingNotice());
+}
+
+void ExamEntryTest::twoExamsInARow()
+{
+    ScriptedDialogs dialogs;
+    Practice setUp;
+    for (int exam = 1; exam <= 2; ++exam) {
+        int loginClicks = 0;
+        bool drawn = false;
+        ModalScript script;
+        script.then("Form6", [&](QWidget* w) { click(w, "RzBitBtn2"); });
+        script.then("Form2", [&](QWidget* w) {
+            // One click on "登录考场", as a candidate gives it; a second one only if the first was lost.
+            click(w, "RzBitBtn1");
+            ++loginClicks;
+            if (QApplication::activeModalWidget() == w) {
+                click(w, "RzBitBtn1");
+                ++loginClicks;
+            }
+        });
+        script.then("Form3", [&](QWidget* w) { click(w, "SpeedButton2"); });
+        script.then("Form4", [&](QWidget* w) {
+            auto* window = static_cast<TForm4*>(w);
+            QTRY_VERIFY(window->sitting()->session().drawn());
+            drawn = true;
+            systemClick(window->captionBar()->findChild<QToolButton*>("closeBox"));
+        });
+        QTest::mouseClick(setUp.window.findChild<QWidget*>("rjdh"), Qt::LeftButton);
+        QVERIFY2(script.finished(), qPrintable(QString("exam %1 stuck before %2").arg(exam).arg(script.waitingFor())));
+        QVERIFY(drawn);
+        QCOMPARE(loginClicks, 1);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+}
+
+void ExamEntryTest::fiftyExamWindowsOpenAndClose()
+{
+    ScriptedDialogs dialogs;
+    Practice setUp;
+    TForm3& candidate = *setUp.room.candidateWindow();
+    for (int round = 0; round < 50; ++round) {
+        ModalScript script;
+        script.then("Form3", [&](QWidget* w) { click(w, "SpeedButton2"); });
+        // Closed at every stage: during the drawing, once drawn, with its first page on show.
+        // The check runs from a timer and never waits, as the drawing may be running beneath it.
+        bool closed = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            auto* window = qobject_cast<TForm4*>(QApplication::activeModalWidget());
+            if (closed || !window || !window->isVisible())
+                return;
+            const bool ready[] = {true, window->sitting()->session().drawn(), window->sitting()->session().currentNumber() > 0};
+            if (!ready[round % 3])
+                return;
+            closed = true;
+            systemClick(window->captionBar()->findChild<QToolButton*>("closeBox"));
+        });
+        watch.start(10);
+        candidate.exec();
+        QVERIFY2(script.finished() && closed, qPrintable(QString("round %1 stuck before %2").arg(round).arg(script.waitingFor())));
+    }
+    // Let the engine finish whatever the last windows left behind.
+    QTest::qWait(500);
 }
 
 KAIVORA_TEST_MAIN(ExamEntryTest)

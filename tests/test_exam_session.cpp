@@ -48,7 +48,10 @@ public:
     void stopClock() override { log << "clock stopped"; }
     void showSubmitted() override { log << "submitted"; }
     void focusNext() override { log << "focus next"; }
+    int minutesLeft() const override { return minutes; }
+    void showMinutes(int shown) override { minutes = shown; }
     bool gone() const override { return false; }
+    int minutes = 90;
 };
 
 // One exam: its own bank, window, page, keys and session.
@@ -207,7 +210,7 @@ void ExamSessionTest::pageFragments_data()
                                                     "<body> <b>正确答案：A</b> </body><br> <br>"};
     QTest::newRow("single review") << "('2', 'a1', '', '单二', 2, 'B', '', '', 'C')" << F(ExamPage::Form::Review)
                                    << QStringList{"<br>2.单二<br>"} + expectedOptions("radio", 111, 2, 5)
-                                          + QStringList{"<body> <b>正确答案：B</b> </body><br> <br>"};
+                                          + QStringList{"<body> <b>正确答案：B</b> </body><br> <br>", "<div class=\"Answer\">解析：解析2</div><br>"};
 }
 
 void ExamSessionTest::pageFragments()
@@ -363,7 +366,10 @@ void ExamSessionTest::gradingResultAndReview()
     s.run("update sj set tjda='A' where tid='1'; update sj set tjda='C' where tid='2';"
                   "update sj set tjda='AC' where tid='4'; update sj set tjda='DB' where tid='5'; update sj set tjda='ACE' where tid='6';"
                   "update sj set tjda='AB' where tid='7.1'; update sj set tjda='D' where tid='7.2';");
+    // Two units are left unanswered: the candidate confirms.
+    s.dialogs.answers << Dialogs::Answer::Yes;
     s.session.RzBitBtn3Click();
+    QCOMPARE(s.dialogs.shown.last().text, QStringLiteral("还有 2 题未作答，确定交卷吗？"));
     QCOMPARE(s.screen.log.mid(4), (QStringList{"clock stopped", "submitted"}));
     QVERIFY(!s.keys.installed());
     QVERIFY(s.session.submitted());
@@ -400,7 +406,8 @@ void ExamSessionTest::gradingResultAndReview()
     QCOMPARE(s.page.fragmentLog(), QStringList{table});
     // A cell now shows the question with the candidate's ticks and the correct answer.
     s.session.RzBitBtn5Click("5");
-    QCOMPARE(s.page.fragmentLog().last(), QStringLiteral("<body> <b>正确答案：BD</b> </body><br> <br>"));
+    QCOMPARE(s.page.fragmentLog().mid(s.page.fragmentLog().size() - 2),
+             (QStringList{"<body> <b>正确答案：BD</b> </body><br> <br>", "<div class=\"Answer\">解析：解析6</div><br>"}));
     QCOMPARE(s.read({"151", "152", "153", "154"}, "checked"), (QVariantList{false, true, false, true}));
     QCOMPARE(s.colour("a5"), SheetColour::current());
     s.session.RzBitBtn5Click("8");
@@ -422,6 +429,7 @@ void ExamSessionTest::unrecordedGradingStillShowsTheResult()
     s.folder.exec("create trigger refuse before insert on jilu_tx begin select raise(abort, 'disk full'); end");
     s.open();
     s.run("update sj set tjda='A' where tid='1';");
+    s.dialogs.answers << Dialogs::Answer::Yes;
     try {
         s.session.RzBitBtn3Click();
         QFAIL("the failed record was not reported");

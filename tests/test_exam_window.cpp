@@ -6,10 +6,13 @@
 #include "platform/page_view.h"
 #include "store/sql.h"
 #include "support/exam_bank.h"
+#include "support/page_click.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_folder.h"
 #include "support/test_main.h"
 #include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -48,13 +51,8 @@ struct ExamWindow {
     // A click on an option of the page, where the candidate would click it.
     void tick(const QString& id)
     {
-        const QVariantList box = page().evaluate(QStringLiteral("(function(){var e=document.getElementById('%1');e.scrollIntoView({block:'center'});"
-                                                                "var r=e.getBoundingClientRect();return [r.left+r.width/2,r.top+r.height/2];})()")
-                                                     .arg(id)).toList();
-        QVERIFY(box.size() == 2);
         const bool before = checked(id);
-        auto* view = static_cast<QWebEngineView*>(page().widget());
-        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(box.at(0).toInt(), box.at(1).toInt()));
+        QVERIFY(clickPageElement(page(), id));
         QTRY_COMPARE(checked(id), !before);
     }
     bool checked(const QString& id) { return page().readProperty({id}, "checked").first().toBool(); }
@@ -76,6 +74,7 @@ private slots:
     void letterKeys();
     void keysPressedOnAMessageTickNothing();
     void submitAndReview();
+    void everyBoxBelongsToTheExamWindow();
 };
 
 void ExamWindowTest::firstActivationShowsSheetAndFirstQuestion()
@@ -222,6 +221,7 @@ void ExamWindowTest::submitAndReview()
     w.next();
     w.tick("113");
     w.next();
+    w.dialogs.answers << Dialogs::Answer::Yes;
     w.submit();
     QCOMPARE(w.label(1), QStringLiteral("答对"));
     QCOMPARE(w.label(2), QStringLiteral("答错"));
@@ -240,7 +240,10 @@ void ExamWindowTest::submitAndReview()
     QCOMPARE(w.messages().mid(before), (QStringList{"您已经交卷，不能重复交卷！", "您已经交卷，不能进行\"下一题\"的操作！"}));
     // The keys are gone: C ticks nothing on the review of a single-choice question.
     w.clickCell("a2");
-    QCOMPARE(w.page().fragmentLog().last(), QStringLiteral("<body> <b>正确答案：B</b> </body><br> <br>"));
+    QVERIFY(w.page().fragmentLog().contains(QStringLiteral("<body> <b>正确答案：B</b> </body><br> <br>")));
+    // Below the correct answer, the question's explanation from the bank.
+    const QString review = w.page().evaluate("document.body.innerText").toString();
+    QVERIFY2(review.indexOf("正确答案：B") >= 0 && review.indexOf("正确答案：B") < review.indexOf("解析：解析2"), qPrintable(review));
     QVERIFY(w.checked("113"));
     QTest::keyClick(w.exam.get(), Qt::Key_B);
     QTest::qWait(50);
@@ -249,6 +252,53 @@ void ExamWindowTest::submitAndReview()
     // Closing returns nothing to the exam: the listener count starts again.
     w.exam->close();
     QCOMPARE(ExamKeys::installCount(), 0);
+}
+
+void ExamWindowTest::everyBoxBelongsToTheExamWindow()
+{
+    // The real message boxes, answered by clicks on their buttons.
+    TestFolder folder(examBank(examCounts(2, 1, 0, 0)));
+    TForm10 practice;
+    practice.show();
+    QVERIFY(QTest::qWaitForWindowActive(&practice));
+    auto exam = std::make_unique<TForm4>(practice, &practice);
+    QStringList boxes;
+    QList<QMessageBox::StandardButton> answers{QMessageBox::No, QMessageBox::Yes};
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("answered").toBool())
+            return;
+        box->setProperty("answered", true);
+        const bool owned = box->parentWidget() == exam.get() && box->windowHandle()->transientParent() == exam->windowHandle();
+        const bool fullScreen = exam->isVisible() && exam->geometry() == exam->screen()->geometry();
+        boxes << box->text() + (owned ? " / exam" : " / other") + (fullScreen ? "" : " / exam not full-screen");
+        QAbstractButton* button = box->button(QMessageBox::Ok);
+        if (!button)
+            button = box->button(answers.takeFirst());
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+    watch.start(10);
+    exam->show();
+    QTRY_VERIFY_WITH_TIMEOUT(ExamKeys::installCount() > 0, 20000);
+    QTRY_COMPARE(QApplication::activeWindow(), exam.get());
+    QTest::mouseClick(exam->nextButton(), Qt::LeftButton);
+    QTest::mouseClick(exam->nextButton(), Qt::LeftButton);
+    // 否 leaves the exam running as it was: the clock, the legend, the question on show.
+    QTest::mouseClick(exam->submitButton(), Qt::LeftButton);
+    QVERIFY(exam->clock()->isActive());
+    QCOMPARE(exam->label(1)->text(), QStringLiteral("已答"));
+    QCOMPARE(exam->sitting()->session().currentNumber(), 2.0);
+    QCOMPARE(exam->answerColumn()->findChild<SheetCellWidget*>("a2")->colour(), SheetColour::current());
+    QCOMPARE(exam->page().fragmentLog().first(), QStringLiteral("<br>2.单二<br>"));
+    QTest::mouseClick(exam->submitButton(), Qt::LeftButton);
+    QCOMPARE(exam->label(1)->text(), QStringLiteral("答对"));
+    QTest::mouseClick(exam->previousButton(), Qt::LeftButton);
+    QCOMPARE(boxes, (QStringList{"第一部分单选题，第二部分是配伍选择题 / exam", "单选题：每个题有一个正确答案，请选择一个正确答案 / exam",
+                                 "请答完您所答的题型，才允许做您选择的题型 / exam", "还有 3 题未作答，确定交卷吗？ / exam",
+                                 "还有 3 题未作答，确定交卷吗？ / exam", "您已经交卷，不能进行\"上一题\"的操作！ / exam"}));
+    // The last box closed hands the keyboard back to the exam window.
+    QTRY_COMPARE(QApplication::activeWindow(), exam.get());
 }
 
 KAIVORA_TEST_MAIN(ExamWindowTest)

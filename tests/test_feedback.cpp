@@ -3,18 +3,21 @@
 #include "app/practice_window.h"
 #include "app/program.h"
 #include "platform/page_view.h"
+#include "support/feedback_sender.h"
 #include "support/feedback_window.h"
 #include "support/postgres_server.h"
 #include "support/scripted_dialogs.h"
 #include "support/support_room.h"
+#include "support/page_probe.h"
 #include "support/test_folder.h"
 #include "support/test_main.h"
 #include <QCheckBox>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTreeWidget>
 #include <memory>
 
@@ -76,7 +79,7 @@ struct Reporting {
         form.show();
         form.FormActivate();
         // The page's own "错题反馈" button.
-        form.page().runScript("document.querySelector('input[onclick*=\"http://ctfk1234\\'\"]').click();");
+        clickOnPage(form.page(), commandButton("http://ctfk1234"));
         QTRY_VERIFY_WITH_TIMEOUT(feedback.isVisible() && feedback.reportPage().fragmentLog().size() > 5, kWaitMs);
     }
     QCheckBox* box(int number) { return feedback.findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(number)); }
@@ -118,6 +121,7 @@ private slots:
     void failuresKeepTheEntries();
     void cancelSendsNothing();
     void slowServerLeavesTheProgramResponsive();
+    void theAccountCanOnlyInsert();
 
 private:
     std::unique_ptr<PostgresServer> server_;
@@ -269,6 +273,35 @@ void FeedbackTest::slowServerLeavesTheProgramResponsive()
     program.click("Button1");
     QTRY_COMPARE_WITH_TIMEOUT(dialogs.texts(), (QStringList{kFailed, kSent}), kWaitMs);
     QCOMPARE(server_->rows(), (QList<QStringList>{row("图片打不开", {1})}));
+}
+
+void FeedbackTest::theAccountCanOnlyInsert()
+{
+    const QString column = FeedbackSender::columns().first();
+    const auto before = server_->rows();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), QStringLiteral("account"));
+        db.setDatabaseName(server_->connectionString());
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        QSqlQuery query(db);
+        QVERIFY2(query.exec(QString("insert into durev (%1) values ('只能写入')").arg(column)), qPrintable(query.lastError().text()));
+        for (const QString& statement : {QString("select * from durev"), QString("select count(*) from durev"),
+                                         QString("update durev set %1='改'").arg(column), QString("delete from durev"),
+                                         QString("truncate durev"), QString("alter table durev add column extra text"),
+                                         QString("drop table durev"), QString("create table other (x integer)"),
+                                         QString("create temporary table other (x integer)")})
+            QVERIFY2(!query.exec(statement), qPrintable(statement));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("account"));
+    const auto after = server_->rows();
+    QCOMPARE(after.size(), before.size() + 1);
+    QCOMPARE(after.mid(0, before.size()), before);
+    QSqlQuery grants(server_->admin());
+    QVERIFY(grants.exec(QString("select string_agg(privilege_type, ',') from information_schema.role_table_grants where grantee='%1'")
+                            .arg(PostgresServer::kUser)));
+    QVERIFY(grants.next());
+    QCOMPARE(grants.value(0).toString(), QStringLiteral("INSERT"));
 }
 
 KAIVORA_TEST_MAIN(FeedbackTest)

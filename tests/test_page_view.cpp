@@ -1,6 +1,7 @@
 // The page view adapter on the real engine: order of fragments, element access, command links, a dying page.
 #include "platform/page_view.h"
 #include "support/test_folder.h"
+#include "support/page_probe.h"
 #include "support/test_main.h"
 #include <QElapsedTimer>
 #include <QTimer>
@@ -67,9 +68,16 @@ void PageViewTest::commandLinkReachesTheHookWithASlash()
         asked << url;
         return url.contains("scbt");
     });
+    page.widget()->resize(400, 300);
+    page.widget()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.widget()));
     loadShell(page);
-    page.append("<input id='sc' type='button' onclick=\"window.location.href='http://scbt1234'\">");
+    page.append("<input id='sc' type='button' value='收藏本题' onclick=\"window.location.href='http://scbt1234'\">");
+    // A script's own click is no click of the candidate's: nothing reaches the hook.
     page.evaluate("document.getElementById('sc').click()");
+    QTest::qWait(300);
+    QCOMPARE(asked.size(), 1);
+    clickOnPage(page, "#sc");
     QTRY_COMPARE(asked.size(), 2);
     QCOMPARE(asked.last(), QStringLiteral("http://scbt1234/"));
     // Cancelled: the page stays as it was.

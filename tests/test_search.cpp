@@ -11,6 +11,7 @@
 #include "support/support_room.h"
 #include "store/view_mode.h"
 #include "support/scripted_dialogs.h"
+#include "support/page_probe.h"
 #include "support/test_folder.h"
 #include "support/test_main.h"
 #include <QInputMethodEvent>
@@ -300,7 +301,7 @@ void SearchTest::moreThan200Hits()
 // Clicks the page's own button whose command link is the given one, as the candidate does.
 void clickPageButton(TForm10& window, const QString& link)
 {
-    window.page().runScript(QStringLiteral("document.querySelector('input[onclick*=\"") + link + QStringLiteral("\\'\"]').click();"));
+    clickOnPage(window.page(), commandButton(link));
 }
 
 void SearchTest::pageButtonsWorkOnTheResults()

@@ -18,6 +18,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QSignalSpy>
+#include <QTreeWidget>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <csignal>
@@ -269,6 +271,7 @@ private slots:
     void scoreRowsOfOneGrading();
     void failedGradingWritesNothing_data();
     void failedGradingWritesNothing();
+    void pageThatStoppedPartWayGradesNothingElse();
     void joinedWritesLandWithTheGrading_data();
     void joinedWritesLandWithTheGrading();
     void reactivationRendersOnceIntoAFreshPage();
@@ -611,6 +614,36 @@ void SelfTestTest::percentage()
     QFETCH(int, questions);
     QFETCH(QString, shown);
     QCOMPARE(ScoreTable::percentage(right, questions), shown);
+}
+
+void SelfTestTest::pageThatStoppedPartWayGradesNothingElse()
+{
+    // Chapter 3: questions without options. Chapter 4: one question the page draws, then a
+    // group whose type code the page cannot draw, so its page stops part way.
+    TestFolder folder(chapters() + "insert into qtype (id, code, title) values (12, 'x', '坏题型');\n" + group(1, 3, 3)
+                      + question(1, 1, "第一章一") + question(2, 1, "第一章二") + question(3, 1, "第一章三")
+                      + group(2, 4, 3) + choice(20, 2, "A") + group(3, 4, 12) + choice(30, 3, "A"));
+    Practice practice;
+    QTreeWidget* tree = practice.window.findChild<QTreeWidget*>("TreeView1");
+    tree->expandAll();
+    QVERIFY(QTest::qWaitForWindowExposed(&practice.window));
+    QVERIFY(practice.window.page().fragmentLog().join("").contains("第一章一"));
+    QTreeWidgetItem* second = tree->topLevelItem(0)->child(0)->child(1);
+    QCOMPARE(second->text(0), QStringLiteral("章二"));
+    QSignalSpy built(&practice.window, &TForm10::pageBuilt);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(second).center());
+    QTRY_COMPARE(built.size(), 1);
+    const QString page = practice.window.page().fragmentLog().join("");
+    QVERIFY(page.contains("题20") && !page.contains("题30") && !page.contains("第一章"));
+    QCOMPARE(practice.window.currentChapterId(), QStringLiteral("4"));
+
+    ModalSteps modals;
+    practice.submit();
+    QTest::qWait(300);
+    // Nothing of the chapter before, nor of the part never drawn, is marked.
+    QCOMPARE(marks(folder, "ct"), QString());
+    QCOMPARE(marks(folder, "ct1"), QString());
+    QCOMPARE(modals.unexpected, QStringList());
 }
 
 KAIVORA_TEST_MAIN(SelfTestTest)

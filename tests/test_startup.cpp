@@ -4,6 +4,7 @@
 #include "book/book_room.h"
 #include "exam/exam_room.h"
 #include "practice/practice_room.h"
+#include "import/import_room.h"
 #include "record/record_room.h"
 #include "review/review_room.h"
 #include "practice/wrong_bank_window.h"
@@ -13,9 +14,14 @@
 #include "app/picture_button.h"
 #include "support/message_boxes.h"
 #include "support/scripted_dialogs.h"
+#include "support/hostile_banks.h"
+#include "support/bank_backup.h"
 #include "support/test_folder.h"
 #include "support/test_main.h"
+#include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QLabel>
 #include <QScreen>
@@ -31,6 +37,9 @@ private slots:
     void exitStatus();
     void roomsComeInCreationOrder();
     void toolkitSpeaksChinese();
+    void startOnBanksFromElsewhere_data();
+    void startOnBanksFromElsewhere();
+    void staleLeftoversGoAtStart();
 };
 
 void StartupTest::titleCountAndUpdateAddress_data()
@@ -107,7 +116,8 @@ void StartupTest::exitStatus_data()
     QTest::addColumn<bool>("message");
     QTest::newRow("missing bank") << QByteArray() << "" << 2 << true;
     QTest::newRow("not a database") << QByteArray("Standard Jet DB") << "" << 2 << true;
-    QTest::newRow("no chapter tree") << QByteArray() << "drop table tree;" << 3 << true;
+    // A bank without a table the program needs is named before any window opens.
+    QTest::newRow("no chapter tree") << QByteArray() << "drop table tree;" << 2 << true;
     QTest::newRow("usable bank, closed by the candidate") << QByteArray() << "insert into kemu values ('药学', '1');" << 0 << false;
 }
 
@@ -152,7 +162,7 @@ void StartupTest::roomsComeInCreationOrder()
     TestFolder folder;
     Program::Windows windows;
     QVERIFY(windows.form10);
-    QCOMPARE(int(windows.rooms.size()), 7);
+    QCOMPARE(int(windows.rooms.size()), 8);
     QVERIFY(dynamic_cast<ExamRoom*>(windows.rooms.at(0).get()));
     QVERIFY(dynamic_cast<SupportRoom*>(windows.rooms.at(1).get()));
     QVERIFY(dynamic_cast<PracticeRoom*>(windows.rooms.at(2).get()));
@@ -161,6 +171,7 @@ void StartupTest::roomsComeInCreationOrder()
     QVERIFY(dynamic_cast<ReviewRoom*>(windows.rooms.at(5).get()));
     QVERIFY(dynamic_cast<BookRoom*>(windows.rooms.at(6).get()));
     QCOMPARE(windows.book, windows.rooms.at(6).get());
+    QVERIFY(dynamic_cast<ImportRoom*>(windows.rooms.at(7).get()));
     // The wrong-question bank window is the practice window's own and starts hidden.
     QCOMPARE(windows.practice->wrongBankWindow()->parentWidget(), windows.form10);
     QVERIFY(!windows.practice->wrongBankWindow()->isVisible());
@@ -200,6 +211,78 @@ void StartupTest::toolkitSpeaksChinese()
     QCOMPARE(question.buttons, (QStringList{"确定", "取消"}));
     // The toolkit's file dialogs speak Chinese too.
     QCOMPARE(QCoreApplication::translate("QFileDialog", "&Save"), QStringLiteral("保存(&S)"));
+}
+
+namespace {
+// Starts the program as the candidate does and closes it once it is up; returns its exit status.
+int startAndClose()
+{
+    QTimer::singleShot(0, [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "TForm10")
+                window->close();
+    });
+    return Program::run(*qApp);
+}
+}
+
+void StartupTest::startOnBanksFromElsewhere_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("starts");
+    for (const QString& kind : hostile::kinds())
+        QTest::newRow(qPrintable(kind)) << kind << (hostile::sound(kind) || kind == "extra table");
+}
+
+void StartupTest::startOnBanksFromElsewhere()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, starts);
+    TestFolder folder(QStringLiteral("insert into kemu values ('药学', '1');"));
+    const QString sound = folder.path() + "sound.db";
+    BankBackup::backup(folder.bankPath(), sound);
+    folder.db().close();
+    hostile::make(kind, sound, folder.bankPath());
+    const QByteArray bytes = hostile::digest(folder.bankPath());
+    ScriptedDialogs dialogs;
+    const int status = startAndClose();
+    if (starts) {
+        QCOMPARE(status, 0);
+        QCOMPARE(dialogs.texts(), QStringList());
+    } else {
+        // It says what is wrong, and leaves the file as it found it.
+        QCOMPARE(status, 2);
+        QCOMPARE(dialogs.shown.size(), 1);
+        QVERIFY(dialogs.shown.first().text.contains(folder.bankPath()));
+        QVERIFY(dialogs.shown.first().text.contains("Kaivora 无法启动"));
+        QCOMPARE(hostile::digest(folder.bankPath()), bytes);
+    }
+    qInfo("%s", qPrintable(dialogs.texts().join(" | ")));
+}
+
+void StartupTest::staleLeftoversGoAtStart()
+{
+    TestFolder folder(QStringLiteral("insert into kemu values ('药学', '1');"));
+    const QString data = folder.path() + "Data/";
+    const auto leftover = [&](const QString& name, int minutesAgo) {
+        QFile file(data + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("part of an earlier backup");
+        file.flush();
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo), QFileDevice::FileModificationTime));
+    };
+    leftover(".kaivora-part-Ab12Cd", 60);
+    leftover(".kaivora-part-Ef34Gh-journal", 60);
+    // One still being written by a running restore stays.
+    leftover(".kaivora-part-Ij56Kl", 0);
+    // The candidate's own files stay, whatever their age.
+    leftover("Kaivora医药软件数据备份-恢复前.db", 60);
+    ScriptedDialogs dialogs;
+    QCOMPARE(startAndClose(), 0);
+    QStringList left = QDir(data).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll("med.db-wal");
+    left.removeAll("med.db-shm");
+    QCOMPARE(left.join(" "), QStringLiteral(".kaivora-part-Ij56Kl Kaivora医药软件数据备份-恢复前.db med.db"));
 }
 
 KAIVORA_TEST_MAIN(StartupTest)

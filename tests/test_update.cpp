@@ -227,6 +227,9 @@ void UpdateTest::automaticCheck_data()
     QTest::newRow("not found") << 404 << QByteArray("no such file") << 300 << false << false;
     QTest::newRow("not an ini file") << 200 << QByteArray("<html><body>维护中</body></html>") << 300 << true << false;
     QTest::newRow("slower than the time-out") << 200 << descriptor("2009-06-01") << 3000 << false << false;
+    // A descriptor is a few lines; a body far longer is never taken, whatever it begins with.
+    QTest::newRow("body of 1 MiB") << 200 << descriptor("2009-06-01") + QByteArray(1 << 20, ';') << 300 << false << false;
+    QTest::newRow("body just over 64 KiB") << 200 << descriptor("2009-06-01") + QByteArray(64 * 1024, ';') << 300 << false << false;
 }
 
 void UpdateTest::automaticCheck()

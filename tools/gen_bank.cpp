@@ -18,7 +18,7 @@ constexpr char kUsage[] =
 
 int main(int argc, char* argv[])
 {
-    if (const int status = ToolUsage::check(argc, argv, kUsage, {"--questions-per-chapter"}); status >= 0)
+    if (const int status = ToolUsage::check(argc, argv, kUsage, {"--questions-per-chapter="}); status >= 0)
         return status;
     QCoreApplication app(argc, argv);
     SyntheticBank bank;

@@ -710,6 +710,17 @@ void smallReview(QPainter &p)
     p.drawPolygon(QPolygonF() << QPointF(9.9, 6.0) << QPointF(10.6, 8.9) << QPointF(7.9, 8.2));
 }
 
+// A tray with an arrow going into it.
+void smallImport(QPainter &p)
+{
+    p.setPen(roundPen(kWhite, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF() << QPointF(1, 8.5) << QPointF(1, 13) << QPointF(13, 13) << QPointF(13, 8.5));
+    p.setPen(roundPen(kWhite, 1.7));
+    p.drawLine(QPointF(7, 0.8), QPointF(7, 9.4));
+    p.drawPolyline(QPolygonF() << QPointF(3.8, 6.4) << QPointF(7, 9.6) << QPointF(10.2, 6.4));
+}
+
 void smallClose(QPainter &p)
 {
     p.setPen(roundPen(kWhite, 1.6));
@@ -1015,7 +1026,10 @@ int main(int argc, char **argv)
         {"da", [](QPainter &p) { smallZoom(p, true); }},
         {"xiao", [](QPainter &p) { smallZoom(p, false); }},
         {"qpxs", smallFullScreen}, {"ckxs", smallExit},
-        {"xxjl", smallTrend},     {"mrfx", smallReview},
+        {"xxjl", smallTrend},
+        // The glyphs of the page bar, drawn large for the toolbar.
+        {"mrfx", [](QPainter &p) { p.translate(1, 1); p.scale(2.15, 2.15); smallReview(p); }},
+        {"drst", [](QPainter &p) { p.translate(1, 1); p.scale(2.15, 2.15); smallImport(p); }},
     };
     const std::map<std::string, Glyph> glyphs{
         {"MinBtn", Glyph::Min}, {"MaxBtn", Glyph::Max}, {"resBtn", Glyph::Restore}, {"CloseBtn", Glyph::Close}};

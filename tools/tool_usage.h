@@ -15,18 +15,27 @@ inline bool asksForHelp(int argc, char** argv)
     return false;
 }
 
-// The first argument that looks like an option the tool does not know, or null.
+// The first argument that looks like an option the tool does not know, or null. A known
+// option written with a final "=" ("--link=") takes a value: "--link NAME" or "--link=NAME".
 inline const char* unknownOption(int argc, char** argv, std::initializer_list<const char*> known)
 {
     for (int i = 1; i < argc; ++i) {
         if (argv[i][0] != '-' || argv[i][1] == '\0')
             continue;
-        // "--name=value" is the option "--name".
         const char* equals = std::strchr(argv[i], '=');
         const std::size_t length = equals ? std::size_t(equals - argv[i]) : std::strlen(argv[i]);
         bool named = false;
-        for (const char* option : known)
-            named = named || (std::strlen(option) == length && std::strncmp(argv[i], option, length) == 0);
+        for (const char* option : known) {
+            std::size_t nameLength = std::strlen(option);
+            const bool takesValue = nameLength > 0 && option[nameLength - 1] == '=';
+            nameLength -= takesValue ? 1 : 0;
+            if (nameLength != length || std::strncmp(argv[i], option, length) != 0)
+                continue;
+            named = true;
+            // The value that follows is the option's, whatever it looks like.
+            if (takesValue && !equals)
+                ++i;
+        }
         if (!named)
             return argv[i];
     }

@@ -49,8 +49,10 @@ inline constexpr Entry kEntries[] = {
     // The study record sits in the free gap before the font tools; the bar's right
     // end, which only a maximized window widens, is left to the search field.
     {Bar::PageBar, "NewImage21", "xxjl", "学习记录", 368, 86, true, "NewImage21Click"},
-    // The day's review: its picture carries the count of questions due today.
-    {Bar::PageBar, "NewImage22", "mrfx", "每日复习", 828, 112, true, "NewImage22Click"},
+    // The page bar is full at the window's normal size; the day's review (its picture
+    // carries the count due today) and bringing questions in follow the toolbar's own.
+    {Bar::Toolbar, "NewImage22", "mrfx", "每日复习", 0, 58, true, "NewImage22Click"},
+    {Bar::Toolbar, "NewImage23", "drst", "导入试题", 0, 58, true, "NewImage23Click"},
 };
 
 struct Geometry {

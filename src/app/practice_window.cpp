@@ -302,6 +302,8 @@ void TForm10::renderItem(QTreeWidgetItem* item)
     // A page that fails halfway stays as far as it was built.
     runSilently([&] {
         const int index = item->data(0, kIndexRole).toInt();
+        // From the moment its build starts, the page on show is this chapter's.
+        state_.currentChapterId = QString::number(state_.nodeIds.value(index));
         ChapterPage chapterPage(bank_->open(), *page_, state_.viewMode);
         state_.currentChapterId = chapterPage.render(state_.nodeIds.value(index));
         bank_->close();

@@ -6,6 +6,7 @@
 #include "platform/screen_fit.h"
 #include "platform/toolkit_language.h"
 #include "exam/exam_room.h"
+#include "import/import_room.h"
 #include "practice/practice_room.h"
 #include "practice/wrong_bank_window.h"
 #include "record/record_room.h"
@@ -15,11 +16,14 @@
 #include "support/support_room.h"
 #include "platform/single_program.h"
 #include "store/bank_connection.h"
+#include "store/bank_schema.h"
 #include "store/data_folder.h"
 #include "store/error.h"
+#include "store/part_file.h"
 #include "store/program_folder.h"
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QStandardPaths>
 #include <unistd.h>
@@ -60,6 +64,7 @@ Windows::Windows()
                      [this] { runReported([this] { book->print(QuestionBook::Collection::Wrong, practice->wrongBankWindow()); }); });
     QObject::connect(form10, &TForm10::printCollectionRequested, form10,
                      [this](const QString& viewMode) { runReported([&] { book->print(BookRoom::collectionOf(viewMode), form10); }); });
+    rooms.push_back(std::make_unique<ImportRoom>(*form10));
     for (const auto& room : rooms)
         form10->plug(*room);
 }
@@ -137,7 +142,11 @@ int run(QApplication& app)
         Dialogs::instance().inform(e.text() + QStringLiteral("\n\nKaivora 无法启动。"));
         return 2;
     }
-    const QString problem = BankConnection::problemWith(BankConnection::bankPath());
+    const QString bank = BankConnection::bankPath();
+    PartFile::removeStale(QFileInfo(bank).absolutePath());
+    QString problem = BankConnection::problemWith(bank);
+    if (problem.isEmpty())
+        problem = BankSchema::problemInBank(bank);
     if (!problem.isEmpty()) {
         Dialogs::instance().inform(problem + QStringLiteral("\n\nKaivora 无法启动。"));
         return 2;

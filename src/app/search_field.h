@@ -11,7 +11,7 @@ class SearchField : public QLineEdit {
     Q_OBJECT
 public:
     // The bar's right end from here on is free of pictures.
-    static constexpr int kFreeLeft = 944;
+    static constexpr int kFreeLeft = 732;
     static constexpr int kWidth = 240;
     static constexpr int kMinWidth = 150;
 

@@ -2,7 +2,27 @@
 #include "exam/answer_sheet.h"
 #include "platform/page_view.h"
 #include "store/sql.h"
-#include <QStringList>
+
+namespace {
+QStringList ids(const QList<QSqlRecord>& rows)
+{
+    QStringList list;
+    for (const auto& row : rows)
+        list.append(sql::text(row, QStringLiteral("id")));
+    return list;
+}
+
+QList<QSqlRecord> items(const QSqlDatabase& db, const QString& tgid)
+{
+    return sql::select(db, QStringLiteral("select * from question  where readtextid=") + tgid);
+}
+}
+
+QString AnswerCapture::Reading::kept() const
+{
+    // An empty capture keeps an answer given earlier, except in a matching group.
+    return answer.isEmpty() && lx != QLatin1String("a4") ? stored : answer;
+}
 
 AnswerCapture::AnswerCapture(const QSqlDatabase& db, PageView& page)
     : db_(db)
@@ -10,49 +30,62 @@ AnswerCapture::AnswerCapture(const QSqlDatabase& db, PageView& page)
 {
 }
 
-AnswerCapture::Result AnswerCapture::capture(double number)
+AnswerCapture::Reading AnswerCapture::read(double number)
 {
-    Result result;
-    const QString rowQuery = QStringLiteral("select * from sj where tid='") + examNumberText(number) + QStringLiteral("'");
-    const auto rows = sql::select(db_, rowQuery);
+    Reading reading;
+    const auto rows = sql::select(db_, QStringLiteral("select * from sj where tid='") + examNumberText(number) + QStringLiteral("'"));
     if (rows.isEmpty())
-        return result;
-    result.found = true;
-    const QString lx = sql::text(rows.first(), QStringLiteral("lx"));
+        return reading;
+    reading.found = true;
+    reading.lx = sql::text(rows.first(), QStringLiteral("lx"));
+    reading.tid = sql::text(rows.first(), QStringLiteral("tid"));
+    reading.stored = sql::text(rows.first(), QStringLiteral("tjda"));
     const QString tgid = sql::text(rows.first(), QStringLiteral("tgid"));
-    const QString tid = sql::text(rows.first(), QStringLiteral("tid"));
 
-    if (lx == QLatin1String("a4")) {
-        const auto items = sql::select(db_, QStringLiteral("select * from question  where readtextid=") + tgid);
-        QStringList ids;
-        for (const auto& item : items)
-            ids.append(sql::text(item, QStringLiteral("id")));
-        const QVariantList values = page_.readProperty(ids, QStringLiteral("value"));
-        QStringList choices;
+    if (reading.lx == QLatin1String("a4")) {
+        const QVariantList values = page_.readProperty(ids(items(db_, tgid)), QStringLiteral("value"));
         for (const QVariant& value : values) {
             const QString text = value.toString();
             const QString choice = text == QLatin1String("daan") ? QString() : text;
-            choices.append(choice);
-            result.answer = choice + result.answer;
+            reading.choices.append(choice);
+            reading.answer = choice + reading.answer;
         }
-        sql::Transaction transaction(db_);
-        for (int k = 0; k < ids.size(); ++k)
-            sql::exec(db_, QStringLiteral("update question set lx=? where id=") + ids.at(k), {choices.at(k)});
-        sql::exec(db_, QStringLiteral("update sj set tjda=? where tid=?"), {result.answer, tid});
-        transaction.commit();
     } else {
         const auto options = sql::select(db_, QStringLiteral("select * from opinion where questionid=") + tgid);
-        QStringList ids;
-        for (const auto& option : options)
-            ids.append(sql::text(option, QStringLiteral("id")));
-        const QVariantList ticked = page_.readProperty(ids, QStringLiteral("checked"));
+        const QVariantList ticked = page_.readProperty(ids(options), QStringLiteral("checked"));
         for (int k = 0; k < options.size(); ++k)
             if (ticked.at(k).toBool())
-                result.answer += sql::text(options.at(k), QStringLiteral("code"));
-        // An empty capture keeps an answer given earlier.
-        if (!result.answer.isEmpty())
-            sql::exec(db_, QStringLiteral("update sj set tjda=? where tid=?"), {result.answer, tid});
+                reading.answer += sql::text(options.at(k), QStringLiteral("code"));
     }
+    return reading;
+}
+
+void AnswerCapture::store(const QString& tid, const QString& answer, const QStringList& choices)
+{
+    const auto rows = sql::select(db_, QStringLiteral("select * from sj where tid=?"), {tid});
+    if (rows.isEmpty())
+        return;
+    if (sql::text(rows.first(), QStringLiteral("lx")) == QLatin1String("a4")) {
+        const QStringList itemIds = ids(items(db_, sql::text(rows.first(), QStringLiteral("tgid"))));
+        sql::Transaction transaction(db_);
+        for (int k = 0; k < itemIds.size() && k < choices.size(); ++k)
+            sql::exec(db_, QStringLiteral("update question set lx=? where id=") + itemIds.at(k), {choices.at(k)});
+        sql::exec(db_, QStringLiteral("update sj set tjda=? where tid=?"), {answer, tid});
+        transaction.commit();
+    } else if (!answer.isEmpty()) {
+        sql::exec(db_, QStringLiteral("update sj set tjda=? where tid=?"), {answer, tid});
+    }
+}
+
+AnswerCapture::Result AnswerCapture::capture(double number)
+{
+    Result result;
+    const Reading reading = read(number);
+    if (!reading.found)
+        return result;
+    result.found = true;
+    result.answer = reading.answer;
+    store(reading.tid, reading.answer, reading.choices);
     result.colour = result.answer.isEmpty() ? SheetColour::visited() : SheetColour::answered();
     return result;
 }

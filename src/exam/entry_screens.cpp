@@ -156,8 +156,8 @@ void TForm3::SpeedButton2Click()
     // Each exam its own window, owned by this screen so that the window system
     // never counts it among the windows this modal screen blocks. It closes this
     // screen and the login screen with it.
-    TForm4 exam(host_, this);
-    exam.closeWithExam(this);
-    exam.closeWithExam(login_);
-    exam.exec();
+    auto* exam = new TForm4(host_, this);
+    exam->closeWithExam(this);
+    exam->closeWithExam(login_);
+    TForm4::run(exam);
 }

@@ -76,8 +76,10 @@ void ExamPage::render(const QSqlRecord& row, Form form)
             page_.append(field(item, "itemnum") + QStringLiteral(". ") + QStringLiteral(" <select name=\"cars\" id=\"") + id
                          + QStringLiteral("\"> <option value=\"daan\" selected>答案 ") + options + QStringLiteral("</select>")
                          + field(item, "content") + QStringLiteral("<br>") + ending);
-            if (form == Form::Review)
+            if (form == Form::Review) {
                 page_.append(correctAnswer(field(item, "answer")));
+                appendExplanation(field(item, "explain"));
+            }
             const QString choice = field(item, "lx");
             if (!choice.isEmpty() && tjda.contains(choice))
                 restore.choose(id, choice);
@@ -96,9 +98,25 @@ void ExamPage::render(const QSqlRecord& row, Form form)
             if (!code.isEmpty() && tjda.contains(code))
                 restore.tick(field(option, "id"));
         }
-        if (form == Form::Review)
+        if (form == Form::Review) {
             page_.append(correctAnswer(field(row, "da")));
+            const auto question = sql::select(db_, QStringLiteral("select explain from question where id=") + tgid);
+            if (!question.isEmpty())
+                appendExplanation(field(question.first(), "explain"));
+        }
     }
     page_.flush();
     restore.run(page_);
+    page_.reportInputChanges();
+}
+
+QString ExamPage::explanation(const QString& text)
+{
+    return QStringLiteral("<div class=\"Answer\">解析：") + text + QStringLiteral("</div><br>");
+}
+
+void ExamPage::appendExplanation(const QString& text)
+{
+    if (!text.trimmed().isEmpty())
+        page_.append(explanation(text));
 }

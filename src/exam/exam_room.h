@@ -20,6 +20,9 @@ public:
     void NewImage6Click() { rjdhClick(); }
     // The settings window, modal.
     void csszClick();
+    // An exam left unsubmitted: asks whether to go on with it and, if so, runs it.
+    // False when there was none or the candidate chose a new one.
+    bool offerResume();
 
     TForm2* loginWindow() const { return form2_; }
     TForm3* candidateWindow() const { return form3_; }

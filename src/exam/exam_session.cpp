@@ -3,6 +3,7 @@
 #include "exam/draw_source.h"
 #include "exam/exam_keys.h"
 #include "exam/exam_page.h"
+#include "store/exam_resume.h"
 #include "exam/paper_drawing.h"
 #include "exam/paper_grading.h"
 #include "platform/dialogs.h"
@@ -14,6 +15,8 @@
 #include <QStringList>
 
 namespace {
+constexpr int kExamMinutes = 90;
+
 int typeIndex(const QString& lx)
 {
     static const QStringList codes{QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3"), QStringLiteral("a4")};
@@ -38,6 +41,19 @@ bool anyRow(const QSqlDatabase& db, const QString& lx, bool answered)
             return true;
     return false;
 }
+
+// Marks the page as being built for as long as it lives, also when an error escapes.
+class Busy {
+public:
+    explicit Busy(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~Busy() { flag_ = was_; }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    bool& flag_;
+    bool was_;
+};
 
 // Hides the drawing notice also when the drawing fails half-way.
 class NoticeShown {
@@ -78,11 +94,14 @@ void ExamSession::FormActivate(DrawSource& draws)
     if (drawn_)
         return;
     drawn_ = true;
+    Busy busy(busy_);
     Dialogs::instance().inform(QStringLiteral("第一部分单选题，第二部分是配伍选择题"), QStringLiteral("试卷描述"));
     NoticeShown notice(screen_);
     if (screen_.gone())
         return;
     const QSqlDatabase db = bank_.open();
+    // A new paper replaces the one an earlier exam left.
+    ExamResume::clear(db);
     const std::array<int, 4> counts = PaperDrawing(db).draw(draws);
 
     QStringList caseTids;
@@ -108,12 +127,111 @@ void ExamSession::FormActivate(DrawSource& draws)
     sitting_.start();
 
     const int type = typeIndex(text(first, "lx"));
-    if (type >= 0) {
-        Dialogs::instance().inform(QString::fromUtf8(kOpeningPrompts[type]), QStringLiteral("提示"));
+    if (type >= 0)
         prompted_[type] = true;
-    }
+    ExamResume::start(db, {counts, screen_.minutesLeft(), text(first, "tid"), QString(), QStringList(), prompted_});
+    kept_ = true;
+    if (type >= 0)
+        Dialogs::instance().inform(QString::fromUtf8(kOpeningPrompts[type]), QStringLiteral("提示"));
     bank_.close();
     keys_.install();
+}
+
+void ExamSession::resume(const ExamResume::State& state)
+{
+    if (drawn_)
+        return;
+    drawn_ = true;
+    Busy busy(busy_);
+    const QSqlDatabase db = bank_.open();
+    // The answer on the page when the exam stopped is stored as a move would have stored it.
+    if (!state.answer.isEmpty() || !state.choices.isEmpty())
+        AnswerCapture(db, page_).store(state.tid, state.answer, state.choices);
+
+    QStringList caseTids;
+    for (const auto& row : sql::select(db, QStringLiteral("select * from  sj where lx='a3'")))
+        caseTids.append(text(row, "tid"));
+    sheet_ = AnswerSheet::build(state.counts, caseTids);
+    screen_.showSheet(sheet_);
+    const auto rows = sql::select(db, QStringLiteral("select * from sj"));
+    rows_ = int(rows.size());
+    screen_.showTotal(rows_);
+    if (rows.isEmpty())
+        return;
+    int answered = 0;
+    const QSqlRecord* shown = &rows.first();
+    for (const auto& row : rows) {
+        if (!text(row, "tjda").isEmpty()) {
+            ++answered;
+            sheet_.PaintCell(text(row, "tid").toDouble(), SheetColour::answered());
+        }
+        if (text(row, "tid") == state.tid)
+            shown = &row;
+    }
+    screen_.showProgress(answered, answered);
+    screen_.showMinutes(state.minutes);
+    minutesBefore_ = std::max(0, kExamMinutes - state.minutes);
+    prompted_ = state.prompted;
+    current_ = text(*shown, "tid").toDouble();
+    sheet_.PaintCell(current_, SheetColour::current());
+    ExamPage(db, page_).render(*shown, ExamPage::Form::Step);
+    ExamResume::keepQuestion(db, text(*shown, "tid"), prompted_);
+    kept_ = true;
+    sitting_.start();
+    bank_.close();
+    keys_.install();
+}
+
+void ExamSession::keepQuestion()
+{
+    if (kept_)
+        ExamResume::keepQuestion(bank_.open(), examNumberText(current_), prompted_);
+}
+
+void ExamSession::answerChanged()
+{
+    if (!kept_ || submitted_ || busy_)
+        return;
+    Busy busy(busy_);
+    const QSqlDatabase db = bank_.open();
+    const AnswerCapture::Reading reading = AnswerCapture(db, page_).read(current_);
+    if (reading.found)
+        ExamResume::keepAnswer(db, reading.tid, reading.answer, reading.choices);
+}
+
+void ExamSession::minutePassed(int minutes)
+{
+    if (kept_ && !submitted_)
+        ExamResume::keepMinutes(bank_.open(), minutes);
+}
+
+void ExamSession::RzBitBtn3Click()
+{
+    if (!submitted_ && kept_) {
+        const int left = unanswered();
+        if (left > 0) {
+            ExamKeys::Pause pause(keys_);
+            const Dialogs::Answer answer = Dialogs::instance().ask(QStringLiteral("还有 %1 题未作答，确定交卷吗？").arg(left),
+                                                                   QStringLiteral("提示"), Dialogs::Buttons::YesNo);
+            if (answer != Dialogs::Answer::Yes)
+                return;
+        }
+    }
+    GradePaper();
+}
+
+int ExamSession::unanswered()
+{
+    Busy busy(busy_);
+    const QSqlDatabase db = bank_.open();
+    const AnswerCapture::Reading shown = AnswerCapture(db, page_).read(current_);
+    int left = 0;
+    for (const auto& row : sql::select(db, QStringLiteral("select tid, tjda from sj"))) {
+        const bool onShow = shown.found && text(row, "tid") == shown.tid;
+        if ((onShow ? shown.kept() : text(row, "tjda")).isEmpty())
+            ++left;
+    }
+    return left;
 }
 
 std::optional<QSqlRecord> ExamSession::row(double number)
@@ -160,6 +278,7 @@ void ExamSession::MoveToQuestion(Move move, double cellNumber)
             tell(move == Move::Previous ? QStringLiteral("您已经交卷，不能进行\"上一题\"的操作！") : QStringLiteral("您已经交卷，不能进行\"下一题\"的操作！"));
         return;
     }
+    Busy busy(busy_);
     const QSqlDatabase db = bank_.open();
     const int answered = int(sql::select(db, QStringLiteral("select * from sj where tjda<>''")).size());
     const int position = std::clamp(answered + 1, 0, rows_);
@@ -190,6 +309,7 @@ void ExamSession::MoveToQuestion(Move move, double cellNumber)
     const auto stay = [&] {
         current_ = kept;
         sheet_.PaintCell(current_, SheetColour::current());
+        keepQuestion();
     };
     if (targetType != currentType && unfinished) {
         tell(QStringLiteral("请答完您所答的题型，才允许做您选择的题型"));
@@ -206,6 +326,7 @@ void ExamSession::MoveToQuestion(Move move, double cellNumber)
     }
     current_ = text(*target, "tid").toDouble();
     sheet_.PaintCell(current_, SheetColour::current());
+    keepQuestion();
     ExamPage(db, page_).render(*target, move == Move::Cell ? ExamPage::Form::Jump : ExamPage::Form::Step);
 }
 
@@ -227,6 +348,7 @@ void ExamSession::keyReleased(int key)
         for (const auto& option : sql::select(bank_.open(), QStringLiteral("select * from opinion where questionid=") + text(*shown, "tgid")))
             if (text(option, "code").trimmed() == letter)
                 page_.writeProperty(text(option, "id"), QStringLiteral("checked"), true);
+        answerChanged();
     }
     screen_.focusNext();
 }
@@ -246,6 +368,8 @@ void ExamSession::GradePaper()
     capture();
     submitted_ = true;
     screen_.showSubmitted();
+    // A submitted exam leaves nothing to go on with.
+    ExamResume::clear(db);
 
     const PaperGrading::Result result = PaperGrading(db).grade(sheet_);
     // The grading writes nothing of its own; its record lands whole (one transaction)
@@ -267,7 +391,7 @@ void ExamSession::record(const QSqlDatabase& db, const PaperGrading::Result& res
 {
     StudyRecord::ExamRecord exam;
     exam.at = QDateTime::currentDateTime();
-    exam.minutes = int((sitting_.elapsed() + 30000) / 60000);
+    exam.minutes = minutesBefore_ + int((sitting_.elapsed() + 30000) / 60000);
     for (int t = 0; t < int(result.size()); ++t)
         exam.types.append({PaperGrading::typeName(t), result[t].count(), result[t].right});
     sql::Transaction transaction(db);

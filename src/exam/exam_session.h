@@ -1,5 +1,6 @@
 #pragma once
 #include "exam/answer_sheet.h"
+#include "store/exam_resume.h"
 #include "exam/paper_grading.h"
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -29,6 +30,9 @@ public:
     // The legend reads "答对" and "答错" from now on.
     virtual void showSubmitted() = 0;
     virtual void focusNext() = 0;
+    // The clock's remaining minutes.
+    virtual int minutesLeft() const = 0;
+    virtual void showMinutes(int minutes) = 0;
     // The window was closed meanwhile (during the drawing notice): the drawing stops.
     virtual bool gone() const = 0;
 };
@@ -46,13 +50,21 @@ public:
     // question; later calls do nothing.
     void FormActivate(DrawSource& draws);
     void FormActivate();
+    // Instead of the drawing: goes on with the paper an earlier exam left unsubmitted,
+    // with its answers, its clock and the question it showed.
+    void resume(const ExamResume::State& state);
 
     void RzBitBtn1Click() { MoveToQuestion(Move::Previous); }
     void RzBitBtn2Click() { MoveToQuestion(Move::Next); }
     // A cell of the answer sheet, by its caption.
     void RzBitBtn5Click(const QString& caption);
-    void RzBitBtn3Click() { GradePaper(); }
+    // "交 卷": with questions still unanswered the candidate confirms first.
+    void RzBitBtn3Click();
     void keyReleased(int key);
+    // The candidate changed an answer on the page on show: kept for a resume.
+    void answerChanged();
+    // A minute of the clock has passed; the minutes are kept for a resume.
+    void minutePassed(int minutes);
 
     void MoveToQuestion(Move move, double cellNumber = 0);
     void GradePaper();
@@ -72,6 +84,9 @@ private:
     // The study record's entry for this sitting.
     void record(const QSqlDatabase& db, const PaperGrading::Result& result) const;
     void showReview(double number);
+    // Unanswered units once the page on show is captured, counted as the progress labels count.
+    int unanswered();
+    void keepQuestion();
 
     BankConnection& bank_;
     PageView& page_;
@@ -80,6 +95,12 @@ private:
     AnswerSheet sheet_;
     bool drawn_ = false;
     bool submitted_ = false;
+    // A move, a grading or the opening is building the page.
+    bool busy_ = false;
+    // The paper's state is kept for a resume from its first page on.
+    bool kept_ = false;
+    // Minutes an interrupted sitting had used before it was resumed.
+    int minutesBefore_ = 0;
     double current_ = 0;
     int rows_ = 0;
     // From the first question on show to the grading.

@@ -2,6 +2,7 @@
 #include "exam/drawing_notice.h"
 #include "exam/exam_window.h"
 #include "platform/errors.h"
+#include "platform/page_view.h"
 #include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
@@ -19,7 +20,17 @@ ExamSitting::ExamSitting(TForm4& window)
     , keys_(&window, [this](int key) { runReported([&] { session_.keyReleased(key); }); })
     , session_(window.connection(), window.page(), *this, keys_)
 {
-    connect(&window, &TForm4::firstActivated, this, [this] { runReported([this] { session_.FormActivate(); }); });
+    connect(&window, &TForm4::firstActivated, this, [this] {
+        runReported([this] {
+            if (resume_)
+                session_.resume(*resume_);
+            else
+                session_.FormActivate();
+        });
+    });
+    // Every answer the candidate changes is kept at once, so that a crash loses no more than that change.
+    connect(&window.page(), &PageView::inputChanged, this, [this] { runReported([this] { session_.answerChanged(); }); }, Qt::QueuedConnection);
+    connect(window.clock(), &QTimer::timeout, this, [this] { runReported([this] { session_.minutePassed(minutesLeft()); }); });
     connect(&window, &TForm4::closing, this, [this] {
         closed_ = true;
         keys_.remove();
@@ -83,4 +94,16 @@ void ExamSitting::showSubmitted()
 void ExamSitting::focusNext()
 {
     window_.nextButton()->setFocus(Qt::OtherFocusReason);
+}
+
+int ExamSitting::minutesLeft() const
+{
+    return window_.label(9)->text().toInt();
+}
+
+void ExamSitting::showMinutes(int minutes)
+{
+    window_.label(9)->setText(QString::number(minutes));
+    if (minutes <= 0)
+        window_.clock()->stop();
 }

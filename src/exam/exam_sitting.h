@@ -14,6 +14,8 @@ public:
     ~ExamSitting() override;
 
     ExamSession& session() { return session_; }
+    // The first activation goes on with this unsubmitted paper instead of drawing one.
+    void resumeWith(const ExamResume::State& state) { resume_ = state; }
     const AnswerSheetPanel& sheetPanel() const { return panel_; }
 
     void showDrawingNotice() override;
@@ -24,6 +26,8 @@ public:
     void stopClock() override;
     void showSubmitted() override;
     void focusNext() override;
+    int minutesLeft() const override;
+    void showMinutes(int minutes) override;
     bool gone() const override { return closed_; }
 
 private:
@@ -31,5 +35,6 @@ private:
     AnswerSheetPanel panel_;
     ExamKeys keys_;
     ExamSession session_;
+    std::optional<ExamResume::State> resume_;
     bool closed_ = false;
 };

@@ -5,7 +5,7 @@
 #include "platform/page_view.h"
 #include "platform/practice_host.h"
 #include "platform/practice_state.h"
-#include "platform/shell.h"
+#include "platform/companion_program.h"
 #include "store/bank_connection.h"
 #include "store/program_folder.h"
 #include <QGroupBox>
@@ -226,6 +226,14 @@ QLabel* TForm4::label(int number) const
     return findChild<QLabel*>(QStringLiteral("Label%1").arg(number));
 }
 
+void TForm4::run(TForm4* exam)
+{
+    QPointer<TForm4> window(exam);
+    window->exec();
+    if (window)
+        window->deleteLater();
+}
+
 void TForm4::closeWithExam(QWidget* window)
 {
     chain_.append(window);
@@ -235,6 +243,10 @@ void TForm4::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     holdPlace();
+    if (!closed_ && !owner_)
+        owner_ = std::make_unique<Dialogs::Owner>(this);
+    raise();
+    activateWindow();
     if (activated_)
         return;
     timer_->start();
@@ -247,12 +259,18 @@ void TForm4::FormActivate()
     if (activated_ || closed_)
         return;
     activated_ = true;
+    activateWindow();
     emit firstActivated();
 }
 
 void TForm4::Timer1Timer()
 {
     QLabel* minutes = label(9);
+    // A resumed exam may start with no time left; the clock never goes below 0.
+    if (minutes->text().toInt() <= 0) {
+        timer_->stop();
+        return;
+    }
     minutes->setText(QString::number(minutes->text().toInt() - 1));
     if (minutes->text() == QLatin1String("0"))
         timer_->stop();
@@ -260,8 +278,12 @@ void TForm4::Timer1Timer()
 
 void TForm4::RzBitBtn4Click()
 {
-    // A missing calculator shows nothing from the program; the exam goes on as it was.
-    Shell::instance().startProgram(ProgramFolder::file(QStringLiteral("calc")));
+    if (!calculator_program_)
+        calculator_program_ = new CompanionProgram(ProgramFolder::file(QStringLiteral("calc")), this);
+    // Beside the page, so that the question stays in sight; a missing calculator shows
+    // nothing from the program and the exam goes on as it was.
+    QWidget* view = page_->widget();
+    calculator_program_->open(QRect(view->mapToGlobal(QPoint(0, 0)), view->size()));
 }
 
 void TForm4::showDrawingNotice()
@@ -292,6 +314,12 @@ void TForm4::FormClose()
     closed_ = true;
     timer_->stop();
     emit closing();
+    owner_.reset();
+    // The calculator belongs to this exam and ends with it.
+    delete calculator_program_;
+    // The engine stops drawing the page now; the page itself goes with the window, later,
+    // from the event loop (run()), once no frame of it is on its way.
+    page_->widget()->hide();
     hideDrawingNotice();
     connection_->close();
     for (const QPointer<QWidget>& window : std::as_const(chain_))

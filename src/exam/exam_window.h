@@ -1,9 +1,11 @@
 #pragma once
+#include "platform/dialogs.h"
 #include <QDialog>
 #include <QPointer>
 #include <memory>
 
 class BankConnection;
+class CompanionProgram;
 class ExamSitting;
 class PageView;
 class PracticeHost;
@@ -22,6 +24,10 @@ class TForm4 : public QDialog {
 public:
     TForm4(PracticeHost& host, QWidget* parent);
     ~TForm4() override;
+
+    // Shows a new exam window modally until it closes, then lets the event loop destroy
+    // it: the web engine may still be busy with the closed window's page.
+    static void run(TForm4* exam);
 
     // Windows of the entry chain that close with the exam, so that the candidate
     // lands back in the practice window.
@@ -97,6 +103,9 @@ private:
     QPointer<TForm7> notice_;
     ExamSitting* sitting_ = nullptr;
     QList<QPointer<QWidget>> chain_;
+    // While the exam is up, every message and question belongs to this window.
+    std::unique_ptr<Dialogs::Owner> owner_;
+    QPointer<CompanionProgram> calculator_program_;
     bool activated_ = false;
     bool closed_ = false;
     bool holdQueued_ = false;

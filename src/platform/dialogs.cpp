@@ -23,9 +23,22 @@ Listener& listener()
     return current;
 }
 
-QWidget* owner()
+QPointer<QWidget>& explicitOwner()
 {
-    return QApplication::activeWindow();
+    static QPointer<QWidget> window;
+    return window;
+}
+
+// Runs a box in front of its owner; an explicit owner gets the keyboard back afterwards
+// (other windows are left to the window system: some act on being activated).
+int runBox(QMessageBox& box)
+{
+    QPointer<QWidget> parent = box.parentWidget();
+    const bool explicitlyOwned = parent && parent == explicitOwner();
+    const int result = box.exec();
+    if (explicitlyOwned && parent && parent->isVisible())
+        parent->activateWindow();
+    return result;
 }
 
 // Wide enough that the window manager shows the caption whole beside its buttons.
@@ -57,7 +70,7 @@ QString documentsFolder()
 // A proposal or folder without a folder of its own starts in the documents folder.
 QString runFileDialog(QFileDialog::AcceptMode mode, const QString& proposal, const QString& filter)
 {
-    QFileDialog dialog(owner(), QString(), QDir(documentsFolder()).filePath(proposal));
+    QFileDialog dialog(Dialogs::owner(), QString(), QDir(documentsFolder()).filePath(proposal));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The labels carry their own pattern text; the dialog must not add the real one again.
@@ -80,6 +93,22 @@ Dialogs& Dialogs::instance()
 {
     static QtDialogs real;
     return installed() ? *installed() : real;
+}
+
+Dialogs::Owner::Owner(QWidget* window)
+    : previous_(explicitOwner())
+{
+    explicitOwner() = window;
+}
+
+Dialogs::Owner::~Owner()
+{
+    explicitOwner() = previous_;
+}
+
+QWidget* Dialogs::owner()
+{
+    return explicitOwner() ? explicitOwner().data() : QApplication::activeWindow();
 }
 
 void Dialogs::install(Dialogs* dialogs)
@@ -112,7 +141,7 @@ void QtDialogs::showMessage(const QString& text, const QString& caption)
     QMessageBox box(QMessageBox::NoIcon, caption.isEmpty() ? QStringLiteral("Kaivora") : caption, text,
                     QMessageBox::Ok, owner());
     widenForCaption(box);
-    box.exec();
+    runBox(box);
 }
 
 Dialogs::Answer QtDialogs::ask(const QString& text, const QString& caption, Buttons buttons)
@@ -124,7 +153,7 @@ Dialogs::Answer QtDialogs::ask(const QString& text, const QString& caption, Butt
         set = QMessageBox::Ok;
     QMessageBox box(QMessageBox::Question, caption, text, set, owner());
     widenForCaption(box);
-    switch (box.exec()) {
+    switch (runBox(box)) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;

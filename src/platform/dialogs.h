@@ -1,9 +1,10 @@
 #pragma once
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 class QObject;
-class QWidget;
 
 // Every message box goes through this service so that tests can script the answers.
 class Dialogs {
@@ -31,6 +32,20 @@ public:
 
     // One listener at a time; a null function removes the owner's listener.
     static void setInformClosedListener(QObject* owner, std::function<void()> listener);
+
+    // While an owner lives, every box and file dialog belongs to its window (parent and
+    // transient parent) and opens in front of it; otherwise to the active window.
+    class Owner {
+    public:
+        explicit Owner(QWidget* window);
+        ~Owner();
+        Owner(const Owner&) = delete;
+        Owner& operator=(const Owner&) = delete;
+
+    private:
+        QPointer<QWidget> previous_;
+    };
+    static QWidget* owner();
 
     static Dialogs& instance();
     // Takes no ownership; nullptr puts the real message boxes back.

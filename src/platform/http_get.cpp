@@ -18,7 +18,7 @@ QNetworkAccessManager& manager()
 }
 }
 
-HttpGet::HttpGet(const QUrl& url, const Headers& headers, int timeoutMs, QObject* parent)
+HttpGet::HttpGet(const QUrl& url, const Headers& headers, int timeoutMs, QObject* parent, qint64 maxBytes)
     : QObject(parent)
 {
     QNetworkRequest request(url);
@@ -26,6 +26,14 @@ HttpGet::HttpGet(const QUrl& url, const Headers& headers, int timeoutMs, QObject
         request.setRawHeader(header.first, header.second);
     request.setTransferTimeout(timeoutMs);
     reply_ = manager().get(request);
+    // The reply holds no more than the limit in memory while it waits to be read.
+    reply_->setReadBufferSize(maxBytes + 1);
+    connect(reply_, &QNetworkReply::downloadProgress, this, [this, maxBytes](qint64 received, qint64 total) {
+        if (reply_ && (received > maxBytes || total > maxBytes)) {
+            tooLong_ = true;
+            reply_->abort();
+        }
+    });
     connect(reply_, &QNetworkReply::finished, this, &HttpGet::done);
     // The transfer time-out counts only silence; a server that trickles is cut off too.
     QTimer::singleShot(timeoutMs, reply_, &QNetworkReply::abort);
@@ -46,7 +54,7 @@ void HttpGet::done()
     reply_ = nullptr;
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
+    if (tooLong_ || reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
         emit finished(false, QByteArray());
         return;
     }

@@ -7,26 +7,44 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
+#include "platform/page_confinement.h"
 #include <memory>
 
-// Reports every navigation to the window before the engine makes it.
+// Reports navigations to the window before the engine makes them. The program's own
+// loads go to the window as they are; a navigation the page's content starts reaches it
+// only right after the candidate's own click or key press, and never takes place.
 class NavigationPage : public QWebEnginePage {
 public:
-    using QWebEnginePage::QWebEnginePage;
+    NavigationPage(QWebEngineView* view)
+        : QWebEnginePage(view)
+        , input(view)
+    {
+        setUrlRequestInterceptor(&localFiles);
+    }
     PageView::NavigationHook hook;
+    PageConfinement::CandidateInput input;
+    PageConfinement::LocalFilesOnly localFiles;
 
 protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
     {
-        if (!isMainFrame || !hook)
-            return true;
-        return !hook(url.toString());
+        // Frames in question text load nothing.
+        if (!isMainFrame)
+            return false;
+        if (type == NavigationTypeTyped)
+            return !hook || !hook(url.toString());
+        if (hook && input.take())
+            hook(url.toString());
+        return false;
     }
 };
 
 namespace {
 constexpr int kWaitLimitMs = 30000;
+// The document tells of a change through its title, which the engine reports at once.
+const QString kChangeTitle = QStringLiteral("kaivora-input-");
 constexpr int kBatch = 256;
 const double kZoomFactors[] = {0.8, 0.9, 1.0, 1.15, 1.3};
 
@@ -90,9 +108,21 @@ PageView::PageView(QWidget* parent)
     view_->setObjectName(QStringLiteral("WebBrowser1"));
     view_->setPage(page_);
     view_->setContextMenuPolicy(Qt::NoContextMenu);
+    QWebEngineSettings* settings = page_->settings();
+    // Pages show pictures of the program folder; which local files a page may load is
+    // decided by the interceptor, and the shell's policy allows the page no requests of its own.
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     connect(page_, &QWebEnginePage::loadFinished, this, [this] {
         loading_ = false;
         emit progressed();
+    });
+    connect(page_, &QWebEnginePage::titleChanged, this, [this](const QString& title) {
+        if (title.startsWith(kChangeTitle))
+            emit inputChanged();
     });
     connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] {
         dead_ = true;
@@ -254,6 +284,12 @@ void PageView::setTextZoom(int level)
 {
     zoom_ = qBound(0, level, 4);
     page_->setZoomFactor(kZoomFactors[zoom_]);
+}
+
+void PageView::reportInputChanges()
+{
+    runScript(QStringLiteral("(function(){var n=0;document.addEventListener('change',function(){document.title=%1+(++n);},true);})();")
+                  .arg(scriptLiteral(kChangeTitle)));
 }
 
 void PageView::setNavigationHook(NavigationHook hook)

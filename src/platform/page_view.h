@@ -70,6 +70,11 @@ public:
 
     void setNavigationHook(NavigationHook hook);
 
+    // Asks the loaded document to report each change the user makes to its inputs (a
+    // click on an option, a choice in a drop-down, a key on a focused input):
+    // inputChanged() follows each one. A new load ends the reports.
+    void reportInputChanges();
+
     // Every fragment appended since the last load, for tests.
     const QStringList& fragmentLog() const { return log_; }
 
@@ -79,6 +84,7 @@ signals:
     void loadStarted();
     // Something a wait may be waiting for has happened.
     void progressed();
+    void inputChanged();
 
 private:
     bool waitFor(const std::function<bool()>& done);

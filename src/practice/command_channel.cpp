@@ -11,6 +11,9 @@
 #include "store/favourite_mark.h"
 #include "store/sql.h"
 #include "store/view_mode.h"
+#include "store/error.h"
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -23,6 +26,28 @@ QSqlRecord questionRow(const QSqlDatabase& db, const QString& id)
 {
     const auto rows = sql::select(db, QStringLiteral("select * from question where id=") + id);
     return rows.isEmpty() ? QSqlRecord() : rows.first();
+}
+}
+
+namespace {
+// Sets the label of question id's favourite button; the buttons share one element id and
+// differ in their command link only.
+QString buttonLabelScript(const QString& id, bool favourite)
+{
+    return QStringLiteral("document.querySelectorAll('input[name=velmoscbt]').forEach(function (b) {"
+                          " if ((b.getAttribute('onclick') || '').indexOf(%1) >= 0) b.value = %2; });")
+        .arg(PageView::scriptLiteral(QStringLiteral("http://scbt") + id + QLatin1Char('\'')),
+             PageView::scriptLiteral(favourite ? QStringLiteral("取消收藏") : QStringLiteral("收藏本题")));
+}
+
+// Why the bank took no mark, in the candidate's words.
+QString whyNotWritten(const QString& bankPath, const QString& error)
+{
+    if (!QFileInfo(bankPath).isWritable() || error.contains(QLatin1String("readonly")))
+        return QStringLiteral("题库文件是只读的，无法写入（%1）。").arg(QDir::toNativeSeparators(bankPath));
+    if (error.contains(QLatin1String("locked")) || error.contains(QLatin1String("busy")))
+        return QStringLiteral("题库正被另一个程序占用，暂时无法写入，请稍后再试。");
+    return QStringLiteral("题库无法写入（%1）。").arg(error);
 }
 }
 
@@ -67,9 +92,22 @@ void CommandChannel::serve(const QString& url)
 
 bool CommandChannel::ToggleFavourite(const QString& id)
 {
-    return FavouriteMark::toggle(host_.bank().reopen(), id, [](bool favourite) {
-        Dialogs::instance().inform(favourite ? QStringLiteral("收藏成功！") : QStringLiteral("取消收藏！"));
-    });
+    const QSqlDatabase db = host_.bank().reopen();
+    const QSqlRecord question = questionRow(db, sql::checkedId(id));
+    if (question.isEmpty())
+        return false;
+    const bool wasFavourite = sql::text(question, QStringLiteral("scbt")) == QStringLiteral("1");
+    try {
+        // The message tells what is stored, so it follows the write.
+        return FavouriteMark::toggle(db, id, [](bool favourite) {
+            Dialogs::instance().inform(favourite ? QStringLiteral("收藏成功！") : QStringLiteral("取消收藏！"));
+        });
+    } catch (const KaivoraError& e) {
+        // The page script has already switched the button's label; it goes back.
+        host_.page().runScript(buttonLabelScript(id, wasFavourite));
+        Dialogs::instance().inform(QStringLiteral("收藏未能保存：") + whyNotWritten(BankConnection::bankPath(), e.text()));
+        return false;
+    }
 }
 
 bool CommandChannel::ShowErrorReport(const QString& id)

@@ -99,11 +99,13 @@ GradingOutcome PageGrading::grade(const QString& chapterId, const JoinedWrites& 
 {
     const QVector<Group> groups = readChapter(chapterId);
 
-    // Every answer of the page in one read, before anything is written.
+    // Every answer of the page in one read, before anything is written. Each question's
+    // number is read too: a question that is not on the page (a page that stopped part
+    // way) ends the grading before anything is marked.
     QStringList ids;
     for (const Group& group : groups)
         for (const Question& question : group.questions)
-            ids += question.elementIds;
+            ids += QStringList{QStringLiteral("fan") + question.id} + question.elementIds;
     const QStringList values = readAnswers(page_, ids);
 
     GradingOutcome outcome;
@@ -115,6 +117,7 @@ GradingOutcome PageGrading::grade(const QString& chapterId, const JoinedWrites& 
         for (const Question& question : group.questions) {
             // Ticked codes are joined in the order of the option rows.
             QString collected;
+            ++at; // the question's number
             for (int k = 0; k < question.elementIds.size(); ++k)
                 collected += values.at(at++);
             if (collected.trimmed() == question.answer.trimmed())

@@ -52,13 +52,25 @@ QSqlDatabase BankConnection::open()
     if (db.isOpen())
         return db;
     // SQLite would create a missing file; the bank must never be replaced by an empty one.
-    const QString problem = problemWith(db.databaseName());
-    if (!problem.isEmpty())
-        throw KaivoraError(problem);
+    // Only the name is looked at: a descriptor opened and closed here would drop the
+    // locks of the process's other connections to the bank.
+    const QFileInfo file(db.databaseName());
+    if (!file.isFile())
+        throw KaivoraError(QStringLiteral("题库文件不存在：%1").arg(db.databaseName()));
     if (!db.open())
         throw KaivoraError(db.lastError().text());
     QSqlQuery pragma(db);
-    pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    // A bank that cannot be written stays in the mode it has; one that is no SQLite file is refused.
+    const auto damaged = [&pragma] {
+        const int primary = pragma.lastError().nativeErrorCode().toInt() & 0xff;
+        return primary == 11 || primary == 26; // SQLITE_CORRUPT, SQLITE_NOTADB
+    };
+    if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && damaged()) {
+        const QString text = pragma.lastError().text();
+        pragma.finish();
+        db.close();
+        throw KaivoraError(QStringLiteral("题库文件已损坏或不是题库：%1\n%2").arg(db.databaseName(), text));
+    }
     // A mark the candidate saw confirmed is in the log on disk before the confirmation:
     // a killed program or a lost power supply cannot take it back.
     pragma.exec(QStringLiteral("PRAGMA synchronous=FULL"));

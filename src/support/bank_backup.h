@@ -13,7 +13,7 @@ QString safetySnapshotPath(const QString& bankPath);
 // Writes the bank to target as a complete bank file, replacing an existing file only
 // once the new one is whole.
 void backup(const QString& bankPath, const QString& target);
-// Throws unless file is a sound SQLite database holding every table and column of the bank.
+// Throws unless file is a sound SQLite database holding the bank's own tables and nothing else.
 void checkBackup(const QString& file);
 // Checks file, keeps a safety snapshot of the bank, then replaces the bank's content
 // by file's. On failure the bank is exactly as before.

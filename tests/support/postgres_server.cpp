@@ -51,11 +51,17 @@ PostgresServer::PostgresServer()
     QString columns;
     for (const QString& column : FeedbackSender::columns())
         columns += QStringLiteral(", ") + column + QStringLiteral(" text");
-    psql(QStringLiteral("create table durev (id serial primary key") + columns + QStringLiteral(");"
-                                                                                                "create role %1 login password '%2';"
-                                                                                                "grant insert on durev to %1;"
-                                                                                                "grant usage on sequence durev_id_seq to %1;")
-                                                                                    .arg(QLatin1String(kUser), QLatin1String(kPassword)));
+    // The account in kaivora.ini is readable by anyone who has the program: it may insert
+    // into durev and do nothing else (an identity column needs no grant on its sequence).
+    psql(QStringLiteral("create table durev (id integer generated always as identity primary key") + columns
+         + QStringLiteral(");"
+                          "revoke all on database vazevad from public;"
+                          "revoke all on schema public from public;"
+                          "create role %1 login password '%2';"
+                          "grant connect on database vazevad to %1;"
+                          "grant usage on schema public to %1;"
+                          "grant insert on durev to %1;")
+               .arg(QLatin1String(kUser), QLatin1String(kPassword)));
 }
 
 PostgresServer::~PostgresServer()

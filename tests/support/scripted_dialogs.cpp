@@ -12,7 +12,7 @@ ScriptedDialogs::~ScriptedDialogs()
 
 void ScriptedDialogs::showMessage(const QString& text, const QString& caption)
 {
-    shown.append({text, caption, Buttons::Ok});
+    shown.append({text, caption, Buttons::Ok, Dialogs::owner()});
     if (whileShown)
         whileShown();
 }
@@ -36,7 +36,7 @@ QString ScriptedDialogs::openFileNameIn(const QString& folder, const QString& fi
 
 Dialogs::Answer ScriptedDialogs::ask(const QString& text, const QString& caption, Buttons buttons)
 {
-    shown.append({text, caption, buttons});
+    shown.append({text, caption, buttons, Dialogs::owner()});
     if (whileShown)
         whileShown();
     return answers.isEmpty() ? Answer::Ok : answers.takeFirst();

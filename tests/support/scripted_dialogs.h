@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/dialogs.h"
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 #include <QStringList>
 #include <functional>
 
@@ -13,6 +15,8 @@ public:
         QString text;
         QString caption;
         Buttons buttons;
+        // The window the box would belong to.
+        QPointer<QWidget> owner;
     };
 
     ScriptedDialogs();

@@ -1,9 +1,18 @@
 #include "calc_window.h"
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+namespace {
+// A window manager's usual border and title bar, until the real frame is known.
+constexpr int kFrameGuess = 4;
+constexpr int kTitleGuess = 24;
+}
 
 CalcWindow::CalcWindow(QWidget* parent)
     : QWidget(parent)
@@ -12,7 +21,7 @@ CalcWindow::CalcWindow(QWidget* parent)
     setObjectName(QStringLiteral("calc"));
     setStyleSheet(QStringLiteral(
         "CalcWindow { background: rgb(226, 242, 243); }"
-        "QPushButton { font-size: 17px; min-height: 40px; min-width: 54px; border: 1px solid rgb(150, 196, 200);"
+        "QPushButton { font-size: 17px; min-height: 40px; min-width: 46px; border: 1px solid rgb(150, 196, 200);"
         " border-radius: 4px; background: white; color: rgb(0, 70, 76); }"
         "QPushButton:pressed { background: rgb(196, 234, 237); }"
         "QPushButton[role=\"op\"] { background: rgb(0, 134, 143); color: white; border-color: rgb(0, 100, 108); }"
@@ -26,7 +35,8 @@ CalcWindow::CalcWindow(QWidget* parent)
     display_ = new QLabel(engine_.display(), this);
     display_->setObjectName(QStringLiteral("display"));
     display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    display_->setMinimumWidth(260);
+    // Narrow enough to stand beside the exam's page, over its answer-sheet column.
+    display_->setMinimumWidth(200);
     display_->setFixedHeight(50);
     display_->setStyleSheet(QStringLiteral(
         "background: white; border: 1px solid rgb(0, 134, 143); border-radius: 4px; padding: 0 8px;"
@@ -98,4 +108,31 @@ void CalcWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     press(key);
+}
+
+QPoint CalcWindow::besideArea(const QRect& area, const QSize& frame, const QRect& screen)
+{
+    int x = area.right() + 1;
+    if (x + frame.width() > screen.right() + 1)
+        x = area.left() - frame.width() >= screen.left() ? area.left() - frame.width() : screen.right() + 1 - frame.width();
+    const int y = std::clamp(area.bottom() + 1 - frame.height(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - frame.height()));
+    return {std::max(x, screen.left()), y};
+}
+
+void CalcWindow::keepBeside(const QRect& area)
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    const QScreen* on = QGuiApplication::screenAt(area.center());
+    const QRect screen = on ? on->availableGeometry() : QGuiApplication::primaryScreen()->availableGeometry();
+    // The window system adds a frame around the window; leave room for a usual one.
+    const QSize frame = size() + QSize(2 * kFrameGuess, kTitleGuess + kFrameGuess);
+    // The position of a window is that of its frame.
+    move(besideArea(area, frame, screen));
+}
+
+void CalcWindow::comeToFront()
+{
+    showNormal();
+    raise();
+    activateWindow();
 }

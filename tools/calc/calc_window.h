@@ -11,6 +11,15 @@ public:
     explicit CalcWindow(QWidget* parent = nullptr);
     QString displayText() const;
 
+    // Where a window of the given frame size opens beside the area on the screen:
+    // right of it, else left of it, else at the screen's right edge; its bottom level
+    // with the area's, within the screen.
+    static QPoint besideArea(const QRect& area, const QSize& frame, const QRect& screen);
+    // Opens beside the area and stays above the window that asked for it.
+    void keepBeside(const QRect& area);
+    // In front of everything, with the keyboard.
+    void comeToFront();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -1,5 +1,5 @@
-#include "support/integrity_check.h"
-#include "support/sqlite_connection.h"
+#include "store/integrity_check.h"
+#include "store/sqlite_connection.h"
 #include <QHash>
 #include <QList>
 #include <QRegularExpression>
@@ -27,7 +27,7 @@ qint64 rowsOf(const sqlite::Connection& file, const QString& table)
 // look at each row.
 QStringList partsOf(const QString& file)
 {
-    const sqlite::Connection connection(file, SQLITE_OPEN_READONLY);
+    const auto connection = sqlite::Connection::readOnly(file);
     const QStringList tables = connection.column(QStringLiteral("select name from sqlite_master where type='table'"));
     // A table name goes into a statement only when it is a plain identifier; a file with
     // any other is checked whole.
@@ -62,7 +62,7 @@ IntegrityCheck::IntegrityCheck(const QString& file)
 void IntegrityCheck::work()
 {
     try {
-        const sqlite::Connection connection(file_, SQLITE_OPEN_READONLY);
+        const auto connection = sqlite::Connection::readOnly(file_);
         connection.mapForReading();
         for (int part = next_++; part < parts_.size(); part = next_++) {
             const QStringList result = connection.column(parts_.at(part));

@@ -1,6 +1,8 @@
-#include "support/sqlite_connection.h"
+#include "store/sqlite_connection.h"
 #include "store/error.h"
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <sqlite3.h>
 
 namespace sqlite {
@@ -11,6 +13,26 @@ KaivoraError failure(int rc)
 {
     return KaivoraError(QString::fromUtf8(sqlite3_errstr(rc)));
 }
+}
+
+namespace {
+QString readOnlyName(const QString& path)
+{
+    QFile file(path);
+    QByteArray header;
+    if (file.open(QIODevice::ReadOnly))
+        header = file.read(20);
+    const bool wal = header.size() == 20 && (header.at(18) == 2 || header.at(19) == 2);
+    const bool logBeside = QFileInfo(path + QStringLiteral("-wal")).size() > 0;
+    const QString name = QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/"))
+        + QStringLiteral("?mode=ro");
+    return wal && !logBeside ? name + QStringLiteral("&immutable=1") : name;
+}
+}
+
+Connection Connection::readOnly(const QString& path)
+{
+    return Connection(readOnlyName(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
 Connection::Connection(const QString& path, int flags)
@@ -38,6 +60,26 @@ void Connection::mapForReading() const
 KaivoraError Connection::error() const
 {
     return KaivoraError(QString::fromUtf8(sqlite3_errmsg(db_)));
+}
+
+int Connection::pageSize() const
+{
+    return column(QStringLiteral("PRAGMA page_size")).value(0).toInt();
+}
+
+qint64 Connection::pageCount() const
+{
+    return column(QStringLiteral("PRAGMA page_count")).value(0).toLongLong();
+}
+
+void Connection::readFile(qint64 offset, char* data, int size) const
+{
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+        throw KaivoraError(QStringLiteral("the file is not open"));
+    const int rc = file->pMethods->xRead(file, data, size, offset);
+    if (rc != SQLITE_OK)
+        throw failure(rc);
 }
 
 void Connection::exec(const QString& statement) const

@@ -1,7 +1,6 @@
-#include "support/bank_snapshot.h"
-#include "support/sqlite_connection.h"
+#include "store/bank_snapshot.h"
+#include "store/sqlite_connection.h"
 #include <QByteArray>
-#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -22,53 +21,33 @@ bool writeAll(int out, const char* data, qint64 size)
     return true;
 }
 
-// Copies the first bytes of in to out's position: in the kernel where both files allow
-// it, through a buffer where they do not (a target on another file system). False when
-// in is shorter.
-bool copyBytes(int in, int out, qint64 bytes)
-{
-    off_t from = 0;
-    while (from < bytes) {
-        const ssize_t copied = ::copy_file_range(in, &from, out, nullptr, static_cast<size_t>(bytes - from), 0);
-        if (copied == 0)
-            return false;
-        if (copied < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-            throw KaivoraError(QString::fromLocal8Bit(std::strerror(errno)));
-        if (copied < 0)
-            break;
-    }
-    QByteArray buffer(1 << 20, Qt::Uninitialized);
-    while (from < bytes) {
-        const ssize_t read = ::pread(in, buffer.data(), static_cast<size_t>(std::min<qint64>(buffer.size(), bytes - from)), from);
-        if (read <= 0)
-            return false;
-        if (!writeAll(out, buffer.constData(), read))
-            throw KaivoraError(QString::fromLocal8Bit(std::strerror(errno)));
-        from += read;
-    }
-    return true;
-}
-
 // Copies the bank file's own bytes to out, or returns false where the file alone does
 // not hold the bank as it is. A reader keeps its view for as long as its transaction
 // lasts, and SQLite lets no checkpoint write into the file beyond what that reader sees;
 // once a checkpoint has put the whole log into the file, the file is the reader's view.
+// The bytes are read through the reader's own descriptor of the bank.
 bool copyWholeFile(const QString& bankPath, int out)
 {
     const sqlite::Connection reader(bankPath, SQLITE_OPEN_READWRITE);
     reader.exec(QStringLiteral("BEGIN"));
-    const qint64 bytes = reader.column(QStringLiteral("PRAGMA page_count")).value(0).toLongLong()
-        * reader.column(QStringLiteral("PRAGMA page_size")).value(0).toLongLong();
+    const qint64 pageSize = reader.pageSize();
+    const qint64 bytes = reader.pageCount() * pageSize;
     const sqlite::Connection checkpointer(bankPath, SQLITE_OPEN_READWRITE);
     // Frames in the log, and how many of them are in the file; a reader elsewhere may hold some back.
     const QStringList state = checkpointer.row(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
-    bool copied = false;
-    if (state.size() == 3 && state.at(1) == state.at(2)) {
-        QFile file(bankPath);
-        copied = file.open(QIODevice::ReadOnly) && copyBytes(file.handle(), out, bytes);
+    const bool whole = state.size() == 3 && state.at(1) == state.at(2);
+    if (whole) {
+        const qint64 chunk = std::max<qint64>(pageSize, (1 << 20) / pageSize * pageSize);
+        QByteArray buffer(static_cast<qsizetype>(chunk), Qt::Uninitialized);
+        for (qint64 from = 0; from < bytes; from += chunk) {
+            const int size = static_cast<int>(std::min(chunk, bytes - from));
+            reader.readFile(from, buffer.data(), size);
+            if (!writeAll(out, buffer.constData(), size))
+                throw KaivoraError(QString::fromLocal8Bit(std::strerror(errno)));
+        }
     }
     reader.exec(QStringLiteral("COMMIT"));
-    return copied;
+    return whole;
 }
 
 // The snapshot through SQLite's pages, changes still in the log included.
@@ -95,28 +74,17 @@ void startWriting(int file)
     ::sync_file_range(file, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
-void write(const QString& bankPath, const QString& to)
+void write(const QString& bankPath, int out)
 {
-    QFile file(to);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        throw KaivoraError(file.errorString() + QStringLiteral(": ") + to);
-    const int out = file.handle();
     if (!copyWholeFile(bankPath, out)) {
         const QByteArray pages = pagesOf(bankPath);
         if (::ftruncate(out, 0) != 0 || ::lseek(out, 0, SEEK_SET) != 0 || !writeAll(out, pages.constData(), pages.size()))
-            throw KaivoraError(QStringLiteral("cannot write ") + to);
+            throw KaivoraError(QString::fromLocal8Bit(std::strerror(errno)));
     }
     // The bank is in WAL mode; the header marks the snapshot as a single self-contained
     // file, opened without a log beside it.
     if (::pwrite(out, "\x01\x01", 2, 18) != 2)
-        throw KaivoraError(QStringLiteral("cannot write ") + to);
+        throw KaivoraError(QString::fromLocal8Bit(std::strerror(errno)));
     startWriting(out);
-}
-
-void sync(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || ::fsync(file.handle()) != 0)
-        throw KaivoraError(QStringLiteral("cannot write ") + path);
 }
 }

@@ -7,13 +7,20 @@
 struct sqlite3;
 struct sqlite3_backup;
 
-// Raw SQLite for the bank's backup files: the online backup API works on connections,
-// not on Qt's. Every failure throws KaivoraError.
+// Raw SQLite for the bank file and its backups: the online backup API works on
+// connections, not on Qt's. Every failure throws KaivoraError. A connection to the live
+// bank shares SQLite's descriptor of the file; nothing here opens one of its own, since
+// closing any descriptor of a file drops every lock the process holds on it.
 namespace sqlite {
+
 // One connection, closed with the object.
 class Connection {
 public:
     Connection(const QString& path, int flags);
+    // A read-only connection to a file that is not the live bank. It never writes the
+    // file; a file in WAL mode without a log beside it is read as it stands, so that
+    // nothing is created beside it.
+    static Connection readOnly(const QString& path);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -22,6 +29,10 @@ public:
     // Lets reads go straight to the file's pages, for a connection that reads a whole file.
     void mapForReading() const;
     KaivoraError error() const;
+    int pageSize() const;
+    qint64 pageCount() const;
+    // Reads bytes of the main file through the connection's own descriptor.
+    void readFile(qint64 offset, char* data, int size) const;
     void exec(const QString& statement) const;
     // Every column of every row.
     QList<QStringList> rows(const QString& statement) const;

@@ -1,0 +1,136 @@
+// The import of 20,000 questions from an .xlsx this benchmark writes (single and
+// multiple choice, cases and matching groups, 50 chapters), measured in one run against
+// liborcus's own read of the same file into its spreadsheet document:
+// (a) the whole import: read, check, write and search index, into a fresh demo bank;
+// (b) the preview on screen: the import window's table of every row and its counts.
+#include "bench_support.h"
+#include "import/bank_writer.h"
+#include "import/import_plan.h"
+#include "import/import_source.h"
+#include "import/import_window.h"
+#include "import/question_sheet.h"
+#include "store/search_index.h"
+#include "support/import_helpers.h"
+#include "support/test_folder.h"
+#include "support/test_main.h"
+#include <QSignalSpy>
+#include <QTableView>
+#include <cstdio>
+#include <orcus/orcus_xlsx.hpp>
+#include <orcus/spreadsheet/document.hpp>
+#include <orcus/spreadsheet/factory.hpp>
+
+namespace {
+using bench::median;
+using bench::timed;
+constexpr int kQuestions = 20000;
+constexpr int kRuns = 5;
+
+QList<QuestionSheet::Row> rows()
+{
+    QList<QuestionSheet::Row> all;
+    const QStringList five = {"选项甲内容较长一些", "选项乙", "选项丙的内容", "选项丁", "选项戊"};
+    int group = 0;
+    while (all.size() < kQuestions) {
+        const int n = int(all.size());
+        const QString chapter = QStringLiteral("导入单元%1/导入章%2/导入节%3").arg(n % 2).arg(n % 5).arg(n % 50);
+        const QString stem = QStringLiteral("第%1题：某患者用药后出现不良反应，最可能的原因是下列哪一项，请选择最佳答案").arg(n);
+        const QString explain = QStringLiteral("解析%1：该药的主要不良反应与其药理作用相关，应注意监测。").arg(n);
+        switch (n % 10) {
+        case 7: // a case of three sub-questions
+        case 8: {
+            ++group;
+            for (int i = 0; i < 3; ++i)
+                all.append({chapter, "A3/A4型题", stem + QString::number(i), five, "B", explain, i == 0 ? QStringLiteral("病例%1：患者，男，60岁。").arg(n) : QString(),
+                            QString::number(group), {}});
+            break;
+        }
+        case 9: { // a matching group of four items
+            ++group;
+            for (int i = 0; i < 4; ++i)
+                all.append({chapter, "B1型题", stem + QString::number(i), five, QString(QChar(u'A' + i)), explain, {}, QString::number(group), {}});
+            break;
+        }
+        case 5:
+            all.append({chapter, "X型题", stem, five, "ACE", explain, {}, {}, {}});
+            break;
+        default:
+            all.append({chapter, "A1型题", stem, five, "D", explain, {}, {}, {}});
+        }
+    }
+    all = all.mid(0, kQuestions);
+    return all;
+}
+
+double orcusRead(const QString& path)
+{
+    return timed([&] {
+        orcus::spreadsheet::document doc({1048576, 16384});
+        orcus::spreadsheet::import_factory factory(doc);
+        orcus::orcus_xlsx reader(&factory);
+        reader.read_file(path.toStdString());
+    });
+}
+}
+
+class BenchImport : public QObject {
+    Q_OBJECT
+private slots:
+    void run();
+};
+
+void BenchImport::run()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("两万题.xlsx");
+    QuestionSheet::write(path, rows());
+    const QString demo = importing::demoBankSql();
+    QList<double> parse, whole, unindexed, preview, reading, checking, writing;
+    int imported = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        parse << orcusRead(path);
+        // Into a bank whose search index exists, as after a candidate's first search; and,
+        // for comparison, into one without it, where the import leaves the index to the next search.
+        for (const bool indexed : {true, false}) {
+            TestFolder folder(demo);
+            if (indexed)
+                SearchIndex::build(folder.db());
+            const QuestionTypes::Catalog types(folder.db());
+            SourceFile source;
+            ImportPlan plan;
+            const double read = timed([&] { source = ImportSource::read(path, types); });
+            const double check = timed([&] { plan = ImportCheck::check(source, types, {}); });
+            const double write = timed([&] { imported = BankWriter(folder.db()).write(plan, {}).imported; });
+            (indexed ? whole : unindexed) << read + check + write;
+            if (indexed) {
+                reading << read;
+                checking << check;
+                writing << write;
+                QVERIFY(SearchIndex::isCurrent(folder.db()));
+            }
+        }
+        {
+            TestFolder folder(demo);
+            ImportWindow window;
+            window.show();
+            QCoreApplication::processEvents();
+            QSignalSpy shown(&window, &ImportWindow::previewShown);
+            preview << timed([&] {
+                window.openFile(path);
+                QVERIFY(shown.wait(60000));
+                window.repaint();
+            });
+            QCOMPARE(window.findChild<QTableView*>("PreviewTable")->model()->rowCount(), kQuestions);
+        }
+    }
+    QCOMPARE(imported, kQuestions);
+    const double p = median(parse), w = median(whole), v = median(preview);
+    std::printf("questions=%d runs=%d\n", kQuestions, kRuns);
+    std::printf("orcus_read_ms=%.1f import_ms=%.1f (read %.1f, check %.1f, write and index %.1f) preview_ms=%.1f\n", p, w, median(reading),
+                median(checking), median(writing), v);
+    std::printf("import_without_index_ms=%.1f ratio_import_without_index_vs_parse=%.2f\n", median(unindexed), median(unindexed) / p);
+    std::printf("ratio_import_vs_parse=%.2f ratio_preview_vs_parse=%.2f\n", w / p, v / p);
+}
+
+KAIVORA_TEST_MAIN(BenchImport)
+#include "bench_import.moc"

@@ -1,0 +1,297 @@
+#include "import/import_plan.h"
+#include "store/program_folder.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+
+using QuestionTypes::Kind;
+
+int ImportPlan::problemCount() const
+{
+    int count = 0;
+    for (const QString& problem : problems)
+        count += problem.isEmpty() ? 0 : 1;
+    return count;
+}
+
+namespace MatchingOptions {
+namespace {
+const QString kDot = QStringLiteral("．");
+const QString kGap = QStringLiteral("　");
+}
+
+QString join(const QStringList& options)
+{
+    QStringList parts;
+    for (int i = 0; i < options.size(); ++i)
+        parts << QChar(u'A' + i) + kDot + options.at(i);
+    return parts.join(kGap);
+}
+
+QStringList split(const QString& content)
+{
+    QStringList options;
+    const QStringList parts = content.split(kGap);
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString prefix = QChar(u'A' + i) + kDot;
+        if (!parts.at(i).startsWith(prefix))
+            return {};
+        options << parts.at(i).mid(prefix.size());
+    }
+    return join(options) == content ? options : QStringList();
+}
+
+int countIn(const QString& content)
+{
+    static const QRegularExpression letter(QStringLiteral("(?:^|[\\s　>])[(（]?([A-Oa-o])[)）]?[.．、:：]"));
+    int count = 0;
+    auto it = letter.globalMatch(content);
+    while (it.hasNext()) {
+        const QChar c = it.next().captured(1).at(0).toUpper();
+        if (c == QChar(u'A' + count))
+            ++count;
+    }
+    return count;
+}
+}
+
+namespace ImportCheck {
+QString chapterPath(const QString& written)
+{
+    static const QRegularExpression slash(QStringLiteral("[/／]"));
+    QStringList parts = written.split(slash);
+    for (QString& part : parts)
+        part = part.trimmed();
+    if (parts.size() != 3 || parts.contains(QString()))
+        return QString();
+    return parts.join(QLatin1Char('/'));
+}
+
+QString answerLetters(const QString& written)
+{
+    QString letters;
+    for (const QChar c : written) {
+        const QChar half = c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E ? QChar(c.unicode() - 0xFEE0) : c;
+        if (half.isLetter())
+            letters += half.toUpper();
+    }
+    return letters;
+}
+
+namespace {
+struct Draft {
+    PlannedGroup group;
+    QList<int> rows;       // the file's questions of the group
+    QStringList options;   // a matching group's shared options
+    QString lead;          // case text or matching lead
+    int firstRow = -1;
+    bool explicitKey = false;
+};
+
+class Checker {
+public:
+    Checker(const SourceFile& file, const QuestionTypes::Catalog& types, const ImportTarget& target)
+        : file_(file), types_(types), target_(target), folder_(QFileInfo(file.path).absoluteDir())
+    {
+        plan_.problems.resize(file.questions.size());
+    }
+
+    ImportPlan run()
+    {
+        for (int i = 0; i < file_.questions.size(); ++i)
+            assign(i);
+        for (Draft& draft : drafts_)
+            finish(draft);
+        return plan_;
+    }
+
+private:
+    void fail(int row, const QString& reason)
+    {
+        if (plan_.problems[row].isEmpty())
+            plan_.problems[row] = reason;
+    }
+
+    // Puts a question of the file into its group, or marks why it has none.
+    void assign(int row)
+    {
+        const SourceQuestion& q = file_.questions.at(row);
+        if (!q.problem.isEmpty())
+            fail(row, q.problem);
+        const int qtypeid = types_.qtypeidOf(q.type);
+        if (qtypeid == 0) {
+            fail(row, q.type.isEmpty() ? QStringLiteral("没有题型") : QStringLiteral("题型无法识别：%1").arg(q.type));
+            open_ = -1;
+            return;
+        }
+        QString chapter;
+        if (!target_.fixed()) {
+            chapter = chapterPath(q.chapter);
+            if (chapter.isEmpty()) {
+                fail(row, q.chapter.isEmpty() ? QStringLiteral("没有章节（请写成 单元/章/节，或在导入时选定章节）")
+                                              : QStringLiteral("章节应写成 单元/章/节：%1").arg(q.chapter));
+                open_ = -1;
+                return;
+            }
+        }
+        const Kind kind = types_.kindOf(qtypeid);
+        Draft& draft = drafts_[groupFor(row, chapter, qtypeid, kind)];
+        draft.rows << row;
+        if (draft.lead.isEmpty())
+            draft.lead = q.groupText;
+        if (kind == Kind::Matching && draft.options.isEmpty())
+            draft.options = q.options;
+    }
+
+    int groupFor(int row, const QString& chapter, int qtypeid, Kind kind)
+    {
+        const SourceQuestion& q = file_.questions.at(row);
+        const bool grouped = kind == Kind::Case || kind == Kind::Matching;
+        QString key;
+        if (!q.group.isEmpty() || !grouped) {
+            key = chapter + QChar(0x1f) + QString::number(qtypeid) + QChar(0x1f) + q.group;
+        } else if (!continuesOpen(q, chapter, qtypeid, kind)) {
+            key = QStringLiteral("#%1").arg(row);
+        }
+        if (key.isEmpty())
+            return open_;
+        auto it = keys_.constFind(key);
+        if (it == keys_.constEnd()) {
+            Draft draft;
+            draft.group.chapter = chapter;
+            draft.group.qtypeid = qtypeid;
+            draft.group.kind = kind;
+            draft.group.joinsBlock = !grouped && q.group.isEmpty();
+            draft.firstRow = row;
+            draft.explicitKey = !q.group.isEmpty();
+            drafts_.append(draft);
+            it = keys_.insert(key, drafts_.size() - 1);
+        }
+        open_ = grouped && q.group.isEmpty() ? *it : -1;
+        return *it;
+    }
+
+    // A case or matching question without a group number continues the group just
+    // before it unless it brings a case text or an option list of its own.
+    bool continuesOpen(const SourceQuestion& q, const QString& chapter, int qtypeid, Kind kind) const
+    {
+        if (open_ < 0)
+            return false;
+        const Draft& draft = drafts_.at(open_);
+        if (draft.group.chapter != chapter || draft.group.qtypeid != qtypeid)
+            return false;
+        if (kind == Kind::Case)
+            return q.groupText.isEmpty() || q.groupText == draft.lead;
+        return q.options.isEmpty() || q.options == draft.options;
+    }
+
+    void finish(Draft& draft)
+    {
+        PlannedGroup& group = draft.group;
+        if (group.kind == Kind::Matching) {
+            if (!draft.options.isEmpty()) {
+                group.content = draft.lead.isEmpty() ? MatchingOptions::join(draft.options)
+                                                     : draft.lead + QStringLiteral("<br>") + MatchingOptions::join(draft.options);
+                group.opnum = draft.options.size();
+            } else {
+                group.content = draft.lead;
+                group.opnum = MatchingOptions::countIn(draft.lead);
+            }
+        } else {
+            group.content = draft.lead;
+        }
+        int items = 0;
+        for (const int row : draft.rows) {
+            if (group.kind == Kind::Matching && isLeadRow(file_.questions.at(row)))
+                continue;
+            ++items;
+            checkQuestion(row, group);
+            if (plan_.problems.at(row).isEmpty())
+                group.questions << planned(row, group);
+        }
+        if (group.kind == Kind::Matching && items == 0)
+            fail(draft.firstRow, QStringLiteral("配伍题组没有小题"));
+        if (group.questions.isEmpty())
+            return;
+        const QString typeName = types_.nameOf(group.qtypeid);
+        plan_.perType[typeName] += group.questions.size();
+        plan_.perChapter[group.chapter] += group.questions.size();
+        plan_.questionCount += group.questions.size();
+        plan_.groups << group;
+    }
+
+    // A row of a matching group that only brings the shared options.
+    static bool isLeadRow(const SourceQuestion& q) { return q.stem.isEmpty() && q.answer.isEmpty() && !q.options.isEmpty(); }
+
+    void checkQuestion(int row, const PlannedGroup& group)
+    {
+        const SourceQuestion& q = file_.questions.at(row);
+        if (q.stem.isEmpty())
+            fail(row, QStringLiteral("题干为空"));
+        const int choices = group.kind == Kind::Matching ? group.opnum : q.options.size();
+        if (group.kind == Kind::Matching && choices == 0)
+            fail(row, QStringLiteral("配伍题组没有备选答案"));
+        else if (choices == 0)
+            fail(row, QStringLiteral("没有选项"));
+        if (group.kind == Kind::Case && group.content.isEmpty())
+            fail(row, QStringLiteral("案例没有共用题干"));
+        const QString answer = answerLetters(q.answer);
+        if (answer.isEmpty()) {
+            fail(row, QStringLiteral("没有答案"));
+        } else if (choices > 0) {
+            for (const QChar letter : answer)
+                if (letter.unicode() < 'A' || letter.unicode() >= 'A' + choices)
+                    fail(row, QStringLiteral("答案“%1”超出了选项（只有 A–%2）").arg(q.answer).arg(QChar(u'A' + choices - 1)));
+        }
+        if ((group.kind == Kind::Single || group.kind == Kind::Matching) && answer.size() > 1)
+            fail(row, QStringLiteral("单选题只能有一个答案：%1").arg(q.answer));
+        for (const QString& option : q.options)
+            if (option.isEmpty() && group.kind != Kind::Matching)
+                fail(row, QStringLiteral("选项中间有空白"));
+        if (!q.picture.isEmpty() && pictureFile(q.picture).isEmpty())
+            fail(row, QStringLiteral("图片文件不存在：%1").arg(q.picture));
+    }
+
+    PlannedQuestion planned(int row, const PlannedGroup& group) const
+    {
+        const SourceQuestion& q = file_.questions.at(row);
+        PlannedQuestion p;
+        p.source = row;
+        p.stem = q.stem;
+        if (group.kind != Kind::Matching)
+            p.options = q.options;
+        p.answer = answerLetters(q.answer);
+        p.explain = q.explain;
+        p.picture = q.picture.isEmpty() ? QString() : pictureFile(q.picture);
+        return p;
+    }
+
+    // Beside the file, or already among the program's pictures.
+    QString pictureFile(const QString& name) const
+    {
+        for (const QString& candidate : {folder_.absoluteFilePath(name), ProgramFolder::file(name),
+                                         ProgramFolder::file(QStringLiteral("pic/") + QFileInfo(name).fileName())}) {
+            const QFileInfo info(candidate);
+            if (info.isFile() && info.isReadable())
+                return info.absoluteFilePath();
+        }
+        return QString();
+    }
+
+    const SourceFile& file_;
+    const QuestionTypes::Catalog& types_;
+    ImportTarget target_;
+    QDir folder_;
+    ImportPlan plan_;
+    QList<Draft> drafts_;
+    QHash<QString, int> keys_;
+    int open_ = -1;
+};
+}
+
+ImportPlan check(const SourceFile& file, const QuestionTypes::Catalog& types, const ImportTarget& target)
+{
+    return Checker(file, types, target).run();
+}
+}

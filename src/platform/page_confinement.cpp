@@ -1,0 +1,67 @@
+#include "platform/page_confinement.h"
+#include "store/program_folder.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QUrl>
+#include <QWidget>
+
+namespace PageConfinement {
+namespace {
+// A click's navigation follows it at once, on a busy machine within a few seconds; a
+// page that waits for a later moment gets nothing.
+constexpr int kGestureMs = 5000;
+
+bool showable(const QString& suffix)
+{
+    static const QStringList kinds = {"html", "htm", "css", "js", "jpg", "jpeg", "png", "gif", "bmp", "svg", "webp", "ico"};
+    return kinds.contains(suffix.toLower());
+}
+}
+
+bool LocalFilesOnly::allowed(const QUrl& url)
+{
+    if (url.scheme() == QLatin1String("data"))
+        return true;
+    if (!url.isLocalFile())
+        return false;
+    const QFileInfo file(url.toLocalFile());
+    const QString folder = QFileInfo(ProgramFolder::path()).canonicalFilePath();
+    const QString path = file.canonicalFilePath();
+    return !folder.isEmpty() && path.startsWith(folder + QLatin1Char('/')) && showable(file.suffix());
+}
+
+void LocalFilesOnly::interceptRequest(QWebEngineUrlRequestInfo& info)
+{
+    if (!allowed(info.requestUrl()))
+        info.block(true);
+}
+
+CandidateInput::CandidateInput(QWidget* view)
+    : QObject(view)
+    , view_(view)
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool CandidateInput::take()
+{
+    const bool recent = armed_ && since_.isValid() && since_.elapsed() < kGestureMs;
+    armed_ = false;
+    return recent;
+}
+
+bool CandidateInput::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto type = event->type();
+    if ((type == QEvent::MouseButtonRelease || type == QEvent::KeyPress) && event->spontaneous() && view_) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && (widget == view_ || view_->isAncestorOf(widget))) {
+            armed_ = true;
+            since_.restart();
+        }
+    }
+    return false;
+}
+}

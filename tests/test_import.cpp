@@ -1,0 +1,470 @@
+// Bringing questions in from spreadsheets and question documents, and out again.
+#include "import/bank_export.h"
+#include "import/question_sheet.h"
+#include "import/text_layout.h"
+#include "store/error.h"
+#include "store/search_index.h"
+#include "store/sql.h"
+#include "support/import_helpers.h"
+#include "support/test_folder.h"
+#include "support/test_main.h"
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLockFile>
+#include <QProcess>
+#include <QStringEncoder>
+#include <xlsxwriter.h>
+
+namespace {
+const QString kImportFiles = QStringLiteral(KAIVORA_TESTS "/import_files/");
+const QByteArray kHeader = "章节,题型,题干,选项A,选项B,选项C,选项D,答案,解析,组号,共用题干,图片\n";
+
+QByteArray gb18030(const QString& text)
+{
+    QStringEncoder encoder("GB18030");
+    return encoder(text);
+}
+
+// A chapter with one question of each kind, as a CSV body.
+const QString kCsvQuestions = QStringLiteral(
+    "甲/乙/丙,A1型题,\"阿司匹林的作用, 不包括\",解热,镇痛,抗炎,降血糖,D,阿司匹林无降糖作用,,,\n"
+    "甲/乙/丙,多选题,属于大环内酯类的有,红霉素,阿奇霉素,青霉素,克拉霉素,ABD,,,,\n"
+    "甲/乙/丙,A3/A4型题,首选药物是,硝酸甘油,阿托品,吗啡,肾上腺素,A,,5,患者胸痛30分钟,\n"
+    "甲/乙/丙,A3/A4型题,应避免的是,剧烈活动,卧床,吸氧,心电监护,A,,5,,\n"
+    "甲/乙/丙,B1型题,祛痰药是,氨溴索,右美沙芬,可待因,,A,,6,,\n"
+    "甲/乙/丙,B1型题,中枢镇咳药是,氨溴索,右美沙芬,可待因,,B,,6,,\n");
+
+// The same questions as the bank holds them after any import.
+const QStringList kCsvExpected = {
+    QStringLiteral("甲/乙/丙 ‖ 3 ‖  ‖ 0 ‖ 0 ‖ 0 ‖ 阿司匹林的作用, 不包括 ‖ A:解热 | B:镇痛 | C:抗炎 | D:降血糖 ‖ D ‖ 阿司匹林无降糖作用 ‖  ‖ 1"),
+    QStringLiteral("甲/乙/丙 ‖ 6 ‖  ‖ 0 ‖ 0 ‖ 0 ‖ 属于大环内酯类的有 ‖ A:红霉素 | B:阿奇霉素 | C:青霉素 | D:克拉霉素 ‖ ABD ‖  ‖  ‖ 2"),
+    QStringLiteral("甲/乙/丙 ‖ 10 ‖ 患者胸痛30分钟 ‖ 0 ‖ 2 ‖ 1 ‖ 首选药物是 ‖ A:硝酸甘油 | B:阿托品 | C:吗啡 | D:肾上腺素 ‖ A ‖  ‖  ‖ 3"),
+    QStringLiteral("甲/乙/丙 ‖ 10 ‖ 患者胸痛30分钟 ‖ 0 ‖ 2 ‖ 2 ‖ 应避免的是 ‖ A:剧烈活动 | B:卧床 | C:吸氧 | D:心电监护 ‖ A ‖  ‖  ‖ 3"),
+    QStringLiteral("甲/乙/丙 ‖ 11 ‖ A．氨溴索　B．右美沙芬　C．可待因 ‖ 3 ‖ 2 ‖ 1 ‖ 祛痰药是 ‖  ‖ A ‖  ‖  ‖ 4"),
+    QStringLiteral("甲/乙/丙 ‖ 11 ‖ A．氨溴索　B．右美沙芬　C．可待因 ‖ 3 ‖ 2 ‖ 2 ‖ 中枢镇咳药是 ‖  ‖ B ‖  ‖  ‖ 4"),
+};
+
+// A sheet written cell by cell, for the files a teacher's spreadsheet program makes.
+class Sheet {
+public:
+    explicit Sheet(const QString& path) : book_(workbook_new(path.toUtf8().constData())), sheet_(workbook_add_worksheet(book_, nullptr)) {}
+    ~Sheet() { workbook_close(book_); }
+    void row(int r, const QStringList& cells)
+    {
+        for (int c = 0; c < cells.size(); ++c)
+            if (!cells.at(c).isEmpty())
+                worksheet_write_string(sheet_, lxw_row_t(r), lxw_col_t(c), cells.at(c).toUtf8().constData(), nullptr);
+    }
+    lxw_worksheet* sheet() { return sheet_; }
+    lxw_workbook* book() { return book_; }
+
+private:
+    lxw_workbook* book_;
+    lxw_worksheet* sheet_;
+};
+
+const QStringList kSheetHeader = {"题型", "题干", "选项A", "选项B", "选项C", "答案", "章节"};
+
+int copyProgram(const QString& folder)
+{
+    return QFile::copy(QStringLiteral(KAIVORA_PROGRAM_DIR "/kaivora"), folder + "kaivora") ? 0 : 1;
+}
+}
+
+class ImportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void eachFormatImports_data();
+    void eachFormatImports();
+    void questionDocumentLayout_data();
+    void questionDocumentLayout();
+    void problemsNamedByRow_data();
+    void problemsNamedByRow();
+    void badInputIsNamed_data();
+    void badInputIsNamed();
+    void sheetQuirks();
+    void failureLeavesTheBankAsItWas_data();
+    void failureLeavesTheBankAsItWas();
+    void duplicatesMarksAndIds();
+    void templateImportsCleanly();
+    void demoBankRoundTrip();
+    void commandLine_data();
+    void commandLine();
+};
+
+void ImportTest::eachFormatImports_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray utf8 = kHeader + kCsvQuestions.toUtf8();
+    QTest::newRow("csv UTF-8") << "题库.csv" << utf8;
+    QTest::newRow("csv UTF-8 with BOM") << "题库.csv" << QByteArray("\xEF\xBB\xBF") + utf8;
+    QTest::newRow("csv GB18030") << "题库.csv" << gb18030(QString::fromUtf8(utf8));
+    QTest::newRow("csv CRLF") << "题库.csv" << QByteArray(utf8).replace("\n", "\r\n");
+    QTest::newRow("xlsx") << "题库.xlsx" << QByteArray();
+}
+
+void ImportTest::eachFormatImports()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    TestFolder folder;
+    const QString path = folder.path() + name;
+    if (bytes.isEmpty()) {
+        // The same rows as a workbook, columns in another order.
+        Sheet sheet(path);
+        const QStringList header = QString::fromUtf8(kHeader).trimmed().split(',');
+        QStringList reordered = header;
+        std::reverse(reordered.begin(), reordered.end());
+        sheet.row(0, reordered);
+        const QStringList lines = kCsvQuestions.trimmed().split('\n');
+        for (int r = 0; r < lines.size(); ++r) {
+            QString line = lines.at(r);
+            line.replace("\"阿司匹林的作用, 不包括\"", "阿司匹林的作用, 不包括");
+            QStringList cells = line.split(QRegularExpression(",(?! 不包括)"));
+            while (cells.size() < header.size())
+                cells << QString();
+            std::reverse(cells.begin(), cells.end());
+            sheet.row(r + 1, cells);
+        }
+    } else {
+        importing::writeBytes(path, bytes);
+    }
+    const auto result = importing::run(folder.db(), path);
+    QCOMPARE(result.plan.problemCount(), 0);
+    QCOMPARE(result.summary.imported, 6);
+    QCOMPARE(importing::questions(folder.db()), kCsvExpected);
+    QCOMPARE(result.source.encoding, name.endsWith(".csv") ? QString(QTest::currentDataTag()).contains("GB") ? "GB18030" : "UTF-8" : "");
+}
+
+void ImportTest::questionDocumentLayout_data()
+{
+    QTest::addColumn<bool>("gb");
+    QTest::newRow("UTF-8") << false;
+    QTest::newRow("GB18030") << true;
+}
+
+void ImportTest::questionDocumentLayout()
+{
+    QFETCH(bool, gb);
+    TestFolder folder;
+    QFile original(kImportFiles + "questions.txt");
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray text = original.readAll();
+    const QString path = folder.path() + "题目.txt";
+    importing::writeBytes(path, gb ? gb18030(QString::fromUtf8(text)) : text);
+    const auto result = importing::run(folder.db(), path);
+    QCOMPARE(result.plan.problemCount(), 0);
+    const QString chapter = QStringLiteral("专业实践能力/临床药物治疗学/呼吸系统疾病");
+    const QString opts5 = "A:沙丁胺醇气雾剂 | B:布地奈德吸入剂 | C:孟鲁司特 | D:茶碱缓释片 | E:色甘酸钠";
+    const QString case1 = QStringLiteral("患者，男，65岁，慢性阻塞性肺疾病10年，近3天咳黄脓痰，气促加重。");
+    const QString matching = QStringLiteral("A．氨溴索　B．右美沙芬　C．可待因　D．孟鲁司特");
+    const QStringList expected = {
+        chapter + " ‖ 3 ‖  ‖ 0 ‖ 0 ‖ 0 ‖ 缓解支气管哮喘急性发作首选 ‖ " + opts5 + " ‖ A ‖ 短效β2受体激动剂是缓解急性发作的首选。 ‖  ‖ 1",
+        chapter + " ‖ 3 ‖  ‖ 0 ‖ 0 ‖ 0 ‖ 长期吸入糖皮质激素后应漱口，目的是预防 ‖ A:口腔念珠菌感染 | B:声音嘶哑 | C:骨质疏松 | D:高血糖 | E:白内障 ‖ A ‖  ‖  ‖ 1",
+        chapter + " ‖ 6 ‖  ‖ 0 ‖ 0 ‖ 0 ‖ 可引起茶碱血药浓度升高的药物有 ‖ A:红霉素 | B:西咪替丁 | C:利福平 | D:环丙沙星 | E:苯妥英钠 ‖ ABD ‖ 红霉素、西咪替丁、环丙沙星抑制肝药酶。 ‖  ‖ 2",
+        chapter + " ‖ 10 ‖ " + case1 + " ‖ 0 ‖ 2 ‖ 1 ‖ 最可能的诱因是 ‖ A:细菌感染 | B:过敏 | C:劳累 | D:情绪激动 ‖ A ‖  ‖  ‖ 3",
+        chapter + " ‖ 10 ‖ " + case1 + " ‖ 0 ‖ 2 ‖ 2 ‖ 首选的治疗是 ‖ A:抗菌药物 | B:抗组胺药 | C:镇静药 | D:利尿药 ‖ A ‖ 感染诱发的急性加重首选抗菌治疗。 ‖  ‖ 3",
+        chapter + " ‖ 11 ‖ " + matching + " ‖ 4 ‖ 2 ‖ 1 ‖ 属于祛痰药的是 ‖  ‖ A ‖  ‖  ‖ 4",
+        chapter + " ‖ 11 ‖ " + matching + " ‖ 4 ‖ 2 ‖ 2 ‖ 属于白三烯受体拮抗剂的是 ‖  ‖ D ‖  ‖  ‖ 4",
+    };
+    QCOMPARE(importing::questions(folder.db()), expected);
+    QCOMPARE(result.source.encoding, gb ? "GB18030" : "UTF-8");
+    // The source line of each question, for the preview's problem list.
+    QCOMPARE(result.source.questions.first().line, 3);
+}
+
+void ImportTest::problemsNamedByRow_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no answer") << "甲/乙/丙,A1型题,题一,a,b,c,d,,,,,\n" << 2 << "没有答案";
+    QTest::newRow("answer beyond options") << "甲/乙/丙,A1型题,题一,a,b,c,d,A,,,,\n甲/乙/丙,A1型题,题二,a,b,c,,E,,,,\n" << 3
+                                           << "答案“E”超出了选项（只有 A–C）";
+    QTest::newRow("matching without items") << "甲/乙/丙,B1型题,,a,b,c,,,,3,,\n" << 2 << "配伍题组没有小题";
+    QTest::newRow("unknown type") << "甲/乙/丙,A1型题,题一,a,b,c,d,A,,,,\n甲/乙/丙,判断题,题二,对,错,,,A,,,,\n" << 3 << "题型无法识别：判断题";
+    QTest::newRow("empty stem") << "甲/乙/丙,X型题,,a,b,c,d,AB,,,,\n" << 2 << "题干为空";
+    QTest::newRow("picture missing") << "甲/乙/丙,A1型题,题一,a,b,c,d,A,,,,没有.png\n" << 2 << "图片文件不存在：没有.png";
+    QTest::newRow("chapter not three levels") << "甲/乙,A1型题,题一,a,b,c,d,A,,,,\n" << 2 << "章节应写成 单元/章/节：甲/乙";
+    QTest::newRow("cell of a megabyte") << "甲/乙/丙,A1型题," + QString(1 << 20, QChar(u'长')) + ",a,b,c,d,A,,,,\n" << 2
+                                        << "第 3 列的内容有 1048576 字，超过 20000 字";
+    QTest::newRow("single with two answers") << "甲/乙/丙,单选题,题一,a,b,c,d,AB,,,,\n" << 2 << "单选题只能有一个答案：AB";
+}
+
+void ImportTest::problemsNamedByRow()
+{
+    QFETCH(QString, rows);
+    QFETCH(int, line);
+    QFETCH(QString, reason);
+    TestFolder folder(importing::demoBankSql());
+    const QString path = folder.path() + "问题.csv";
+    importing::writeBytes(path, kHeader + rows.toUtf8());
+    const QuestionTypes::Catalog types(folder.db());
+    const SourceFile source = ImportSource::read(path, types);
+    const ImportPlan plan = ImportCheck::check(source, types, {});
+    QCOMPARE(plan.problemCount(), 1);
+    int row = -1;
+    for (int i = 0; i < plan.problems.size(); ++i)
+        if (!plan.problems.at(i).isEmpty())
+            row = i;
+    QCOMPARE(source.questions.at(row).line, line);
+    QCOMPARE(plan.problems.at(row), reason);
+    // The good rows alone are planned.
+    QCOMPARE(plan.questionCount, rows.count('\n') - 1);
+}
+
+void ImportTest::badInputIsNamed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("text named xlsx") << "题库.xlsx" << kHeader << "题库.xlsx：文件内容不是 .xlsx 工作簿";
+    QTest::newRow("encrypted workbook") << "加密.xlsx" << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(2048, '\0')
+                                        << "加密.xlsx：这是加密的工作簿";
+    QTest::newRow("damaged workbook") << "坏.xlsx" << QByteArray("PK\x03\x04") + QByteArray(500, 'x') << "坏.xlsx：工作簿已损坏";
+    QTest::newRow("picture named ods") << "图.ods" << QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(100, '\1') << "图.ods：文件内容不是 .ods 工作簿";
+    QTest::newRow("workbook named csv") << "表.csv" << QByteArray("PK\x03\x04") + QByteArray(100, 'x') << "表.csv：文件内容是工作簿";
+    QTest::newRow("neither UTF-8 nor GB18030") << "乱码.csv" << kHeader + QByteArray("\x80\x80\x80\xff\n") << "乱码.csv：文件既不是 UTF-8 也不是 GB18030";
+    QTest::newRow("broken UTF-8 after a BOM") << "半.txt" << QByteArray("\xEF\xBB\xBF一、A1型题\n\xC4\xE3\n") << "半.txt：文件以 UTF-8 标记开头，但第 2 行";
+    QTest::newRow("text without questions") << "随笔.txt" << QByteArray("今天复习了药理学。\n明天复习药剂学。\n") << "随笔.txt：没有找到可识别的试题";
+    QTest::newRow("sheet without header") << "无表头.csv" << QByteArray("1,2,3\n4,5,6\n") << "无表头.csv：找不到表头";
+    QTest::newRow("header without answer") << "缺列.csv" << QByteArray("题型,题干,选项A\nA1型题,题,a\n") << "缺列.csv：表头（第 1 行）缺少“答案”列";
+    QTest::newRow("unknown extension") << "题库.doc" << QByteArray("x") << "题库.doc：不认识的文件类型";
+}
+
+void ImportTest::badInputIsNamed()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    TestFolder folder(importing::demoBankSql());
+    const QStringList before = importing::everything(folder.db());
+    const QString path = folder.path() + name;
+    importing::writeBytes(path, bytes);
+    QString shown;
+    try {
+        importing::run(folder.db(), path);
+    } catch (const ImportError& e) {
+        shown = e.text();
+    }
+    QVERIFY2(shown.startsWith(message), qPrintable(shown));
+    QCOMPARE(importing::everything(folder.db()), before);
+}
+
+// A million empty rows, a cell of a megabyte, formulas and merged cells.
+void ImportTest::sheetQuirks()
+{
+    TestFolder folder;
+    const QString path = folder.path() + "怪表.xlsx";
+    {
+        Sheet sheet(path);
+        sheet.row(0, kSheetHeader);
+        sheet.row(1, {"A1型题", "题一", "a", "b", "c", "A", "甲/乙/丙"});
+        // 章节 merged over rows 3 to 5; 答案 of row 3 a formula with its value.
+        sheet.row(2, {"A1型题", "题二", "a", "b", "c", ""});
+        worksheet_write_formula_str(sheet.sheet(), 2, 5, "=UPPER(\"b\")", nullptr, "B");
+        sheet.row(3, {"A1型题", "题三", "a", "b", "c", "C"});
+        // A workbook cell holds at most 32767 characters; a CSV cell may hold a megabyte (below).
+        sheet.row(4, {"A1型题", QString(30000, QChar(u'长')), "a", "b", "c", "A"});
+        lxw_format* merged = workbook_add_format(sheet.book());
+        worksheet_merge_range(sheet.sheet(), 2, 6, 4, 6, "甲/乙/丁", merged);
+        lxw_format* shaded = workbook_add_format(sheet.book());
+        format_set_bg_color(shaded, 0xFFFF00);
+        for (int r = 5; r < 1000005; ++r)
+            worksheet_set_row(sheet.sheet(), lxw_row_t(r), 15, shaded);
+    }
+    QElapsedTimer clock;
+    const auto result = importing::run(folder.db(), path);
+    QCOMPARE(result.source.questions.size(), 4);
+    QCOMPARE(result.plan.problemCount(), 1);
+    QVERIFY2(result.plan.problems.at(3).startsWith("第 2 列的内容有 30000 字，超过 20000 字"), qPrintable(result.plan.problems.at(3)));
+    QCOMPARE(result.source.questions.at(3).line, 5);
+    const QStringList lines = importing::questions(folder.db());
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines.at(0).startsWith("甲/乙/丙 ‖ 3 ‖"));
+    QVERIFY2(lines.at(1).startsWith("甲/乙/丁 ‖ 3 ‖  ‖ 0 ‖ 0 ‖ 0 ‖ 题二 ‖ A:a | B:b | C:c ‖ B ‖"), qPrintable(lines.at(1)));
+    QVERIFY(lines.at(2).startsWith("甲/乙/丁 ‖ 3 ‖  ‖ 0 ‖ 0 ‖ 0 ‖ 题三"));
+}
+
+void ImportTest::failureLeavesTheBankAsItWas_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("failure") << false;
+    QTest::newRow("cancel") << true;
+}
+
+void ImportTest::failureLeavesTheBankAsItWas()
+{
+    QFETCH(bool, cancel);
+    TestFolder folder(importing::demoBankSql());
+    folder.exec("update question set scbt='1', ct='1' where id in (1, 23)");
+    SearchIndex::build(folder.db());
+    // Six hundred questions with pictures; the last is refused by the bank.
+    QDir().mkpath(folder.path() + "图");
+    importing::writeBytes(folder.path() + "图/新图.png", "png");
+    QByteArray rows = kHeader;
+    for (int i = 0; i < 600; ++i)
+        rows += QStringLiteral("新/新/新,A1型题,新题%1,a,b,c,d,A,,,,图/新图.png\n").arg(i).toUtf8();
+    const QString path = folder.path() + "多.csv";
+    importing::writeBytes(path, rows);
+    folder.exec("create trigger refuse before insert on question when new.content='新题599' begin select raise(abort, '磁盘已满'); end");
+    const QStringList before = importing::everything(folder.db());
+    const QString indexBefore = folder.scalar("select count(*) from search_rows");
+
+    const QuestionTypes::Catalog types(folder.db());
+    const ImportPlan plan = ImportCheck::check(ImportSource::read(path, types), types, {});
+    QCOMPARE(plan.questionCount, 600);
+    std::atomic_bool stop{false};
+    int reports = 0;
+    auto progress = [&](int done, int) {
+        ++reports;
+        if (cancel && done >= 250)
+            stop = true;
+    };
+    bool failed = false;
+    try {
+        BankWriter(folder.db()).write(plan, {}, progress, &stop);
+    } catch (const ImportCancelled&) {
+        failed = cancel;
+    } catch (const KaivoraError& e) {
+        failed = !cancel && e.text().contains("磁盘已满");
+    }
+    QVERIFY(failed);
+    QVERIFY(reports >= 1);
+    QCOMPARE(importing::everything(folder.db()), before);
+    QCOMPARE(folder.scalar("select count(*) from search_rows"), indexBefore);
+    QVERIFY(!QFile::exists(folder.path() + "pic/新图.png"));
+}
+
+void ImportTest::duplicatesMarksAndIds()
+{
+    TestFolder folder(importing::demoBankSql());
+    folder.exec("update question set scbt='1', ct='1', ct1='1' where id in (1, 26)");
+    SearchIndex::build(folder.db());
+    const QString exported = folder.path() + "导出.xlsx";
+    QCOMPARE(BankExport::write(folder.db(), exported, 11), 30);
+    const QStringList before = importing::everything(folder.db());
+    const int maxId = folder.scalar("select max(id) from question").toInt();
+
+    // Every question of the chapter is there already.
+    auto again = importing::run(folder.db(), exported);
+    QCOMPARE(again.summary.imported, 0);
+    QCOMPARE(again.summary.duplicates, 30);
+    QCOMPARE(importing::everything(folder.db()), before);
+
+    // One new question among old ones, into the chapter picked in the tree.
+    const QString path = folder.path() + "一题.csv";
+    importing::writeBytes(path, kHeader + QByteArray(",A1型题,小肠黏膜上皮细胞从肠腔中吸收葡萄糖的跨膜转运方式属于,单纯扩散,经载体介导的易化扩散,"
+                                                     "经通道介导的易化扩散,原发性主动转运,A,,,,\n"
+                                                     ",A1型题,新的一题,甲,乙,丙,丁,C,,,,\n"));
+    ImportTarget target;
+    target.chapterId = 11;
+    auto one = importing::run(folder.db(), path, target);
+    QCOMPARE(one.summary.imported, 2);
+    QCOMPARE(one.summary.duplicates, 0);
+    QCOMPARE(folder.scalar("select count(*) from question where id > " + QString::number(maxId)), QString("2"));
+    QCOMPARE(folder.scalar("select readtextid from question where content='新的一题'"), QString("1"));
+    // The marks stay where they were, and the index finds the new question.
+    QCOMPARE(folder.scalar("select group_concat(id) from (select id from question where scbt='1' and ct='1' and ct1='1' order by id)"), QString("1,26"));
+    QCOMPARE(folder.scalar("select count(*) from search_rows"), folder.scalar("select count(*) from question"));
+    QCOMPARE(folder.scalar("select kemugeshu from geshu"), folder.scalar("select count(*) from question"));
+}
+
+void ImportTest::templateImportsCleanly()
+{
+    TestFolder folder;
+    const QString path = folder.path() + "模板.xlsx";
+    QuestionSheet::write(path, QuestionSheet::exampleRows(), true);
+    const auto result = importing::run(folder.db(), path);
+    QCOMPARE(result.plan.problemCount(), 0);
+    QCOMPARE(result.summary.imported, 7);
+    const QMap<QString, int> perType = {{"A1型题", 1}, {"A2型题", 1}, {"X型题", 1}, {"A3/A4型题", 2}, {"B1型题", 2}};
+    QCOMPARE(result.plan.perType, perType);
+    QCOMPARE(folder.scalar("select count(*) from readtext"), QString("5"));
+    QCOMPARE(folder.scalar("select opnum from readtext where qtypeid=11"), QString("5"));
+}
+
+void ImportTest::demoBankRoundTrip()
+{
+    TestFolder demo(importing::demoBankSql());
+    const QStringList original = importing::questions(demo.db());
+    QCOMPARE(original.size(), 323);
+    QTemporaryDir out;
+    const QString path = out.filePath("全部.xlsx");
+    QCOMPARE(BankExport::write(demo.db(), path), 323);
+    QVERIFY(QFile::exists(out.filePath("pic/dose_response.png")));
+    const QString ods = kImportFiles + "questions.ods";
+
+    TestFolder empty;
+    QDir(empty.path() + "pic").removeRecursively();
+    const auto result = importing::run(empty.db(), path);
+    QCOMPARE(result.plan.problemCount(), 0);
+    QCOMPARE(result.summary.imported, 323);
+    QCOMPARE(importing::questions(empty.db()), original);
+    QVERIFY(QFile::exists(empty.path() + "pic/dose_response.png"));
+    QCOMPARE(empty.scalar("select group_concat(id || code, ',') from qtype"), demo.scalar("select group_concat(id || code, ',') from qtype"));
+
+    // The hand-written workbook of another program adds its chapter beside them.
+    const auto added = importing::run(empty.db(), ods);
+    QCOMPARE(added.summary.imported, 6);
+    QCOMPARE(importing::questions(empty.db()).size(), 329);
+    QVERIFY(importing::questions(empty.db()).join('\n').contains("专业知识/药理学/抗菌药 ‖ 11 ‖ A．青霉素　B．氯霉素　C．四环素　D．庆大霉素 ‖ 4 ‖ 2 ‖ 2 ‖ 可致耳毒性的是"));
+}
+
+void ImportTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<int>("added");
+    QTest::addColumn<bool>("programRuns");
+    QTest::newRow("written") << QStringList{"--chapter", "自编/第一章/第一节"} << kCsvQuestions.toUtf8() << 0
+                             << "已导入 6 题；已在题库中的重复题 0 题未导入；跳过有问题的 0 题。" << 6 << false;
+    QTest::newRow("program running") << QStringList{"--chapter", "自编/第一章/第一节"} << kCsvQuestions.toUtf8() << 4
+                                     << "题库正由 Kaivora 使用" << 0 << true;
+    const QByteArray bad = kCsvQuestions.toUtf8() + ",A1型题,没有答案的题,a,b,c,d,,,,,\n";
+    QTest::newRow("problem refused") << QStringList{"--chapter", "自编/第一章/第一节"} << bad << 1 << "第 8 行：没有答案" << 0 << false;
+    QTest::newRow("problem skipped") << QStringList{"--chapter", "自编/第一章/第一节", "--skip-problems"} << bad << 0
+                                     << "跳过有问题的 1 题" << 6 << false;
+    QTest::newRow("unreadable") << QStringList{} << QByteArray("\x80\x80\xff\n") << 2 << "文件既不是 UTF-8" << 0 << false;
+}
+
+void ImportTest::commandLine()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, rows);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    QFETCH(int, added);
+    QFETCH(bool, programRuns);
+    TestFolder folder(importing::demoBankSql());
+    QCOMPARE(copyProgram(folder.path()), 0);
+    // A running program holds the lock beside its bank.
+    QLockFile running(folder.path() + "Data/med.db.lock");
+    if (programRuns)
+        QVERIFY(running.tryLock(0));
+    const QString path = folder.path() + "题.csv";
+    importing::writeBytes(path, kHeader + rows);
+    QProcess program;
+    program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    // No display at all: the import needs none.
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    program.setProcessEnvironment(env);
+    program.start(folder.path() + "kaivora", QStringList{"--import", path} + args);
+    QVERIFY(program.waitForFinished(60000));
+    const QString out = QString::fromUtf8(program.readAllStandardOutput());
+    QVERIFY2(out.contains(said), qPrintable(out));
+    QCOMPARE(program.exitCode(), status);
+    QCOMPARE(folder.scalar("select count(*) from question").toInt(), 323 + added);
+    if (added > 0) {
+        QVERIFY(out.contains("写入 6/6 题"));
+        QCOMPARE(folder.scalar("select count(*) from tree where nodename in ('自编', '第一章', '第一节')"), QString("3"));
+    }
+}
+
+KAIVORA_TEST_MAIN(ImportTest)
+#include "test_import.moc"
