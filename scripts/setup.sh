@@ -8,6 +8,8 @@ PKGS=(g++ cmake make pkg-config ccache
       postgresql unixodbc odbc-postgresql tdsodbc libqt6sql6-odbc)
 # The study record's chart; its PDF report is read back as text by the tests.
 PKGS+=(qt6-charts-dev poppler-utils)
+# The toolkit's own buttons and dialogs in Chinese; a window manager for the screenshot tours.
+PKGS+=(qt6-translations-l10n openbox)
 # The Debian package and its checks.
 PKGS+=(dpkg-dev fakeroot lintian desktop-file-utils appstream)
 # The printed wrong-question book: a CJK font the PDF engine can embed as a subset (it

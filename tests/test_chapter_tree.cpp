@@ -3,6 +3,9 @@
 #include "platform/page_view.h"
 #include "practice/chapter_tree.h"
 #include "store/view_mode.h"
+#include "app/picture_button.h"
+#include "app/program.h"
+#include "support/message_boxes.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_folder.h"
 #include "support/test_main.h"
@@ -27,6 +30,37 @@ QString markedBank()
         // Stale chapter marks, as a view leaves them.
         + "update tree set scbt='1' where id in (3, 9); update tree set ct='1' where id in (4, 9);";
 }
+
+QTreeWidgetItem* itemAt(QTreeWidget* tree, QList<int> path)
+{
+    QTreeWidgetItem* item = tree->topLevelItem(path.takeFirst());
+    for (int child : path)
+        item = item->child(child);
+    return item;
+}
+
+// A press, a moment, and the release, where a candidate clicks the node.
+void clickNode(QTreeWidget* tree, QTreeWidgetItem* item)
+{
+    const QPoint at = tree->visualItemRect(item).center();
+    QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, at);
+    QTest::qWait(20);
+    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
+}
+
+// The practice window on the marked bank as after start-up: every node open, 章一 on show.
+struct StartedWindow {
+    TestFolder folder{markedBank()};
+    ScriptedDialogs dialogs;
+    TForm10 window;
+    StartedWindow()
+    {
+        window.show();
+        QTest::qWaitForWindowExposed(&window);
+        window.FormShow();
+        window.FormActivate();
+    }
+};
 
 QStringList shape(const QVector<ChapterNode>& nodes)
 {
@@ -53,6 +87,12 @@ private slots:
     void realClickOnTheTree();
     void singleExpandFoldsTheOtherBranch();
     void closingAnotherWindowActivatesAgain();
+    void firstPageMessageComesOnce_data();
+    void firstPageMessageComesOnce();
+    void oneClickOnAChapterOfAnotherBranch_data();
+    void oneClickOnAChapterOfAnotherBranch();
+    void enterOrSpaceOpensTheChapter_data();
+    void enterOrSpaceOpensTheChapter();
 };
 
 void ChapterTreeTest::treeShapeOfEachView_data()
@@ -297,6 +337,135 @@ void ChapterTreeTest::closingAnotherWindowActivatesAgain()
     window.TreeView1Click();
     dialogs.inform("信息");
     QTRY_COMPARE(window.currentChapterId(), QStringLiteral("3"));
+}
+
+void ChapterTreeTest::firstPageMessageComesOnce_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("key");
+    QTest::newRow("favourites, Enter") << "NewImage1" << int(Qt::Key_Return);
+    QTest::newRow("favourites, Esc") << "NewImage1" << int(Qt::Key_Escape);
+    QTest::newRow("wrong questions, Enter") << "NewImage20" << int(Qt::Key_Return);
+}
+
+void ChapterTreeTest::firstPageMessageComesOnce()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, key);
+    using namespace fixture;
+    // Only chapter 章三 of the second root holds a marked question, so node 2 of the
+    // view is the section 节二, which has no chapter in it.
+    TestFolder folder(types() + node(1, "根一", 0, 1) + node(2, "节一", 1, 2) + node(3, "章一", 2, 3) + node(4, "节二", 1, 2)
+                      + node(5, "章二", 4, 3) + node(6, "根二", 0, 1) + node(7, "节三", 6, 2) + node(8, "章三", 7, 3) + group(1, 3, 3)
+                      + question(1, 1, "题一") + group(2, 5, 3) + question(2, 2, "题二") + group(3, 8, 3)
+                      + question(3, 3, "标记的题", "A", "", "1", "1"));
+    Program::Windows windows;
+    TForm10& window = *windows.form10;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.FormShow();
+    window.FormActivate();
+    QCOMPARE(window.currentChapterId(), QStringLiteral("3"));
+
+    MessageBoxCloser closer{Qt::Key(key)};
+    // A message that comes back is a fault already; the test ends the round it starts.
+    closer.onBox = [&](QMessageBox*) {
+        if (closer.seen.size() > 1)
+            window.setSkipNextActivation(true);
+    };
+    // The wrong-question bank window comes first; the candidate presses its 确定.
+    QTimer confirm;
+    QObject::connect(&confirm, &QTimer::timeout, [] {
+        if (auto* modal = QApplication::activeModalWidget())
+            if (auto* ok = modal->findChild<QPushButton*>("bsSkinButton2"))
+                ok->click();
+    });
+    confirm.start(50);
+    QTest::mouseClick(window.findChild<PictureButton*>(picture), Qt::LeftButton);
+    QTest::qWait(1500);
+    confirm.stop();
+    QCOMPARE(closer.texts(), QStringList{"本章节无试题!"});
+
+    // The window answers: a click on the marked chapter renders it.
+    QTreeWidget* tree = window.tree();
+    QTreeWidgetItem* marked = itemAt(tree, {1, 0, 0});
+    QCOMPARE(marked->text(0), QStringLiteral("章三"));
+    QSignalSpy built(&window, &TForm10::pageBuilt);
+    clickNode(tree, marked);
+    QCOMPARE(built.size(), 1);
+    QCOMPARE(window.currentChapterId(), QStringLiteral("8"));
+    QVERIFY(window.page().fragmentLog().join("").contains("标记的题"));
+    QCOMPARE(closer.seen.size(), 1);
+}
+
+void ChapterTreeTest::oneClickOnAChapterOfAnotherBranch_data()
+{
+    QTest::addColumn<QList<QList<int>>>("clicks");
+    QTest::addColumn<QString>("chapter");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QList<int>>("folded");
+    // After start-up every node is open and 章一 is on show.
+    QTest::newRow("chapter of the other root") << QList<QList<int>>{{1, 0, 0}} << "9" << "题四" << QList<int>{0};
+    QTest::newRow("back through the folded branch") << QList<QList<int>>{{1, 0, 0}, {0}, {0, 0}, {0, 0, 1}} << "4" << "题二" << QList<int>{1};
+    QTest::newRow("chapter of the other root, from the last chapter") << QList<QList<int>>{{0, 0, 2}, {1, 0, 0}} << "9" << "题四"
+                                                                        << QList<int>{0, 0};
+}
+
+void ChapterTreeTest::oneClickOnAChapterOfAnotherBranch()
+{
+    QFETCH(QList<QList<int>>, clicks);
+    QFETCH(QString, chapter);
+    QFETCH(QString, question);
+    QFETCH(QList<int>, folded);
+    StartedWindow started;
+    TForm10& window = started.window;
+    QCOMPARE(window.currentChapterId(), QStringLiteral("3"));
+    QTreeWidget* tree = window.tree();
+    for (const QList<int>& path : clicks) {
+        QTreeWidgetItem* item = itemAt(tree, path);
+        QVERIFY2(tree->visualItemRect(item).isValid(), qPrintable(item->text(0)));
+        clickNode(tree, item);
+        // The highlight is on the node clicked, and on no other.
+        QCOMPARE(tree->currentItem(), item);
+        QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem*>{item});
+    }
+    QCOMPARE(window.currentChapterId(), chapter);
+    QVERIFY(window.page().fragmentLog().join("").contains(question));
+    // Single expand stays: the branch left behind is folded.
+    QTRY_VERIFY(!itemAt(tree, folded)->isExpanded());
+    QVERIFY(started.dialogs.shown.isEmpty());
+}
+
+void ChapterTreeTest::enterOrSpaceOpensTheChapter_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("down");
+    QTest::addColumn<QString>("chapter");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("Return") << int(Qt::Key_Return) << 1 << "4" << QStringList{};
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << 2 << "5" << QStringList{};
+    QTest::newRow("Space") << int(Qt::Key_Space) << 1 << "4" << QStringList{};
+    QTest::newRow("section without chapters") << int(Qt::Key_Return) << 3 << "3" << QStringList{"本章节无试题!"};
+}
+
+void ChapterTreeTest::enterOrSpaceOpensTheChapter()
+{
+    QFETCH(int, key);
+    QFETCH(int, down);
+    QFETCH(QString, chapter);
+    QFETCH(QStringList, messages);
+    StartedWindow started;
+    TForm10& window = started.window;
+    QTreeWidget* tree = window.tree();
+    QCOMPARE(tree->currentItem()->text(0), QStringLiteral("章一"));
+    tree->setFocus();
+    for (int step = 0; step < down; ++step)
+        QTest::keyClick(tree, Qt::Key_Down);
+    QSignalSpy built(&window, &TForm10::pageBuilt);
+    QTest::keyClick(tree, Qt::Key(key));
+    QCOMPARE(built.size(), messages.isEmpty() ? 1 : 0);
+    QCOMPARE(window.currentChapterId(), chapter);
+    QCOMPARE(started.dialogs.texts(), messages);
 }
 
 KAIVORA_TEST_MAIN(ChapterTreeTest)

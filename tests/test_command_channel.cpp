@@ -7,6 +7,7 @@
 #include "practice/practice_room.h"
 #include "store/view_mode.h"
 #include "support/feedback_window.h"
+#include "support/message_boxes.h"
 #include "support/scripted_dialogs.h"
 #include "support/support_room.h"
 #include "support/page_probe.h"
@@ -97,6 +98,7 @@ private slots:
     void hostileLinksRunNothing();
     void favouriteByThePageButton();
     void removingTheLastFavouriteInItsView();
+    void enterAfterTheMessageRunsNothing();
     void reportPages_data();
     void reportPages();
     void hostilePageContentActsOnNothing();
@@ -221,6 +223,9 @@ void CommandChannelTest::favouriteByThePageButton()
         expected << message;
         QTRY_COMPARE_WITH_TIMEOUT(dialogs.texts(), expected, 30000);
         QCOMPARE(folder.scalar("select scbt from question where id=12"), expected.size() == 2 ? QString() : QStringLiteral("1"));
+        // A cleared mark is the empty text, never NULL: every mark query compares text.
+        QCOMPARE(folder.scalar("select typeof(scbt) || ':' || length(scbt) from question where id=12"),
+                 expected.size() == 2 ? QStringLiteral("text:0") : QStringLiteral("text:1"));
         // A favourite is in the daily review; taken back, it leaves the queue but keeps its row.
         QCOMPARE(folder.scalar("select group_concat(qid || ':' || queued) from fuxi"), expected.size() == 2 ? QStringLiteral("12:0") : QStringLiteral("12:1"));
     }
@@ -255,6 +260,37 @@ void CommandChannelTest::removingTheLastFavouriteInItsView()
     QCOMPARE(program.form.viewMode(), ViewMode::kFavourites);
     QCOMPARE(chapters(program.form), tree);
     QCOMPARE(program.form.page().fragmentLog(), page);
+}
+
+void CommandChannelTest::enterAfterTheMessageRunsNothing()
+{
+    TestFolder folder(bank());
+    Program_ program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.form));
+    MessageBoxCloser closer(Qt::Key_Return);
+    // The candidate clicks "收藏本题" of question 12 where it is on the page.
+    const QVariantList box = program.form.page()
+                                 .evaluate("(function(){var e=document.querySelector('input[onclick*=\"http://scbt12\\'\"]');"
+                                           "e.scrollIntoView({block:'center'});var r=e.getBoundingClientRect(),z=window.devicePixelRatio;"
+                                           "return [(r.left+r.width/2)*z,(r.top+r.height/2)*z];})()")
+                                 .toList();
+    QCOMPARE(box.size(), 2);
+    auto* view = static_cast<QWebEngineView*>(program.form.page().widget());
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(box.at(0).toInt(), box.at(1).toInt()));
+    QTRY_COMPARE_WITH_TIMEOUT(closer.texts(), QStringList{"收藏成功！"}, 30000);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(folder.scalar("select scbt from question where id=12"), QStringLiteral("1"));
+
+    // One more Enter, meant for the box that has already closed, goes where the keyboard is.
+    // The window manager gives the practice window back its activation.
+    program.form.activateWindow();
+    QTRY_VERIFY(QApplication::focusWidget());
+    QWidget* focus = QApplication::focusWidget();
+    QCOMPARE(focus, view->focusProxy());
+    QTest::keyClick(focus, Qt::Key_Return);
+    QTest::qWait(2000);
+    QCOMPARE(closer.texts(), QStringList{"收藏成功！"});
+    QCOMPARE(folder.scalar("select scbt from question where id=12"), QStringLiteral("1"));
 }
 
 void CommandChannelTest::reportPages_data()

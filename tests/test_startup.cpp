@@ -10,6 +10,9 @@
 #include "practice/wrong_bank_window.h"
 #include "selftest/selftest_room.h"
 #include "support/support_room.h"
+#include "platform/screen_fit.h"
+#include "app/picture_button.h"
+#include "support/message_boxes.h"
 #include "support/scripted_dialogs.h"
 #include "support/hostile_banks.h"
 #include "support/bank_backup.h"
@@ -28,10 +31,12 @@ class StartupTest : public QObject {
 private slots:
     void titleCountAndUpdateAddress_data();
     void titleCountAndUpdateAddress();
+    void windowIsCentredOnA1024By768Box_data();
     void windowIsCentredOnA1024By768Box();
     void exitStatus_data();
     void exitStatus();
     void roomsComeInCreationOrder();
+    void toolkitSpeaksChinese();
     void startOnBanksFromElsewhere_data();
     void startOnBanksFromElsewhere();
     void staleLeftoversGoAtStart();
@@ -69,12 +74,38 @@ void StartupTest::titleCountAndUpdateAddress()
     QVERIFY(!window.skipNextActivation());
 }
 
+void StartupTest::windowIsCentredOnA1024By768Box_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("placed");
+    // The 1007 × 551 window at the top of a 1024 × 768 box centred on the screen, kept
+    // inside the screen's available area.
+    QTest::newRow("1280 x 800") << QSize(1280, 800) << QRect(0, 0, 1280, 800) << QRect(128, 16, 1007, 551);
+    QTest::newRow("panel above") << QSize(1280, 800) << QRect(0, 40, 1280, 760) << QRect(128, 40, 1007, 551);
+    QTest::newRow("1600 x 900 at 150 %") << QSize(1067, 600) << QRect(0, 0, 1067, 600) << QRect(21, 0, 1007, 551);
+    QTest::newRow("1600 x 900 at 200 %") << QSize(800, 450) << QRect(0, 0, 800, 450) << QRect(0, 0, 800, 450);
+    QTest::newRow("800 x 600") << QSize(800, 600) << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 551);
+}
+
 void StartupTest::windowIsCentredOnA1024By768Box()
 {
+    QFETCH(QSize, screen);
+    QFETCH(QRect, area);
+    QFETCH(QRect, placed);
+    const QPoint centred(screen.width() / 2 - 512, screen.height() / 2 - 384);
+    QCOMPARE(ScreenFit::inside(QRect(centred, QSize(1007, 551)), area), placed);
+    // The offscreen screen is 800 wide: the window stays whole on it, its close picture in reach.
     TestFolder folder;
     TForm10 window;
-    const QRect screen = window.screen()->geometry();
-    QCOMPARE(window.pos(), QPoint(screen.width() / 2 - 512, screen.height() / 2 - 384));
+    const QRect screenArea = window.screen()->availableGeometry();
+    QCOMPARE(screenArea.width(), 800);
+    QVERIFY(screenArea.contains(window.geometry()));
+    QCOMPARE(window.geometry().top(), qMax(screenArea.top(), window.screen()->geometry().height() / 2 - 384));
+    QCOMPARE(window.width(), 800);
+    window.show();
+    // As at the designed size, the strip shows the close picture's first 30 pixels.
+    QVERIFY(window.findChild<QWidget*>("NewImage7")->x() + 30 < 800);
 }
 
 void StartupTest::exitStatus_data()
@@ -144,6 +175,42 @@ void StartupTest::roomsComeInCreationOrder()
     // The wrong-question bank window is the practice window's own and starts hidden.
     QCOMPARE(windows.practice->wrongBankWindow()->parentWidget(), windows.form10);
     QVERIFY(!windows.practice->wrongBankWindow()->isVisible());
+}
+
+void StartupTest::toolkitSpeaksChinese()
+{
+    using namespace fixture;
+    // Node 2 is a section without chapters: the first activation shows a plain message.
+    TestFolder folder(types() + node(1, "根", 0, 1) + node(2, "空节一", 1, 2) + node(3, "空节二", 1, 2) + node(4, "节", 1, 2) + node(5, "章", 4, 3)
+                      + "insert into kemu values ('药学', '1');");
+    MessageBoxCloser closer(Qt::Key_Escape);
+    TForm10* practice = nullptr;
+    int waits = 0;
+    // The candidate asks to leave, changes their mind, and closes the window.
+    std::function<void()> drive = [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (!practice && window->objectName() == "TForm10")
+                practice = static_cast<TForm10*>(window);
+        if (!practice || (closer.seen.isEmpty() && ++waits < 100)) {
+            QTimer::singleShot(50, drive);
+            return;
+        }
+        QTest::mouseClick(practice->findChild<PictureButton*>("NewImage7"), Qt::LeftButton);
+        QTimer::singleShot(200, [&] { practice->close(); });
+    };
+    QTimer::singleShot(0, drive);
+    QCOMPARE(Program::run(*qApp), 0);
+    QCOMPARE(closer.texts(), (QStringList{"本章节无试题!", "确定退出系统？"}));
+    const MessageBoxCloser::Seen message = closer.seen.at(0);
+    QCOMPARE(message.text, QStringLiteral("本章节无试题!"));
+    QCOMPARE(message.caption, QStringLiteral("Kaivora"));
+    QCOMPARE(message.buttons, QStringList{"确定"});
+    const MessageBoxCloser::Seen question = closer.seen.at(1);
+    QCOMPARE(question.text, QStringLiteral("确定退出系统？"));
+    QCOMPARE(question.caption, QStringLiteral("提示"));
+    QCOMPARE(question.buttons, (QStringList{"确定", "取消"}));
+    // The toolkit's file dialogs speak Chinese too.
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "&Save"), QStringLiteral("保存(&S)"));
 }
 
 namespace {

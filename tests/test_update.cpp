@@ -11,6 +11,7 @@
 #include "support/test_folder.h"
 #include "support/test_main.h"
 #include "support/update_check.h"
+#include "support/release_check.h"
 #include "store/data_folder.h"
 #include <QDir>
 #include <QTemporaryDir>
@@ -137,25 +138,33 @@ void UpdateTest::manualCheckDecides_data()
 {
     QTest::addColumn<QByteArray>("server");
     QTest::addColumn<QByteArray>("installed");
-    QTest::addColumn<bool>("due");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("standing");
     const QByteArray none = "(none)";
-    QTest::newRow("server newer") << descriptor("2009-06-01") << descriptor("2009-05-20") << true;
-    QTest::newRow("equal") << descriptor("2009-05-20") << descriptor("2009-05-20") << false;
-    QTest::newRow("server older") << descriptor("2009-05-01") << descriptor("2009-05-20") << false;
-    QTest::newRow("no tmp.ini, installed before today") << none << descriptor("2009-05-20") << true;
-    QTest::newRow("no tmp.ini, installed today") << none << descriptor(today()) << false;
-    QTest::newRow("no predate.ini, server tomorrow") << descriptor(today(1)) << none << true;
-    QTest::newRow("no predate.ini, server in the past") << descriptor("2009-06-01") << none << false;
-    QTest::newRow("server without the key") << QByteArray("[File1]\nVersion=3\n") << descriptor("2009-05-20") << true;
-    QTest::newRow("key in another section") << QByteArray("[File2]\nDate=2099-01-01\n") << descriptor(today()) << false;
-    QTest::newRow("names in other case") << QByteArray("[file1]\ndate = 2009-06-01\n") << descriptor("2009-05-20") << true;
+    const QString due = "软件需要更新", latest = "已经是最新版本", noWord = "请检查网络连接";
+    const int newer = int(ReleaseCheck::Standing::NewerOut), current = int(ReleaseCheck::Standing::Current),
+              unknown = int(ReleaseCheck::Standing::NoWordFromServer);
+    QTest::newRow("server newer") << descriptor("2009-06-01") << descriptor("2009-05-20") << due << newer;
+    QTest::newRow("equal") << descriptor("2009-05-20") << descriptor("2009-05-20") << latest << current;
+    QTest::newRow("server older") << descriptor("2009-05-01") << descriptor("2009-05-20") << latest << current;
+    // No word from the server is never an update, whatever the installed date.
+    QTest::newRow("no tmp.ini, installed before today") << none << descriptor("2009-05-20") << noWord << unknown;
+    QTest::newRow("no tmp.ini, installed today") << none << descriptor(today()) << noWord << unknown;
+    QTest::newRow("no tmp.ini, no predate.ini") << none << none << noWord << unknown;
+    QTest::newRow("no predate.ini, server tomorrow") << descriptor(today(1)) << none << due << newer;
+    QTest::newRow("no predate.ini, server in the past") << descriptor("2009-06-01") << none << latest << current;
+    QTest::newRow("server without the key") << QByteArray("[File1]\nVersion=3\n") << descriptor("2009-05-20") << noWord << unknown;
+    QTest::newRow("server with an empty date") << QByteArray("[File1]\nDate=\n") << descriptor("2009-05-20") << noWord << unknown;
+    QTest::newRow("key in another section") << QByteArray("[File2]\nDate=2099-01-01\n") << descriptor(today()) << noWord << unknown;
+    QTest::newRow("names in other case") << QByteArray("[file1]\ndate = 2009-06-01\n") << descriptor("2009-05-20") << due << newer;
 }
 
 void UpdateTest::manualCheckDecides()
 {
     QFETCH(QByteArray, server);
     QFETCH(QByteArray, installed);
-    QFETCH(bool, due);
+    QFETCH(QString, message);
+    QFETCH(int, standing);
     TestFolder folder(bank());
     if (server != "(none)")
         writeFile(folder.path() + "tmp.ini", server);
@@ -166,18 +175,20 @@ void UpdateTest::manualCheckDecides()
     FixedConnectivity online(true);
     PracticeWithSupport program;
     program.click("rjsj");
-    if (due) {
-        QCOMPARE(dialogs.texts(), QStringList{"软件需要更新"});
+    QCOMPARE(dialogs.texts(), QStringList{message});
+    if (message == "软件需要更新") {
         QCOMPARE(dialogs.shown.first().caption, QStringLiteral("信息"));
         QCOMPARE(shell.started.size(), 1);
         QCOMPARE(shell.started.first().path, folder.path() + "app_upd");
     } else {
-        QCOMPARE(dialogs.texts(), QStringList{"已经是最新版本"});
         QVERIFY(shell.started.isEmpty());
     }
     // The manual check downloads nothing.
     QCOMPARE(readFile(folder.path() + "tmp.ini"), server);
     QCOMPARE(online.probes, QList<QUrl>{QUrl("http://127.0.0.1:9/ziziviv/yx/Predate.ini")});
+    // The updater, started by hand beside the same files, reads them the same way: it
+    // never speaks of a new release without a descriptor that is newer.
+    QCOMPARE(int(ReleaseCheck::standing()), standing);
 }
 
 void UpdateTest::offlineManualCheckReadsNothing()

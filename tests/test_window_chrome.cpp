@@ -49,6 +49,8 @@ private slots:
     void minimizePicture();
     void onlyStripAndFrameDrag_data();
     void onlyStripAndFrameDrag();
+    void frameEdgesAndCornersResize_data();
+    void frameEdgesAndCornersResize();
 
 private:
     std::unique_ptr<TestFolder> folder_;
@@ -57,6 +59,8 @@ private:
 void WindowChromeTest::maximizeRestorePicturePositions()
 {
     TForm10 window;
+    // The designed size; the offscreen screen, 800 wide, holds it only in part.
+    window.resize(1007, 551);
     window.show();
     const QRect normal = window.geometry();
     const int screenWidth = window.screen()->geometry().width();
@@ -79,11 +83,18 @@ void WindowChromeTest::maximizeRestorePicturePositions()
     QCOMPARE(picture(window, "NewImage8")->x(), 940);
     QCOMPARE(picture(window, "NewImage7")->x(), 969);
     QCOMPARE(window.findChild<QLabel*>("Image3")->x(), -10);
+
+    // A narrower window keeps the pictures at its right end, the close picture in reach.
+    window.resize(807, 551);
+    QCOMPARE(picture(window, "NewImage9")->x(), 711);
+    QCOMPARE(picture(window, "NewImage8")->x(), 740);
+    QCOMPARE(picture(window, "NewImage7")->x(), 769);
 }
 
 void WindowChromeTest::doubleClickOnTitleStripToggles()
 {
     TForm10 window;
+    window.resize(1007, 551);
     window.show();
     QWidget* strip = window.findChild<QWidget*>("Panel5");
     send(strip, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, {300, 10});
@@ -314,6 +325,40 @@ void WindowChromeTest::onlyStripAndFrameDrag()
     QTest::mouseMove(target, at + QPoint(40, 20));
     QTest::mouseRelease(target, Qt::LeftButton, {}, at + QPoint(40, 20));
     QCOMPARE(window.pos() != start, moves);
+}
+
+void WindowChromeTest::frameEdgesAndCornersResize_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QRect>("after");
+    // The window at 100, 100, 1007 × 551; the mouse goes 40 right and 20 down.
+    QTest::newRow("left edge") << QPoint(1, 200) << QRect(140, 100, 967, 551);
+    QTest::newRow("right edge") << QPoint(1005, 200) << QRect(100, 100, 1047, 551);
+    QTest::newRow("top edge") << QPoint(500, 1) << QRect(100, 120, 1007, 531);
+    QTest::newRow("bottom edge") << QPoint(500, 549) << QRect(100, 100, 1007, 571);
+    QTest::newRow("bottom right corner") << QPoint(1005, 549) << QRect(100, 100, 1047, 571);
+    QTest::newRow("top left corner") << QPoint(1, 1) << QRect(140, 120, 967, 531);
+    QTest::newRow("bottom left corner, near it on the bottom edge") << QPoint(10, 549) << QRect(140, 100, 967, 571);
+    QTest::newRow("top right corner, near it on the right edge") << QPoint(1005, 10) << QRect(100, 120, 1047, 531);
+}
+
+void WindowChromeTest::frameEdgesAndCornersResize()
+{
+    QFETCH(QPoint, at);
+    QFETCH(QRect, after);
+    TForm10 window;
+    window.setGeometry(100, 100, 1007, 551);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.geometry(), QRect(100, 100, 1007, 551));
+    QTest::mouseMove(&window, at);
+    QVERIFY(window.cursor().shape() != Qt::ArrowCursor);
+    QTest::mousePress(&window, Qt::LeftButton, {}, at);
+    QTest::mouseMove(&window, at + QPoint(40, 20));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, at + QPoint(40, 20));
+    QCOMPARE(window.geometry(), after);
+    // The title pictures follow the right end.
+    QCOMPARE(picture(window, "NewImage7")->x(), 969 + after.width() - 1007);
 }
 
 KAIVORA_TEST_MAIN(WindowChromeTest)

@@ -1,13 +1,23 @@
 // Appends a generated study record to a bank that exists: add_record BANK.db EXAMS SELFTESTS
 // For trying the record window and for screenshots; never run it on a candidate's bank.
 #include "synthetic_record.h"
+#include "tool_usage.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
 #include <cstdio>
 
+namespace {
+constexpr char kUsage[] =
+    "usage: add_record BANK.db EXAMS SELFTESTS\n"
+    "Adds EXAMS generated mock exams and SELFTESTS graded chapter pages to the study\n"
+    "record of BANK.db, which must exist. Never run it on a candidate's bank.\n";
+}
+
 int main(int argc, char* argv[])
 {
+    if (const int status = ToolUsage::check(argc, argv, kUsage); status >= 0)
+        return status;
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     bool examsOk = false, testsOk = false;
@@ -17,7 +27,7 @@ int main(int argc, char* argv[])
         record.selfTests = args.at(3).toInt(&testsOk);
     }
     if (!examsOk || !testsOk || !QFile::exists(args.value(1))) {
-        std::fprintf(stderr, "usage: add_record BANK.db EXAMS SELFTESTS   (the bank must exist)\n");
+        std::fprintf(stderr, "%s", kUsage);
         return 2;
     }
     record.until = QDateTime::currentDateTime();

@@ -1,14 +1,25 @@
 // Writes the large synthetic bank: gen_bank [--questions-per-chapter N] OUT.db
 #include "store/sql_script.h"
 #include "synthetic_bank.h"
+#include "tool_usage.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
 #include <cstdio>
 
+namespace {
+constexpr char kUsage[] =
+    "usage: gen_bank [--questions-per-chapter N] OUT.db\n"
+    "Writes the synthetic bank of the benchmarks (520 chapters) to OUT.db, which must not\n"
+    "exist yet. --questions-per-chapter N sets the questions of each chapter but the first\n"
+    "(384 gives about 200,000).\n";
+}
+
 int main(int argc, char* argv[])
 {
+    if (const int status = ToolUsage::check(argc, argv, kUsage, {"--questions-per-chapter="}); status >= 0)
+        return status;
     QCoreApplication app(argc, argv);
     SyntheticBank bank;
     QCommandLineParser parser;

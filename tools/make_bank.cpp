@@ -2,20 +2,30 @@
 // An existing bank holds a candidate's marks and is left as it is, unless --replace.
 #include "store/search_index.h"
 #include "store/sql_script.h"
+#include "tool_usage.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
 #include <cstdio>
 
+namespace {
+constexpr char kUsage[] =
+    "usage: make_bank [--replace] OUT.db FILE.sql...\n"
+    "Builds a question bank from SQL sources. An existing OUT.db holds a candidate's\n"
+    "marks and is left as it is, unless --replace is given.\n";
+}
+
 int main(int argc, char* argv[])
 {
+    if (const int status = ToolUsage::check(argc, argv, kUsage, {"--replace"}); status >= 0)
+        return status;
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments();
     const bool replace = args.size() > 1 && args.at(1) == QLatin1String("--replace");
     if (replace)
         args.removeAt(1);
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: make_bank [--replace] OUT.db FILE.sql...\n");
+        std::fprintf(stderr, "%s", kUsage);
         return 2;
     }
     const QString out = args.at(1);

@@ -195,7 +195,7 @@ int main(int argc, char** argv)
 {
     PictureTool::prepareHeadless();
     QGuiApplication app(argc, argv);
-    if (const int status = PictureTool::outputFolder(argc, argv, "make_exam_artwork", "tp", gOutDir))
+    if (const int status = PictureTool::outputFolder(argc, argv, "make_exam_artwork", "tp", gOutDir); status >= 0)
         return status;
     PictureTool::ensureFont("make_exam_artwork");
 

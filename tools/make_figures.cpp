@@ -299,7 +299,7 @@ int main(int argc, char **argv)
 {
     PictureTool::prepareHeadless();
     QGuiApplication app(argc, argv);
-    if (const int status = PictureTool::outputFolder(argc, argv, "make_figures", "pic", gOutDir))
+    if (const int status = PictureTool::outputFolder(argc, argv, "make_figures", "pic", gOutDir); status >= 0)
         return status;
     PictureTool::ensureFont("make_figures");
 

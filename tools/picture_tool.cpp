@@ -1,7 +1,9 @@
 #include "picture_tool.h"
+#include "tool_usage.h"
 #include <QDir>
 #include <QFontDatabase>
 #include <cstdio>
+#include <string>
 
 namespace PictureTool {
 void prepareHeadless()
@@ -12,8 +14,12 @@ void prepareHeadless()
 
 int outputFolder(int argc, char** argv, const char* tool, const char* sub, QString& folder)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <outdir>\n", tool);
+    const std::string usage = std::string("usage: ") + tool + " OUTDIR\nDraws the program's pictures into OUTDIR/" + sub
+        + ", creating the folder.\n";
+    if (const int status = ToolUsage::check(argc, argv, usage.c_str()); status >= 0)
+        return status;
+    if (argc != 2) {
+        std::fprintf(stderr, "%s", usage.c_str());
         return 2;
     }
     folder = QString::fromLocal8Bit(argv[1]);
@@ -21,7 +27,7 @@ int outputFolder(int argc, char** argv, const char* tool, const char* sub, QStri
         std::fprintf(stderr, "%s: cannot create %s/%s\n", tool, qPrintable(folder), sub);
         return 1;
     }
-    return 0;
+    return -1;
 }
 
 void ensureFont(const char* tool)

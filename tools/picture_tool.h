@@ -10,7 +10,8 @@ inline constexpr char kFamily[] = "WenQuanYi Zen Hei";
 
 // Call before the application object exists: the tools run during headless builds.
 void prepareHeadless();
-// Creates OUTDIR/sub from the command line into folder; returns 0, or the exit status after a message.
+// Creates OUTDIR/sub from the command line into folder; returns -1 to go on, or the exit
+// status after the usage (--help) or a message.
 int outputFolder(int argc, char** argv, const char* tool, const char* sub, QString& folder);
 void ensureFont(const char* tool);
 // The CJK font at a pixel size, antialiased.

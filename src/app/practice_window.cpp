@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/page_guard.h"
 #include "platform/page_view.h"
+#include "platform/screen_fit.h"
 #include "practice/chapter_page.h"
 #include "practice/chapter_tree.h"
 #include "practice/practice_search.h"
@@ -14,8 +15,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTreeWidget>
 
@@ -46,8 +49,11 @@ TForm10::TForm10(QWidget* parent)
     , search_(std::make_unique<PracticeSearch>(*this))
 {
     buildChrome();
+    // A 1024 × 768 box centred on the screen, kept inside the screen's available area:
+    // on a small or scaled screen the title strip and its close picture stay in reach.
     const QRect screenBox = screen()->geometry();
-    move(screenBox.width() / 2 - 512, screenBox.height() / 2 - 384);
+    const QRect wanted(QPoint(screenBox.width() / 2 - 512, screenBox.height() / 2 - 384), size());
+    setGeometry(ScreenFit::inside(wanted, screen()->availableGeometry()));
     state_.skipNextActivation = false;
     state_.pageReady = false;
     readStartValues();
@@ -74,6 +80,10 @@ bool TForm10::WebBrowser1BeforeNavigate2(const QString& url)
     QMetaObject::invokeMethod(
         this,
         [this, url] {
+            // The button gives up the keyboard focus, so that an Enter meant for the
+            // message that follows does not run the command once more. A page that
+            // died has no button left to hold the focus.
+            runSilently([this] { page_->runScript(QStringLiteral("if (document.activeElement) document.activeElement.blur();")); });
             if (pageCommands_)
                 runReported([&] { pageCommands_(url); });
         },
@@ -136,8 +146,24 @@ void TForm10::fillTree(const QVector<ChapterNode>& nodes)
     }
 }
 
-void TForm10::collapseOtherBranches(QTreeWidgetItem* current, QTreeWidgetItem* previous)
+void TForm10::currentNodeChanged(QTreeWidgetItem* previous)
 {
+    // Several changes under one press fold the branch selected before the first.
+    if (!foldPending_) {
+        foldFrom_ = previous ? QPersistentModelIndex(tree_->indexFromItem(previous)) : QPersistentModelIndex();
+        foldPending_ = true;
+    }
+    if (!treeMouseDown_)
+        collapseOtherBranches();
+}
+
+void TForm10::collapseOtherBranches()
+{
+    if (!foldPending_)
+        return;
+    foldPending_ = false;
+    QTreeWidgetItem* current = tree_->currentItem();
+    QTreeWidgetItem* previous = foldFrom_.isValid() ? tree_->itemFromIndex(foldFrom_) : nullptr;
     // Single expand: the branch of the previous selection folds away.
     for (auto* at = previous; at; at = at->parent())
         if (!isAncestorOrSelf(at, current))
@@ -163,6 +189,7 @@ void TForm10::FormActivate()
         if (!*it)
             throw KaivoraError(QStringLiteral("no first page"));
         tree_->setCurrentItem(*it);
+        const QScopedValueRollback<bool> activating(activating_, true);
         TreeView1Click();
         // Only the font tools' step starts again; the page keeps its text zoom.
         state_.zoomLevel = 2;
@@ -259,7 +286,7 @@ void TForm10::renderItem(QTreeWidgetItem* item)
     const int level = depthOf(item);
     const bool hasChildren = item->childCount() > 0;
     if (!hasChildren && level == 1) {
-        Dialogs::instance().inform(QStringLiteral("本章节无试题!"));
+        showNoQuestions();
         return;
     }
     PageGuard guard(state_);
@@ -289,14 +316,41 @@ void TForm10::renderItem(QTreeWidgetItem* item)
     }
 }
 
+void TForm10::showNoQuestions()
+{
+    // Closing the message of the activation step itself must not activate again:
+    // it would render the same node and show the same message without end.
+    if (activating_)
+        Dialogs::instance().informInWindow(QStringLiteral("本章节无试题!"));
+    else
+        Dialogs::instance().inform(QStringLiteral("本章节无试题!"));
+}
+
+bool TForm10::treeKeyPressed(QKeyEvent* key)
+{
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter && key->key() != Qt::Key_Space)
+        return false;
+    // Enter or Space opens the highlighted chapter as a click does.
+    runReported([this] { TreeView1Click(); });
+    return true;
+}
+
 bool TForm10::eventFilter(QObject* watched, QEvent* event)
 {
-    if (tree_ && watched == tree_->viewport() && event->type() == QEvent::MouseButtonRelease
+    if (tree_ && watched == tree_->viewport() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        treeMouseDown_ = event->type() == QEvent::MouseButtonPress;
+        if (treeMouseDown_)
+            return false;
+        collapseOtherBranches();
         // The tree still sees the release; only this filter serves the click.
         runReported([this] { TreeView1Click(); });
         return false;
     }
+    if (tree_ && watched == tree_ && event->type() == QEvent::KeyPress && treeKeyPressed(static_cast<QKeyEvent*>(event)))
+        return true;
     if (watched == titleStrip_ && event->type() == QEvent::MouseButtonDblClick) {
         Image6Click();
         return true;

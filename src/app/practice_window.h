@@ -3,6 +3,7 @@
 #include "platform/practice_state.h"
 #include "platform/room.h"
 #include <QHash>
+#include <QPersistentModelIndex>
 #include <QRect>
 #include <QWidget>
 #include <functional>
@@ -12,6 +13,7 @@ class BankConnection;
 class PageView;
 class PictureButton;
 class PracticeSearch;
+class QKeyEvent;
 class QLabel;
 class SearchField;
 class QStatusBar;
@@ -109,6 +111,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -126,8 +129,11 @@ private:
     void readStartValues();
 
     void fillTree(const QVector<ChapterNode>& nodes);
-    void collapseOtherBranches(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    void currentNodeChanged(QTreeWidgetItem* previous);
+    void collapseOtherBranches();
+    bool treeKeyPressed(QKeyEvent* key);
     void renderItem(QTreeWidgetItem* item);
+    void showNoQuestions();
     void setViewMode(const QString& mode);
     void enterExerciseView();
     void resetAnswerTools();
@@ -169,5 +175,11 @@ private:
     int layoutMarker_ = 0;
     int pagesBuilt_ = 0;
     bool clickPending_ = false;
+    bool activating_ = false;
+    // Single expand waits while a mouse button is down on the tree: folding under a
+    // press moves the rows before the press has selected the node it hit.
+    bool treeMouseDown_ = false;
+    bool foldPending_ = false;
+    QPersistentModelIndex foldFrom_;
     bool activationQueued_ = false;
 };

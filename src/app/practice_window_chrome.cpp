@@ -192,8 +192,8 @@ void TForm10::buildChrome()
 
     auto* drag = new WindowDrag(this);
     drag->watch(titleStrip_);
-    // The bare frame around the content drags the window too, but not what the
-    // content's own widgets leave unhandled.
+    // The bare frame around the content resizes the window by its edges and corners,
+    // but not what the content's own widgets leave unhandled.
     drag->watchFrame(kFrame);
     wirePictures();
 }
@@ -288,7 +288,9 @@ QWidget* TForm10::buildTreePanel()
         "QTreeWidget::item:hover:!selected { background: rgb(208, 226, 240); }"
         "QTreeView::branch { image: none; border-image: none; }"));
     tree_->viewport()->installEventFilter(this);
-    connect(tree_, &QTreeWidget::currentItemChanged, this, &TForm10::collapseOtherBranches);
+    tree_->installEventFilter(this);
+    connect(tree_, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem*, QTreeWidgetItem* previous) { currentNodeChanged(previous); });
     // Expanding or collapsing repaints the whole tree at once.
     connect(tree_, &QTreeWidget::itemExpanded, tree_->viewport(), qOverload<>(&QWidget::repaint));
     connect(tree_, &QTreeWidget::itemCollapsed, tree_->viewport(), qOverload<>(&QWidget::repaint));
@@ -366,10 +368,19 @@ void TForm10::placeTitlePictures()
         place("NewImage19", screenWidth - 75);
         place("NewImage7", screenWidth - 47);
     } else {
-        place("NewImage9", 911);
-        place("NewImage8", 940);
-        place("NewImage7", 969);
+        // A window narrower or wider than designed keeps the pictures at its right end.
+        const int shift = width() - (kClientWidth + 2 * kFrame);
+        place("NewImage9", 911 + shift);
+        place("NewImage8", 940 + shift);
+        place("NewImage7", 969 + shift);
     }
+}
+
+void TForm10::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!pictures_.isEmpty())
+        placeTitlePictures();
 }
 
 void TForm10::paintEvent(QPaintEvent*)

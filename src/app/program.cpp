@@ -3,6 +3,8 @@
 #include "book/book_room.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/screen_fit.h"
+#include "platform/toolkit_language.h"
 #include "exam/exam_room.h"
 #include "import/import_room.h"
 #include "practice/practice_room.h"
@@ -125,6 +127,9 @@ int run(QApplication& app)
 {
     app.setApplicationName(QStringLiteral("Kaivora"));
     app.setApplicationDisplayName(QStringLiteral("Kaivora"));
+    // Without the system's translation the toolkit's buttons stay English; nothing else changes.
+    ToolkitLanguage::install(app);
+    ScreenFit::fitEveryWindow(app);
     app.setDesktopFileName(QStringLiteral("com.kaivora.Kaivora"));
     app.setWindowIcon(QIcon::fromTheme(QStringLiteral("kaivora"), QIcon(ProgramFolder::file(QStringLiteral("icons/kaivora.png")))));
     std::unique_ptr<SingleProgram> single;

@@ -41,6 +41,12 @@ int runBox(QMessageBox& box)
     return result;
 }
 
+// Wide enough that the window manager shows the caption whole beside its buttons.
+void widenForCaption(QMessageBox& box)
+{
+    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: 200px; }"));
+}
+
 // "label|pattern" pairs become entries that show the label alone and list by the
 // pattern: "All files (*.mdb.bak)|*.*" lists every file under "All files (*.mdb.bak)".
 QStringList nameFilters(const QString& filter)
@@ -131,8 +137,10 @@ void Dialogs::setInformClosedListener(QObject* owner, std::function<void()> run)
 
 void QtDialogs::showMessage(const QString& text, const QString& caption)
 {
-    QMessageBox box(QMessageBox::NoIcon, caption.isEmpty() ? QApplication::applicationDisplayName() : caption, text,
+    // A plain message carries the program's title, never an empty title bar.
+    QMessageBox box(QMessageBox::NoIcon, caption.isEmpty() ? QStringLiteral("Kaivora") : caption, text,
                     QMessageBox::Ok, owner());
+    widenForCaption(box);
     runBox(box);
 }
 
@@ -144,6 +152,7 @@ Dialogs::Answer QtDialogs::ask(const QString& text, const QString& caption, Butt
     else if (buttons == Buttons::Ok)
         set = QMessageBox::Ok;
     QMessageBox box(QMessageBox::Question, caption, text, set, owner());
+    widenForCaption(box);
     switch (runBox(box)) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;

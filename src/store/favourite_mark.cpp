@@ -11,7 +11,7 @@ bool toggle(const QSqlDatabase& db, const QString& id, const std::function<void(
     const bool favourite = sql::text(rows.first(), QStringLiteral("scbt")) != QStringLiteral("1");
     sql::Transaction transaction(db);
     sql::exec(db, QStringLiteral("update question set scbt=? where id=?"),
-              {favourite ? QStringLiteral("1") : QString(), id.toLongLong()});
+              {favourite ? QStringLiteral("1") : QStringLiteral(""), id.toLongLong()});
     // A favourite is reviewed daily; one no longer kept leaves the queue unless it is a wrong question.
     if (favourite)
         ReviewSchedule::enterFavourite(db, id.toInt());

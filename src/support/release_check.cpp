@@ -6,7 +6,7 @@
 #include <QTextStream>
 
 namespace ReleaseCheck {
-QString releaseDate(const QString& iniPath)
+QString announcedDate(const QString& iniPath)
 {
     QFile file(iniPath);
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -24,7 +24,13 @@ QString releaseDate(const QString& iniPath)
                 return line.mid(equals + 1).trimmed();
         }
     }
-    return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    return QString();
+}
+
+QString releaseDate(const QString& iniPath)
+{
+    const QString date = announcedDate(iniPath);
+    return date.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) : date;
 }
 
 QString fetchedDescriptor()
@@ -32,8 +38,23 @@ QString fetchedDescriptor()
     return DataFolder::file(QStringLiteral("tmp.ini"));
 }
 
+QString serverDate()
+{
+    return announcedDate(fetchedDescriptor());
+}
+
+Standing standing()
+{
+    // Without the server's word there is no update: today would stand in for it and
+    // announce one to every installation older than today.
+    const QString server = serverDate();
+    if (server.isEmpty())
+        return Standing::NoWordFromServer;
+    return server > releaseDate(ProgramFolder::file(QStringLiteral("predate.ini"))) ? Standing::NewerOut : Standing::Current;
+}
+
 bool updateDue()
 {
-    return releaseDate(fetchedDescriptor()) > releaseDate(ProgramFolder::file(QStringLiteral("predate.ini")));
+    return standing() == Standing::NewerOut;
 }
 }

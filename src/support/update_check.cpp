@@ -86,7 +86,8 @@ bool UpdateCheck::decide()
 
 void UpdateCheck::rjsjClick()
 {
-    if (!Connectivity::instance().online(QUrl(host_.updateAddress()))) {
+    // No descriptor from the server means it has never been reached.
+    if (!Connectivity::instance().online(QUrl(host_.updateAddress())) || ReleaseCheck::serverDate().isEmpty()) {
         Dialogs::instance().inform(QStringLiteral("请检查网络连接"));
         return;
     }

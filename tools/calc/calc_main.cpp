@@ -1,7 +1,7 @@
-// calc: the calculator that the exam window starts beside the exam.
 // calc [--beside X,Y,W,H --link NAME]: started by an exam, it opens beside the exam's page
 // area (screen coordinates), stays above the exam, comes to the front when the exam asks
 // again ("front" on the local link NAME) and ends with the exam, when the link closes.
+#include "../tool_usage.h"
 #include "calc_window.h"
 #include <QApplication>
 #include <QCommandLineParser>
@@ -18,9 +18,22 @@ QRect areaFrom(const QString& text)
 }
 }
 
+namespace {
+constexpr char kUsage[] =
+    "usage: calc [--beside X,Y,W,H --link NAME]\n"
+    "The calculator of Kaivora's mock exam: digits, + - * /, Enter for the result, Esc to\n"
+    "clear. An exam starts it beside its page area (screen coordinates) and ends it by\n"
+    "closing the local link NAME.\n";
+}
+
 int main(int argc, char** argv)
 {
+    if (ToolUsage::asksForHelp(argc, argv))
+        return ToolUsage::check(argc, argv, kUsage);
     QApplication app(argc, argv);
+    // The toolkit has taken its own options; anything else is not the calculator's.
+    if (const int status = ToolUsage::check(argc, argv, kUsage, {"--beside=", "--link="}); status >= 0)
+        return status;
     app.setApplicationName(QStringLiteral("calc"));
     app.setApplicationDisplayName(QStringLiteral("计算器"));
     QCommandLineParser options;
