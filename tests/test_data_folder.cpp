@@ -202,7 +202,10 @@ void DataFolderTest::installedProgramStartsOnTheUsersOwnBank()
 
     const QString used = installed ? userBank : folder.bankPath();
     // The temporary folders lie outside the home folder, so the path is shown whole.
-    QCOMPARE(shown, "题库：" + QDir::toNativeSeparators(used));
+    // A path longer than the panel loses its middle, never its ends.
+    const QString whole = "题库：" + QDir::toNativeSeparators(used);
+    const QStringList ends = shown.split(QChar(0x2026));
+    QVERIFY2(ends.size() <= 2 && whole.startsWith(ends.first()) && whole.endsWith(ends.last()) && shown.startsWith("题库：") && shown.endsWith(".db"), qPrintable(shown));
     QCOMPARE(tip, QDir::toNativeSeparators(used));
     QCOMPARE(QFile::exists(userBank), installed);
     if (installed) {

@@ -19,6 +19,7 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
+#include "app/elided_label.h"
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -335,15 +336,16 @@ void TForm10::buildStatusBar()
     countPanel_->setObjectName(QStringLiteral("StatusPanel0"));
     countPanel_->setFixedWidth(255);
     countPanel_->setAlignment(Qt::AlignCenter);
-    infoPanel_ = new QLabel(QStringLiteral("Kaivora 考试宝典　·　客服：support@kaivora.com　·　© 2026 Kaivora"));
+    infoPanel_ = new QLabel(QStringLiteral("客服：support@kaivora.com　·　© 2026 Kaivora"));
     infoPanel_->setObjectName(QStringLiteral("StatusPanel1"));
     infoPanel_->setAlignment(Qt::AlignCenter);
-    infoPanel_->setMinimumWidth(100);
+    // The maker's line stays whole; the bank's place takes what is left.
+    infoPanel_->setMinimumWidth(infoPanel_->sizeHint().width());
     // Where the candidate's marks are kept, so that they can find and back up the file.
     const QString bank = BankConnection::bankPath();
     const QString home = QDir::homePath() + QLatin1Char('/');
     const QString shown = bank.startsWith(home) ? QStringLiteral("~/") + bank.mid(home.size()) : bank;
-    auto* bankPanel = new QLabel(QStringLiteral("题库：") + QDir::toNativeSeparators(shown));
+    auto* bankPanel = new ElidedLabel(QStringLiteral("题库：") + QDir::toNativeSeparators(shown));
     bankPanel->setObjectName(QStringLiteral("StatusBankPanel"));
     bankPanel->setToolTip(QDir::toNativeSeparators(bank));
     bankPanel->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -351,8 +353,8 @@ void TForm10::buildStatusBar()
     datePanel_->setObjectName(QStringLiteral("StatusPanel2"));
     datePanel_->setMinimumWidth(50);
     statusBar_->addWidget(countPanel_);
-    statusBar_->addWidget(infoPanel_, 1);
-    statusBar_->addWidget(bankPanel);
+    statusBar_->addWidget(infoPanel_);
+    statusBar_->addWidget(bankPanel, 1);
     statusBar_->addWidget(datePanel_);
 }
 
