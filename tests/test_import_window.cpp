@@ -5,6 +5,7 @@
 #include "platform/page_view.h"
 #include "import/import_room.h"
 #include "import/import_window.h"
+#include "support/modal_window.h"
 #include "support/import_helpers.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_folder.h"
@@ -56,19 +57,10 @@ void clickImport(ImportWindow& window)
     QVERIFY(ended.wait(60000));
 }
 
-// Works on the import window once the page bar's picture has opened it.
+// Works on the import window once its picture has opened it.
 void onImportWindow(const std::function<void(ImportWindow&)>& work)
 {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, work] {
-        auto* window = qobject_cast<ImportWindow*>(QApplication::activeModalWidget());
-        if (!window)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        work(*window);
-    });
-    timer->start(10);
+    onModalWindow<ImportWindow>(work);
 }
 }
 
