@@ -27,9 +27,7 @@ QSqlRecord questionRow(const QSqlDatabase& db, const QString& id)
     const auto rows = sql::select(db, QStringLiteral("select * from question where id=") + id);
     return rows.isEmpty() ? QSqlRecord() : rows.first();
 }
-}
 
-namespace {
 // Sets the label of question id's favourite button; the buttons share one element id and
 // differ in their command link only.
 QString buttonLabelScript(const QString& id, bool favourite)
@@ -93,18 +91,15 @@ void CommandChannel::serve(const QString& url)
 bool CommandChannel::ToggleFavourite(const QString& id)
 {
     const QSqlDatabase db = host_.bank().reopen();
-    const QSqlRecord question = questionRow(db, sql::checkedId(id));
-    if (question.isEmpty())
-        return false;
-    const bool wasFavourite = sql::text(question, QStringLiteral("scbt")) == QStringLiteral("1");
     try {
         // The message tells what is stored, so it follows the write.
         return FavouriteMark::toggle(db, id, [](bool favourite) {
             Dialogs::instance().inform(favourite ? QStringLiteral("收藏成功！") : QStringLiteral("取消收藏！"));
         });
     } catch (const KaivoraError& e) {
-        // The page script has already switched the button's label; it goes back.
-        host_.page().runScript(buttonLabelScript(id, wasFavourite));
+        // The page script has already switched the button's label; it goes back to what is stored.
+        const bool stored = sql::text(questionRow(db, sql::checkedId(id)), QStringLiteral("scbt")) == QStringLiteral("1");
+        host_.page().runScript(buttonLabelScript(id, stored));
         Dialogs::instance().inform(QStringLiteral("收藏未能保存：") + whyNotWritten(BankConnection::bankPath(), e.text()));
         return false;
     }
