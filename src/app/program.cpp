@@ -25,7 +25,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
-#include <QStandardPaths>
 #include <unistd.h>
 
 namespace Program {
@@ -86,11 +85,6 @@ void announceReady()
         ready.write("ready\n");
 }
 
-void useDataFolder()
-{
-    DataFolder::resolve(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-}
-
 int claimBank(SingleProgram& single)
 {
     switch (single.claimOrHandOver()) {
@@ -104,8 +98,7 @@ int claimBank(SingleProgram& single)
         break;
     }
     // The first start of a user copies the shipped bank into their own data folder.
-    if (DataFolder::perUser())
-        DataFolder::provideBank(ProgramFolder::file(QStringLiteral("Data/med.db")), BankConnection::bankPath());
+    DataFolder::provideShippedBank(BankConnection::bankPath());
     return -1;
 }
 
@@ -134,7 +127,7 @@ int run(QApplication& app)
     app.setWindowIcon(QIcon::fromTheme(QStringLiteral("kaivora"), QIcon(ProgramFolder::file(QStringLiteral("icons/kaivora.png")))));
     std::unique_ptr<SingleProgram> single;
     try {
-        useDataFolder();
+        DataFolder::resolveForThisUser();
         single = std::make_unique<SingleProgram>(BankConnection::bankPath());
         if (const int status = claimBank(*single); status >= 0)
             return status;

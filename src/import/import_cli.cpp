@@ -2,14 +2,13 @@
 #include "import/bank_writer.h"
 #include "import/import_plan.h"
 #include "import/import_source.h"
+#include "platform/single_program.h"
 #include "store/bank_connection.h"
 #include "store/data_folder.h"
-#include "store/program_folder.h"
 #include "store/error.h"
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <cstdio>
 
 namespace ImportCli {
@@ -90,12 +89,11 @@ int run(int argc, char* argv[])
         return Usage;
     }
     try {
-        DataFolder::resolve(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-        if (DataFolder::perUser())
-            DataFolder::provideBank(ProgramFolder::file(QStringLiteral("Data/med.db")), BankConnection::bankPath());
+        DataFolder::resolveForThisUser();
+        DataFolder::provideShippedBank(BankConnection::bankPath());
         // The bank is written by one program at a time: never beside a running Kaivora.
-        QLockFile lock(BankConnection::bankPath() + QStringLiteral(".lock"));
-        lock.setStaleLockTime(0);
+        QLockFile lock(SingleProgram::lockFile(BankConnection::bankPath()));
+        lock.setStaleLockTime(SingleProgram::kStaleLockTime);
         if (!lock.tryLock(0)) {
             say(QStringLiteral("题库正由 Kaivora 使用，未写入任何试题。请先关闭 Kaivora 再导入：%1").arg(BankConnection::bankPath()));
             return Busy;

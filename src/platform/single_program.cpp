@@ -19,10 +19,14 @@ constexpr int kRetryMs = 100;
 SingleProgram::SingleProgram(const QString& bankPath, QObject* parent)
     : QObject(parent)
     , bankPath_(QFileInfo(bankPath).absoluteFilePath())
-    , lock_(bankPath_ + QStringLiteral(".lock"))
+    , lock_(lockFile(bankPath_))
 {
-    // Only a dead holder makes the lock stale, never its age: a program may run for days.
-    lock_.setStaleLockTime(0);
+    lock_.setStaleLockTime(kStaleLockTime);
+}
+
+QString SingleProgram::lockFile(const QString& bankPath)
+{
+    return QFileInfo(bankPath).absoluteFilePath() + QStringLiteral(".lock");
 }
 
 SingleProgram::~SingleProgram() = default;

@@ -23,6 +23,11 @@ public:
     // Claims the bank, or asks the program that holds it to come to the front.
     Outcome claimOrHandOver();
 
+    // The lock beside the bank that the program holds while it runs. Only a dead holder
+    // makes it stale, never its age: a program may run for days.
+    static QString lockFile(const QString& bankPath);
+    static constexpr int kStaleLockTime = 0;
+
     // The socket's name: the same for every start on one bank by one user.
     static QString serverName(const QString& bankPath);
 

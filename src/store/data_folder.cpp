@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -77,6 +78,17 @@ void resolve(const QString& userFolder)
     if (!QDir().mkpath(folder + QStringLiteral("Data")))
         throw KaivoraError(QStringLiteral("无法创建数据文件夹：%1Data").arg(folder));
     use(folder == ProgramFolder::path() ? QString() : folder);
+}
+
+void resolveForThisUser()
+{
+    resolve(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+void provideShippedBank(const QString& bank)
+{
+    if (perUser())
+        provideBank(ProgramFolder::file(QStringLiteral("Data/med.db")), bank);
 }
 
 void provideBank(const QString& shipped, const QString& bank)

@@ -29,6 +29,11 @@ QString backupFolder();
 // Chooses between the program folder and userFolder, creates the chosen Data folder
 // and uses it. Throws KaivoraError when that folder cannot be made.
 void resolve(const QString& userFolder);
+// resolve() with this user's own data folder of the program (the application's name set).
+void resolveForThisUser();
+// Where the data lives apart from the program, the program folder's shipped bank is
+// copied to bank at the first start (provideBank).
+void provideShippedBank(const QString& bank);
 // Copies the shipped bank to bank where bank does not exist yet, whole or not at all.
 // An existing bank is never replaced. Throws KaivoraError when the copy fails.
 void provideBank(const QString& shipped, const QString& bank);
