@@ -1,6 +1,7 @@
 #include "import/bank_writer.h"
 #include "store/error.h"
 #include "store/program_folder.h"
+#include "store/row_insert.h"
 #include "store/search_index.h"
 #include "store/sql.h"
 #include <QCryptographicHash>
@@ -9,10 +10,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <sqlite3.h>
 
 using QuestionTypes::Kind;
 
@@ -32,50 +31,6 @@ int nextId(const QSqlDatabase& db, const char* table)
 {
     return sql::select(db, QStringLiteral("select coalesce(max(id), 0) + 1 from ") + QLatin1String(table)).first().value(0).toInt();
 }
-
-// Rows inserted through SQLite's own prepared statement on the connection's handle: an
-// import writes tens of thousands, and binding through the toolkit costs more than the insert.
-class RowInsert {
-public:
-    RowInsert(const QSqlDatabase& db, const char* statement)
-    {
-        const QVariant handle = db.driver()->handle();
-        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-            throw KaivoraError(QStringLiteral("题库连接不是 SQLite。"));
-        db_ = *static_cast<sqlite3* const*>(handle.constData());
-        check(sqlite3_prepare_v2(db_, statement, -1, &statement_, nullptr));
-    }
-    ~RowInsert() { sqlite3_finalize(statement_); }
-    RowInsert(const RowInsert&) = delete;
-    RowInsert& operator=(const RowInsert&) = delete;
-
-    template <typename... Values>
-    void run(const Values&... values)
-    {
-        int column = 0;
-        (bind(++column, values), ...);
-        const int done = sqlite3_step(statement_);
-        sqlite3_reset(statement_);
-        if (done != SQLITE_DONE)
-            check(done);
-    }
-
-private:
-    void bind(int column, int value) { check(sqlite3_bind_int(statement_, column, value)); }
-    // A null text is stored as '', as every text column of the bank holds.
-    void bind(int column, const QString& value)
-    {
-        check(sqlite3_bind_text16(statement_, column, value.isNull() ? u"" : reinterpret_cast<const char16_t*>(value.utf16()), int(value.size() * sizeof(char16_t)), SQLITE_TRANSIENT));
-    }
-    void check(int code) const
-    {
-        if (code != SQLITE_OK && code != SQLITE_DONE)
-            throw KaivoraError(QString::fromUtf8(sqlite3_errmsg(db_)));
-    }
-
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* statement_ = nullptr;
-};
 
 // A page cache that holds a whole import while it is written: a transaction whose pages
 // spill out of the cache costs several times as much. The connection's own size comes back after.

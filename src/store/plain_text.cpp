@@ -44,17 +44,16 @@ int entity(const QString& html, int at, QString& decoded)
     }
     return semicolon - at + 1;
 }
-}
-
-namespace PlainText {
-Mapped mapped(const QString& html)
+// Walks the HTML once; the places of the characters are kept only when asked for,
+// since the search index reads tens of thousands of texts and needs none.
+PlainText::Mapped convert(const QString& html, bool withPlaces)
 {
-    Mapped out;
+    PlainText::Mapped out;
     out.text.reserve(html.size());
     bool blankPending = false;
     int blankStart = -1;
     int blankEnd = -1;
-    auto put = [&](const QString& chars, int start, int end) {
+    auto put = [&](QStringView chars, int start, int end) {
         for (const QChar c : chars) {
             if (c.isSpace()) {
                 // Only a single blank of the HTML itself can be marked as it stands.
@@ -65,13 +64,17 @@ Mapped mapped(const QString& html)
             }
             if (blankPending && !out.text.isEmpty()) {
                 out.text += QLatin1Char(' ');
-                out.start.append(blankStart);
-                out.end.append(blankEnd);
+                if (withPlaces) {
+                    out.start.append(blankStart);
+                    out.end.append(blankEnd);
+                }
             }
             blankPending = false;
             out.text += c;
-            out.start.append(start);
-            out.end.append(end);
+            if (withPlaces) {
+                out.start.append(start);
+                out.end.append(end);
+            }
         }
     };
     for (int i = 0; i < html.size();) {
@@ -96,14 +99,21 @@ Mapped mapped(const QString& html)
         }
         // Both halves of a surrogate pair come from the same place.
         const int width = c.isHighSurrogate() && i + 1 < html.size() ? 2 : 1;
-        put(html.mid(i, width), i, i + width);
+        put(QStringView(html).mid(i, width), i, i + width);
         i += width;
     }
     return out;
 }
+}
+
+namespace PlainText {
+Mapped mapped(const QString& html)
+{
+    return convert(html, true);
+}
 
 QString of(const QString& html)
 {
-    return mapped(html).text;
+    return convert(html, false).text;
 }
 }

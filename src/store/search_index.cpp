@@ -1,6 +1,7 @@
 #include "store/search_index.h"
 #include "store/error.h"
 #include "store/plain_text.h"
+#include "store/row_insert.h"
 #include "store/sql.h"
 #include <QHash>
 #include <QMutex>
@@ -10,6 +11,7 @@
 #include <QUuid>
 #include <QVariant>
 #include <algorithm>
+#include <vector>
 
 namespace {
 // Raised when the index's layout changes, so that older indexes are rebuilt.
@@ -81,6 +83,16 @@ void trust(const QSqlDatabase& db, const QString& token)
     trusted().insert(db.databaseName(), token);
 }
 
+// The engine keeps this much new index text in memory before it writes it out: an
+// import or a build step then writes a few large pieces of index instead of many small
+// ones that have to be merged.
+void allowLargeSteps(const QSqlDatabase& db, const QString& suffix)
+{
+    constexpr int kPendingBytes = 16 * 1024 * 1024;
+    for (const QString& table : {QStringLiteral("search_text"), QStringLiteral("search_chars")})
+        sql::exec(db, QStringLiteral("insert into %1%2(%1%2, rank) values('hashsize', %3)").arg(table, suffix).arg(kPendingBytes));
+}
+
 void createTables(const QSqlDatabase& db, const QString& suffix)
 {
     // The texts are only matched, never read back: the page shows the bank's own. No
@@ -97,6 +109,7 @@ void createTables(const QSqlDatabase& db, const QString& suffix)
                       .arg(suffix));
     sql::exec(db, QStringLiteral("create index search_rows_qid%1 on search_rows%1(qid)").arg(suffix));
     sql::exec(db, QStringLiteral("create table search_info%1 (key text primary key, value text not null)").arg(suffix));
+    allowLargeSteps(db, suffix);
 }
 
 void dropTables(const QSqlDatabase& db, const QString& suffix)
@@ -114,55 +127,76 @@ QString optionsText(const QString& joined)
     return parts.join(QLatin1Char('\n'));
 }
 
-void insert(QSqlQuery& query, const QVariantList& values)
+// Writes "u" and the character's code in lower-case hex at out; returns the end.
+char* writeToken(char* out, char32_t c)
 {
-    for (int i = 0; i < values.size(); ++i)
-        query.bindValue(i, values.at(i));
-    if (!query.exec())
-        throw KaivoraError(query.lastError().text());
+    static constexpr char kHex[] = "0123456789abcdef";
+    char digits[8];
+    int n = 0;
+    do {
+        digits[n++] = kHex[c & 0xf];
+        c >>= 4;
+    } while (c != 0);
+    *out++ = 'u';
+    while (n > 0)
+        *out++ = digits[--n];
+    return out;
 }
 
 // The tokens of search_chars for one question: every character and every pair of
 // neighbours within a field, each once; blanks never start or end a search text.
-QString charTokens(const QStringList& fields)
+QByteArray charTokens(const QStringList& fields)
 {
-    QSet<quint64> seen;
-    QString tokens;
-    const auto add = [&](char32_t first, char32_t second) {
-        if (QChar::isSpace(first) || QChar::isSpace(second))
-            return;
-        const quint64 key = quint64(first) << 32 | second;
-        if (seen.contains(key))
-            return;
-        seen.insert(key);
-        if (!tokens.isEmpty())
-            tokens += QLatin1Char(' ');
-        tokens += SearchIndex::charToken(first);
-        if (second != 0)
-            tokens += SearchIndex::charToken(second);
-    };
+    std::vector<quint64> keys;
     for (const QString& field : fields) {
-        const QList<uint> chars = field.toCaseFolded().toUcs4();
-        for (int i = 0; i < chars.size(); ++i) {
-            add(chars.at(i), 0);
-            if (i + 1 < chars.size())
-                add(chars.at(i), chars.at(i + 1));
+        keys.reserve(keys.size() + 2 * size_t(field.size()));
+        char32_t previous = 0;
+        for (auto it = field.cbegin(), end = field.cend(); it != end; ++it) {
+            char32_t c = it->unicode();
+            if (QChar::isHighSurrogate(c) && it + 1 != end && (it + 1)->isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(*it, *(it + 1));
+                ++it;
+            }
+            if (QChar::isSpace(c)) {
+                previous = 0;
+                continue;
+            }
+            c = QChar::toCaseFolded(c);
+            keys.push_back(quint64(c) << 32);
+            if (previous != 0)
+                keys.push_back(quint64(previous) << 32 | c);
+            previous = c;
         }
     }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    // Two tokens of "u" and eight hex digits and a blank at most per key.
+    QByteArray tokens(qsizetype(keys.size()) * 19, Qt::Uninitialized);
+    char* out = tokens.data();
+    for (const quint64 key : keys) {
+        if (out != tokens.data())
+            *out++ = ' ';
+        out = writeToken(out, char32_t(key >> 32));
+        if (const auto second = char32_t(key & 0xffffffffu); second != 0)
+            out = writeToken(out, second);
+    }
+    tokens.truncate(out - tokens.data());
     return tokens;
+}
+
+QByteArray statement(const char* text, const QString& suffix)
+{
+    return QString::fromLatin1(text).arg(suffix).toUtf8();
 }
 
 // Writes questions into the index tables of the given suffix, one row each.
 class RowWriter {
 public:
     RowWriter(const QSqlDatabase& db, const QString& suffix)
-        : text_(db)
-        , order_(db)
-        , chars_(db)
+        : text_(db, statement("insert into search_text%1 (rowid, body) values (?,?)", suffix))
+        , order_(db, statement("insert into search_rows%1 (rank, qid, groupid, code, typeid, treeid) values (?,?,?,?,?,?)", suffix))
+        , chars_(db, statement("insert into search_chars%1 (rowid, body) values (?,?)", suffix))
     {
-        text_.prepare(QStringLiteral("insert into search_text%1 (rowid, body) values (?,?)").arg(suffix));
-        order_.prepare(QStringLiteral("insert into search_rows%1 (rank, qid, groupid, code, typeid, treeid) values (?,?,?,?,?,?)").arg(suffix));
-        chars_.prepare(QStringLiteral("insert into search_chars%1 (rowid, body) values (?,?)").arg(suffix));
     }
 
     // The rows of the questions the condition picks, in page order, from the given rank on.
@@ -183,18 +217,18 @@ public:
             const QString group = code == kCaseCode || code == kMatchingCode ? PlainText::of(rows.value(5).toString()) : QString();
             const QStringList fields = {PlainText::of(rows.value(3).toString()), optionsText(rows.value(6).toString()),
                                         PlainText::of(rows.value(4).toString()), group};
-            insert(text_, {rank, fields.join(QLatin1Char('\n'))});
-            insert(order_, {rank, rows.value(0), rows.value(1), code, rows.value(7), rows.value(8)});
-            insert(chars_, {rank, charTokens(fields)});
+            text_.run(rank, fields.join(QLatin1Char('\n')));
+            order_.run(rank, rows.value(0).toInt(), rows.value(1).toInt(), code, rows.value(7).toInt(), rows.value(8).toInt());
+            chars_.run(rank, charTokens(fields));
             ++rank;
         }
         return rank;
     }
 
 private:
-    QSqlQuery text_;
-    QSqlQuery order_;
-    QSqlQuery chars_;
+    RowInsert text_;
+    RowInsert order_;
+    RowInsert chars_;
 };
 
 QString newToken()
@@ -327,16 +361,17 @@ void addQuestions(const QSqlDatabase& db, const QList<int>& questionIds)
         return;
     sql::exec(db, QStringLiteral("create temp table if not exists search_new (id integer primary key)"));
     sql::exec(db, QStringLiteral("delete from temp.search_new"));
-    QSqlQuery add(db);
-    add.prepare(QStringLiteral("insert or ignore into temp.search_new (id) values (?)"));
-    for (const int id : questionIds)
-        insert(add, {id});
-    add.finish();
+    {
+        RowInsert add(db, "insert or ignore into temp.search_new (id) values (?)");
+        for (const int id : questionIds)
+            add.run(id);
+    }
     // A question the index holds already stays as it is.
     sql::exec(db, QStringLiteral("delete from temp.search_new where id in (select qid from search_rows)"));
     const bool wasCurrent = info(db, QStringLiteral("version")) == kVersion
         && info(db, QStringLiteral("fingerprint")) == fingerprint(db, true);
     const int rank = sql::select(db, QStringLiteral("select coalesce(max(rank), 0) + 1 from search_rows")).first().value(0).toInt();
+    allowLargeSteps(db, QString());
     RowWriter(db, QString()).write(db, QStringLiteral("q.id in (select id from temp.search_new)"), rank);
     if (wasCurrent) {
         sql::exec(db, QStringLiteral("update search_info set value=? where key='fingerprint'"), {fingerprint(db)});
