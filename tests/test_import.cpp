@@ -2,8 +2,12 @@
 #include "import/bank_export.h"
 #include "import/question_sheet.h"
 #include "import/text_layout.h"
+#include "platform/page_view.h"
+#include "practice/chapter_page.h"
 #include "store/error.h"
+#include "store/data_folder.h"
 #include "store/search_index.h"
+#include "store/view_mode.h"
 #include "store/sql.h"
 #include "support/import_helpers.h"
 #include "support/test_folder.h"
@@ -88,6 +92,7 @@ private slots:
     void duplicatesMarksAndIds();
     void templateImportsCleanly();
     void demoBankRoundTrip();
+    void picturesOfAnInstalledProgram();
     void commandLine_data();
     void commandLine();
 };
@@ -410,6 +415,35 @@ void ImportTest::demoBankRoundTrip()
     QCOMPARE(added.summary.imported, 6);
     QCOMPARE(importing::questions(empty.db()).size(), 329);
     QVERIFY(importing::questions(empty.db()).join('\n').contains("专业知识/药理学/抗菌药 ‖ 11 ‖ A．青霉素　B．氯霉素　C．四环素　D．庆大霉素 ‖ 4 ‖ 2 ‖ 2 ‖ 可致耳毒性的是"));
+}
+
+// An installed program keeps each user's data apart from its own folder, which the
+// user cannot write: imported pictures go with the data, and the pages show them.
+void ImportTest::picturesOfAnInstalledProgram()
+{
+    TestFolder folder(importing::demoBankSql());
+    QTemporaryDir data;
+    DataFolder::use(data.path());
+    QDir().mkpath(folder.path() + "题图");
+    QVERIFY(QFile::copy(KAIVORA_PROGRAM_DIR "/pic/dose_response.png", folder.path() + "题图/心电图.png"));
+    const QString path = folder.path() + "带图.csv";
+    importing::writeBytes(path, kHeader + QByteArray("新单元/新章/新节,A1型题,图中所示心律为,窦性心律,房颤,室颤,房扑,B,,,,题图/心电图.png\n"));
+
+    const auto result = importing::run(folder.db(), path);
+    QCOMPARE(result.summary.imported, 1);
+    QCOMPARE(folder.scalar("select picurl from question where content='图中所示心律为'"), QString("pic/心电图.png"));
+    QVERIFY(QFile::exists(data.filePath("pic/心电图.png")));
+    QVERIFY(!QFile::exists(folder.path() + "pic/心电图.png"));
+
+    // The chapter page shows the picture from the data folder, and a shipped one as before.
+    QWidget host;
+    PageView page(&host);
+    host.resize(800, 600);
+    host.show();
+    const int chapter = folder.scalar("select id from tree where nodename='新节'").toInt();
+    ChapterPage(folder.db(), page, ViewMode::kExercise).render(chapter);
+    QTRY_COMPARE(page.evaluate("Array.from(document.images).filter(i => i.naturalWidth > 0).length").toInt(), 1);
+    QVERIFY(page.evaluate("document.images[0].src").toString().startsWith(QUrl::fromLocalFile(data.path()).toString()));
 }
 
 void ImportTest::commandLine_data()

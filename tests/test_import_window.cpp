@@ -104,6 +104,8 @@ void ImportWindowTest::pageBarImportShowsTheNewChapter()
     QVERIFY(imported);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(folder_->scalar("select count(*) from question"), QString("326"));
+    // The status bar counts them at once.
+    QCOMPARE(child<QLabel>(window, "StatusPanel0")->text(), QString("试题量：326"));
     // The tree has the new root, and the page shows the first chapter written to.
     QVERIFY(!window.tree()->findItems("自编", Qt::MatchExactly).isEmpty());
     QCOMPARE(window.tree()->currentItem()->text(0), QString("第一节"));

@@ -113,8 +113,19 @@ void TForm10::readStartValues()
         subjectCode_ = values.subjectCode;
         updateAddress_ = StartupValues::updateAddress(AppConfig::load().updateHost, subjectCode_);
     }
+    showQuestionCount(values);
+}
+
+void TForm10::showQuestionCount(const StartupValues& values)
+{
     if (values.haveCount)
         countPanel_->setText(QStringLiteral("试题量：") + values.questionCount);
+}
+
+void TForm10::questionsChanged()
+{
+    showQuestionCount(readStartupValues(bank_->open()));
+    bank_->close();
 }
 
 void TForm10::FormShow()

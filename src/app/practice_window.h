@@ -23,6 +23,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 struct ChapterNode;
 struct Collection;
+struct StartupValues;
 namespace PageTools { struct FontStep; }
 
 // The practice window: the program's main window with its own frame and title
@@ -82,6 +83,7 @@ public:
     void setPictureBadge(const QString& name, const QString& text) override;
     void setPageStrip(QWidget* strip) override;
     void openChapter(int chapterId) override;
+    void questionsChanged() override;
     QString updateAddress() override { return updateAddress_; }
     void setPageCommandHandler(std::function<void(const QString& url)> handler) override;
 
@@ -121,6 +123,7 @@ private:
     QWidget* buildTreePanel();
     QWidget* buildPageArea();
     void buildStatusBar();
+    void showQuestionCount(const StartupValues& values);
     void addPictures(QWidget* parent, int bar);
     void wirePictures();
     void serve(const char* handler, std::function<void()> run);

@@ -1,4 +1,5 @@
 #include "book/question_book.h"
+#include "store/picture_folder.h"
 #include "store/sql.h"
 #include <QHash>
 #include <QSqlRecord>
@@ -51,7 +52,7 @@ QString answerLine(const QSqlRecord& q)
 QString picture(const QSqlRecord& q)
 {
     const QString file = sql::text(q, QStringLiteral("picurl")).trimmed();
-    return file.isEmpty() ? QString() : QStringLiteral("<div class=\"pic\"><img src=\"./%1\"></div>").arg(file.toHtmlEscaped());
+    return file.isEmpty() ? QString() : QStringLiteral("<div class=\"pic\"><img src=\"%1\"></div>").arg(PictureFolder::pageSource(file).toHtmlEscaped());
 }
 
 // Lays the questions out in order and keeps the answers that go to the end.

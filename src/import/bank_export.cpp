@@ -1,7 +1,7 @@
 #include "import/bank_export.h"
 #include "import/import_plan.h"
 #include "import/question_types.h"
-#include "store/program_folder.h"
+#include "store/picture_folder.h"
 #include "store/sql.h"
 #include <QDir>
 #include <QFile>
@@ -111,7 +111,7 @@ void copyPictures(const QList<QuestionSheet::Row>& rows, const QString& path)
     for (const QuestionSheet::Row& row : rows) {
         if (row.picture.isEmpty())
             continue;
-        const QString source = ProgramFolder::file(row.picture);
+        const QString source = PictureFolder::fileOf(row.picture);
         const QString target = folder.absoluteFilePath(row.picture);
         if (QFileInfo(source).absoluteFilePath() == QFileInfo(target).absoluteFilePath() || QFile::exists(target))
             continue;

@@ -1,6 +1,6 @@
 #include "import/bank_writer.h"
 #include "store/error.h"
-#include "store/program_folder.h"
+#include "store/picture_folder.h"
 #include "store/row_insert.h"
 #include "store/search_index.h"
 #include "store/sql.h"
@@ -61,7 +61,7 @@ bool sameFile(const QString& a, const QString& b)
     return QCryptographicHash::hash(fa.readAll(), QCryptographicHash::Sha256) == QCryptographicHash::hash(fb.readAll(), QCryptographicHash::Sha256);
 }
 
-// Copies the pictures into pic/ of the program folder; removes its copies unless kept.
+// Copies the pictures into the data folder's pic/; removes its copies unless kept.
 class PictureCopies {
 public:
     ~PictureCopies()
@@ -76,10 +76,12 @@ public:
         if (const auto it = placed_.constFind(source); it != placed_.constEnd())
             return *it;
         const QFileInfo info(source);
-        QDir().mkpath(ProgramFolder::file(QStringLiteral("pic")));
+        const QDir folder(PictureFolder::importFolder());
+        if (!folder.mkpath(QStringLiteral(".")))
+            throw KaivoraError(QStringLiteral("无法建立图片文件夹 %1。").arg(QDir::toNativeSeparators(folder.path())));
         QString name = info.fileName();
         for (int n = 2;; ++n) {
-            const QString target = ProgramFolder::file(QStringLiteral("pic/") + name);
+            const QString target = folder.filePath(name);
             if (QFileInfo(target).absoluteFilePath() == info.absoluteFilePath() || (QFile::exists(target) && sameFile(source, target)))
                 break;
             if (!QFile::exists(target)) {

@@ -1,4 +1,5 @@
 #include "import/import_plan.h"
+#include "store/picture_folder.h"
 #include "store/program_folder.h"
 #include <QDir>
 #include <QFileInfo>
@@ -271,7 +272,7 @@ private:
     QString pictureFile(const QString& name) const
     {
         for (const QString& candidate : {folder_.absoluteFilePath(name), ProgramFolder::file(name),
-                                         ProgramFolder::file(QStringLiteral("pic/") + QFileInfo(name).fileName())}) {
+                                         PictureFolder::fileOf(QStringLiteral("pic/") + QFileInfo(name).fileName())}) {
             const QFileInfo info(candidate);
             if (info.isFile() && info.isReadable())
                 return info.absoluteFilePath();

@@ -20,6 +20,7 @@ void ImportRoom::NewImage23Click()
     // The tree and the page behind the window show the new questions at once.
     QObject::connect(&window, &ImportWindow::imported, &window, [this](const ImportSummary& summary) {
         try {
+            host_.questionsChanged();
             host_.runView(ViewMode::kAdvanced);
             if (summary.firstChapter > 0)
                 host_.openChapter(summary.firstChapter);

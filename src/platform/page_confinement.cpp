@@ -1,4 +1,5 @@
 #include "platform/page_confinement.h"
+#include "store/picture_folder.h"
 #include "store/program_folder.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -13,10 +14,16 @@ namespace {
 // page that waits for a later moment gets nothing.
 constexpr int kGestureMs = 5000;
 
+bool isPicture(const QString& suffix)
+{
+    static const QStringList kinds = {"jpg", "jpeg", "png", "gif", "bmp", "svg", "webp", "ico"};
+    return kinds.contains(suffix.toLower());
+}
+
 bool showable(const QString& suffix)
 {
-    static const QStringList kinds = {"html", "htm", "css", "js", "jpg", "jpeg", "png", "gif", "bmp", "svg", "webp", "ico"};
-    return kinds.contains(suffix.toLower());
+    static const QStringList pages = {"html", "htm", "css", "js"};
+    return isPicture(suffix) || pages.contains(suffix.toLower());
 }
 }
 
@@ -27,9 +34,15 @@ bool LocalFilesOnly::allowed(const QUrl& url)
     if (!url.isLocalFile())
         return false;
     const QFileInfo file(url.toLocalFile());
-    const QString folder = QFileInfo(ProgramFolder::path()).canonicalFilePath();
     const QString path = file.canonicalFilePath();
-    return !folder.isEmpty() && path.startsWith(folder + QLatin1Char('/')) && showable(file.suffix());
+    // The program's own files, and the pictures a candidate imported into the data folder.
+    const auto inside = [&](const QString& folder) {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        return !canonical.isEmpty() && path.startsWith(canonical + QLatin1Char('/'));
+    };
+    if (!showable(file.suffix()))
+        return false;
+    return inside(ProgramFolder::path()) || (isPicture(file.suffix()) && inside(PictureFolder::importFolder()));
 }
 
 void LocalFilesOnly::interceptRequest(QWebEngineUrlRequestInfo& info)

@@ -35,6 +35,8 @@ public:
     // Selects the chapter with this tree id and renders its whole page; a collection
     // view gives way to the exercise view first. Throws when the tree has no such chapter.
     virtual void openChapter(int chapterId) = 0;
+    // The bank's questions changed (an import): the status bar's count follows.
+    virtual void questionsChanged() = 0;
     // The release descriptor's address on the update server, built at start-up.
     virtual QString updateAddress() = 0;
     // Serves the command links the page navigates to: called from the event loop

@@ -1,4 +1,5 @@
 #include "practice/page_fragments.h"
+#include "store/picture_folder.h"
 #include "store/sql.h"
 
 namespace fragments {
@@ -19,7 +20,7 @@ bool hasPicture(const QString& picurl)
 
 QString picture(const QString& picurl)
 {
-    return QStringLiteral("&nbsp<br>") + QStringLiteral("<p> 如图所示：<img src=\"./") + picurl + QStringLiteral("\"> </p> ");
+    return QStringLiteral("&nbsp<br>") + QStringLiteral("<p> 如图所示：<img src=\"") + PictureFolder::pageSource(picurl) + QStringLiteral("\"> </p> ");
 }
 
 QString questionSpan(const QString& qid, const QString& number, const QString& content)
