@@ -2,18 +2,23 @@
 // multiple choice, cases and matching groups, 50 chapters), measured in one run against
 // liborcus's own read of the same file into its spreadsheet document:
 // (a) the whole import: read, check, write and search index, into a fresh demo bank;
-// (b) the preview on screen: the import window's table of every row and its counts.
+// (b) the preview on screen: the import window's table of every row and its counts;
+// (c) for comparison, what SQLite alone takes to store what the import stores, all of it
+//     prepared in memory beforehand: the floor under (a) that no import code can lower.
 #include "bench_support.h"
 #include "import/bank_writer.h"
 #include "import/import_plan.h"
 #include "import/import_source.h"
 #include "import/import_window.h"
 #include "import/question_sheet.h"
+#include "store/row_insert.h"
 #include "store/search_index.h"
+#include "store/sql.h"
 #include "support/import_helpers.h"
 #include "support/test_folder.h"
 #include "support/test_main.h"
 #include <QSignalSpy>
+#include <QSet>
 #include <QTableView>
 #include <cstdio>
 #include <orcus/orcus_xlsx.hpp>
@@ -71,6 +76,89 @@ double orcusRead(const QString& path)
         reader.read_file(path.toStdString());
     });
 }
+
+// One question as the bank and its index hold it, ready to be inserted.
+struct Stored {
+    int group;
+    bool newGroup;
+    QString stem, answer, explain, body;
+    QStringList options;
+    QByteArray tokens;
+};
+
+// The search_chars tokens of a text: each character and each pair of neighbours, once.
+QByteArray tokensOf(const QStringList& fields)
+{
+    QSet<QString> seen;
+    QStringList tokens;
+    for (const QString& field : fields) {
+        const QList<uint> chars = field.toCaseFolded().toUcs4();
+        for (int i = 0; i < chars.size(); ++i) {
+            if (QChar::isSpace(chars.at(i)))
+                continue;
+            for (const QString& token : {SearchIndex::charToken(chars.at(i)),
+                                         i + 1 < chars.size() && !QChar::isSpace(chars.at(i + 1))
+                                             ? SearchIndex::charToken(chars.at(i)) + SearchIndex::charToken(chars.at(i + 1))
+                                             : QString()})
+                if (!token.isEmpty() && !seen.contains(token)) {
+                    seen.insert(token);
+                    tokens << token;
+                }
+        }
+    }
+    return tokens.join(QLatin1Char(' ')).toLatin1();
+}
+
+QList<Stored> prepare(const QList<QuestionSheet::Row>& rows)
+{
+    QList<Stored> stored;
+    QString lastGroup;
+    int group = 0;
+    for (const QuestionSheet::Row& row : rows) {
+        const QString key = row.group.isEmpty() ? row.chapter + row.type : row.group;
+        const bool fresh = key != lastGroup;
+        group += fresh ? 1 : 0;
+        lastGroup = key;
+        const QStringList fields = {row.stem, row.options.join(QLatin1Char('\n')), row.explain, row.groupText};
+        stored.append({group, fresh, row.stem, row.answer, row.explain, fields.join(QLatin1Char('\n')), row.options, tokensOf(fields)});
+    }
+    return stored;
+}
+
+double storeFloor(const QList<Stored>& questions, const QString& demo)
+{
+    TestFolder folder(demo);
+    QSqlDatabase db = folder.db();
+    SearchIndex::build(db);
+    sql::exec(db, QStringLiteral("PRAGMA cache_size=-131072"));
+    const int firstGroup = folder.scalar("select max(id) from readtext").toInt();
+    const int firstQuestion = folder.scalar("select max(id) from question").toInt();
+    const int firstOption = folder.scalar("select max(id) from opinion").toInt();
+    const int firstRank = folder.scalar("select max(rank) from search_rows").toInt();
+    return timed([&] {
+        sql::Transaction transaction(db);
+        RowInsert group(db, "insert into readtext (id, treeid, qtypeid, content, itemnum, opnum) values (?,?,?,?,?,?)");
+        RowInsert question(db, "insert into question (id, readtextid, content, answer, explain, picurl, itemnum, scbt, ct, ct1, lx) "
+                               "values (?,?,?,?,?,?,?,'','','','')");
+        RowInsert option(db, "insert into opinion (id, questionid, code, content) values (?,?,?,?)");
+        RowInsert text(db, "insert into search_text (rowid, body) values (?,?)");
+        RowInsert chars(db, "insert into search_chars (rowid, body) values (?,?)");
+        RowInsert order(db, "insert into search_rows (rank, qid, groupid, code, typeid, treeid) values (?,?,?,?,?,?)");
+        int id = firstQuestion, optionId = firstOption, rank = firstRank;
+        for (const Stored& q : questions) {
+            const int groupId = firstGroup + q.group;
+            if (q.newGroup)
+                group.run(groupId, 3, 3, QString(), 0, 5);
+            question.run(++id, groupId, q.stem, q.answer, q.explain, QString(), 0);
+            for (int i = 0; i < q.options.size(); ++i)
+                option.run(++optionId, id, QString(QChar(u'A' + i)), q.options.at(i));
+            text.run(++rank, q.body);
+            chars.run(rank, q.tokens);
+            order.run(rank, id, groupId, 1, 3, 3);
+        }
+        transaction.commit();
+    });
+}
 }
 
 class BenchImport : public QObject {
@@ -83,12 +171,15 @@ void BenchImport::run()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("两万题.xlsx");
-    QuestionSheet::write(path, rows());
+    const QList<QuestionSheet::Row> sheet = rows();
+    QuestionSheet::write(path, sheet);
+    const QList<Stored> stored = prepare(sheet);
     const QString demo = importing::demoBankSql();
-    QList<double> parse, whole, unindexed, preview, reading, checking, writing;
+    QList<double> parse, whole, unindexed, preview, reading, checking, writing, floor;
     int imported = 0;
     for (int run = 0; run < kRuns; ++run) {
         parse << orcusRead(path);
+        floor << storeFloor(stored, demo);
         // Into a bank whose search index exists, as after a candidate's first search; and,
         // for comparison, into one without it, where the import leaves the index to the next search.
         for (const bool indexed : {true, false}) {
@@ -129,6 +220,7 @@ void BenchImport::run()
     std::printf("orcus_read_ms=%.1f import_ms=%.1f (read %.1f, check %.1f, write and index %.1f) preview_ms=%.1f\n", p, w, median(reading),
                 median(checking), median(writing), v);
     std::printf("import_without_index_ms=%.1f ratio_import_without_index_vs_parse=%.2f\n", median(unindexed), median(unindexed) / p);
+    std::printf("sqlite_store_alone_ms=%.1f ratio_sqlite_store_alone_vs_parse=%.2f\n", median(floor), median(floor) / p);
     std::printf("ratio_import_vs_parse=%.2f ratio_preview_vs_parse=%.2f\n", w / p, v / p);
 }
 
