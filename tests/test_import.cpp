@@ -82,6 +82,8 @@ private slots:
     void eachFormatImports();
     void questionDocumentLayout_data();
     void questionDocumentLayout();
+    void answerKeyAtTheEnd_data();
+    void answerKeyAtTheEnd();
     void problemsNamedByRow_data();
     void problemsNamedByRow();
     void badInputIsNamed_data();
@@ -177,6 +179,44 @@ void ImportTest::questionDocumentLayout()
     QCOMPARE(result.source.encoding, gb ? "GB18030" : "UTF-8");
     // The source line of each question, for the preview's problem list.
     QCOMPARE(result.source.questions.first().line, 3);
+}
+
+void ImportTest::answerKeyAtTheEnd_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<int>("problems");
+    const QString single = "一、A1型题\n1. 题甲\nA. 甲 B. 乙 C. 丙\n2. 题乙\nA. 甲 B. 乙 C. 丙\n3. 题丙\nA. 甲 B. 乙 C. 丙\n";
+    const QString multiple = "二、X型题\n1. 多甲\nA. 甲 B. 乙 C. 丙\n2. 多乙\nA. 甲 B. 乙 C. 丙\n";
+    const QString matching = "三、B1型题\n（1～2题共用备选答案）\nA. 甲\nB. 乙\nC. 丙\n1. 配甲\n2. 配乙\n";
+    QTest::newRow("one key at the end, numbers from 1 in each section")
+        << single + multiple + matching + "参考答案\nA1型题\n1-3 CAB\nX型题\n1.AC 2、BC\nB1型题\n1．B 2：A\n"
+        << "题甲=C 题乙=A 题丙=B 多甲=AC 多乙=BC 配甲=B 配乙=A" << 0;
+    QTest::newRow("a key after each section")
+        << single + "【参考答案】\n1.B 2.B 3.C\n" + multiple + "答案：1.AB；2.ABC\n"
+        << "题甲=B 题乙=B 题丙=C 多甲=AB 多乙=ABC" << 0;
+    QTest::newRow("an answer under the question stands")
+        << "一、A1型题\n1. 题甲\nA. 甲 B. 乙\n答案：A\n2. 题乙\nA. 甲 B. 乙\n参考答案与解析\n1.B 2.B\n"
+        << "题甲=A 题乙=B" << 0;
+    QTest::newRow("a range with too few letters answers nothing")
+        << single + "参考答案\n1-3 CA\n" << "" << 3;
+}
+
+void ImportTest::answerKeyAtTheEnd()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, answers);
+    QFETCH(int, problems);
+    TestFolder folder;
+    const QString path = folder.path() + "答案在后.txt";
+    importing::writeBytes(path, text.toUtf8());
+    ImportTarget target;
+    target.path = "自编/自编/答案在后";
+    const auto result = importing::run(folder.db(), path, target);
+    QCOMPARE(result.plan.problemCount(), problems);
+    QCOMPARE(folder.scalar("select coalesce(group_concat(content || '=' || answer, ' '), '') from (select content, answer from question "
+                           "order by id)"),
+             answers);
 }
 
 void ImportTest::problemsNamedByRow_data()

@@ -15,6 +15,11 @@ const QRegularExpression kAnswer(QStringLiteral("^[【\\[]?(?:正确答案|参�
 const QRegularExpression kExplain(QStringLiteral("^[【\\[]?(?:答案解析|试题解析|解析)[】\\]]?\\s*[:：]?\\s*(.*)$"));
 const QRegularExpression kPicture(QStringLiteral("^[【\\[]?图片[】\\]]?\\s*[:：]\\s*(.+)$"));
 const QRegularExpression kChapter(QStringLiteral("^[【\\[]?章节[】\\]]?\\s*[:：]\\s*(.+)$"));
+// "参考答案", "【答案与解析】": the answers of the questions above follow as a key.
+const QRegularExpression kKeyHeading(QStringLiteral("^[【\\[]?(?:正确答案|参考答案|答案)(?:与解析|及解析|和解析)?[】\\]]?\\s*[:：]?$"));
+// One entry of an answer key: "12.A", "13、BD", "1-5 ABCDE", "6～8：CAB".
+const QRegularExpression kKeyEntry(QStringLiteral("(\\d+)(?:\\s*[-－—~～]\\s*(\\d+))?\\s*[.．、:：]?\\s*([A-Za-z]+)"));
+const QRegularExpression kKeySeparators(QStringLiteral("^[\\s,，;；。　]*$"));
 // "（1～3题共用题干）", "(4-6题共用备选答案)": starts the next case or option list.
 const QRegularExpression kGroupMark(QStringLiteral("^[(（][^)）]*共用[^)）]*[)）]$"));
 
@@ -57,15 +62,37 @@ QList<Option> optionsIn(const QString& line)
     return options;
 }
 
+struct KeyEntry {
+    int first;
+    int last;
+    QString letters;
+};
+
+// The entries of a line that is an answer key and nothing else; empty otherwise.
+QList<KeyEntry> keyEntries(const QString& line)
+{
+    QList<KeyEntry> entries;
+    qsizetype at = 0;
+    for (auto it = kKeyEntry.globalMatch(line); it.hasNext();) {
+        const auto m = it.next();
+        if (!kKeySeparators.match(line.mid(at, m.capturedStart() - at)).hasMatch())
+            return {};
+        const int first = m.captured(1).toInt();
+        entries << KeyEntry{first, m.captured(2).isEmpty() ? first : m.captured(2).toInt(), m.captured(3).toUpper()};
+        at = m.capturedEnd();
+    }
+    return kKeySeparators.match(line.mid(at)).hasMatch() ? entries : QList<KeyEntry>();
+}
+
 class Parser {
 public:
     Parser(const QString& path, const QuestionTypes::Catalog& types) : types_(types) { file_.path = path; }
 
     SourceFile run(const QString& text)
     {
-        const QStringList lines = text.split(QLatin1Char('\n'));
-        for (int i = 0; i < lines.size(); ++i)
-            line(i + 1, lines.at(i).trimmed());
+        lines_ = text.split(QLatin1Char('\n'));
+        for (int i = 0; i < lines_.size(); ++i)
+            line(i + 1, lines_.at(i).trimmed());
         close();
         return file_;
     }
@@ -77,10 +104,13 @@ private:
 
     void line(int number, const QString& text)
     {
-        if (text.isEmpty())
+        if (text.isEmpty() || keyLine(number, text))
             return;
         QRegularExpressionMatch m;
-        if ((m = kChapter.match(text)).hasMatch()) {
+        if (kKeyHeading.match(text).hasMatch()) {
+            close();
+            inKey_ = true;
+        } else if ((m = kChapter.match(text)).hasMatch()) {
             close();
             chapter_ = m.captured(1).trimmed();
         } else if (heading(text)) {
@@ -97,8 +127,14 @@ private:
             open_ = true;
             current_ = SourceQuestion();
             current_.line = number;
+            number_ = m.captured(1).toInt();
             current_.stem = m.captured(2);
             field_ = Field::Stem;
+        } else if ((m = kAnswer.match(text)).hasMatch() && !keyEntries(m.captured(1)).isEmpty()) {
+            // "答案：1.A 2.C …": a key on the heading's own line.
+            close();
+            inKey_ = true;
+            keyLine(number, m.captured(1));
         } else if ((m = kAnswer.match(text)).hasMatch() && open_) {
             current_.answer = m.captured(1).trimmed();
             field_ = Field::None;
@@ -111,6 +147,56 @@ private:
             field_ = Field::Option;
         } else {
             freeText(text);
+        }
+    }
+
+    // Inside an answer key: takes its lines, and a type heading followed by more of
+    // them. Any other line ends the key; the next key is for the questions after it.
+    bool keyLine(int number, const QString& text)
+    {
+        if (!inKey_)
+            return false;
+        if (const QList<KeyEntry> entries = keyEntries(text); !entries.isEmpty()) {
+            for (const KeyEntry& entry : entries)
+                answer(entry);
+            return true;
+        }
+        if (heading(text) && !keyEntries(nextLine(number)).isEmpty())
+            return true;
+        inKey_ = false;
+        keyFrom_ = int(file_.questions.size());
+        return false;
+    }
+
+    QString nextLine(int number) const
+    {
+        for (int i = number; i < lines_.size(); ++i)
+            if (const QString text = lines_.at(i).trimmed(); !text.isEmpty())
+                return text;
+        return QString();
+    }
+
+    // Gives each number of the entry's range its letter (or the one entry its letters) to
+    // the first question since the last key with that number and no key answer yet:
+    // sections that number their questions from 1 again are answered in turn. A range
+    // whose letters do not match its length answers nothing; its questions are then
+    // shown as having no answer.
+    void answer(const KeyEntry& entry)
+    {
+        const int count = entry.last - entry.first + 1;
+        if (count < 1 || (count > 1 && entry.letters.size() != count))
+            return;
+        for (int n = entry.first; n <= entry.last; ++n) {
+            const QString letters = count == 1 ? entry.letters : QString(entry.letters.at(n - entry.first));
+            for (int i = keyFrom_; i < file_.questions.size(); ++i) {
+                if (numbers_.at(i) != n || keyed_.at(i))
+                    continue;
+                keyed_[i] = true;
+                // An answer written under the question itself stands.
+                if (file_.questions[i].answer.isEmpty())
+                    file_.questions[i].answer = letters;
+                break;
+            }
         }
     }
 
@@ -209,10 +295,19 @@ private:
         if (kind() == Kind::Matching)
             current_.options = sharedOptions_;
         file_.questions << current_;
+        numbers_ << number_;
+        keyed_ << false;
     }
 
     const QuestionTypes::Catalog& types_;
+    QStringList lines_;
     SourceFile file_;
+    // The number written before each question read, and whether a key has answered it.
+    QList<int> numbers_;
+    QList<bool> keyed_;
+    int number_ = 0;
+    bool inKey_ = false;
+    int keyFrom_ = 0;
     SourceQuestion current_;
     bool open_ = false;
     Field field_ = Field::None;
