@@ -125,7 +125,9 @@ QList<Stored> prepare(const QList<QuestionSheet::Row>& rows)
     return stored;
 }
 
-double storeFloor(const QList<Stored>& questions, const QString& demo)
+// With characters false, without the single characters and pairs of the index: the bank's
+// rows and the trigram index alone.
+double storeFloor(const QList<Stored>& questions, const QString& demo, bool characters)
 {
     TestFolder folder(demo);
     QSqlDatabase db = folder.db();
@@ -153,7 +155,8 @@ double storeFloor(const QList<Stored>& questions, const QString& demo)
             for (int i = 0; i < q.options.size(); ++i)
                 option.run(++optionId, id, QString(QChar(u'A' + i)), q.options.at(i));
             text.run(++rank, q.body);
-            chars.run(rank, q.tokens);
+            if (characters)
+                chars.run(rank, q.tokens);
             order.run(rank, id, groupId, 1, 3, 3);
         }
         transaction.commit();
@@ -175,11 +178,12 @@ void BenchImport::run()
     QuestionSheet::write(path, sheet);
     const QList<Stored> stored = prepare(sheet);
     const QString demo = importing::demoBankSql();
-    QList<double> parse, whole, unindexed, preview, reading, checking, writing, floor;
+    QList<double> parse, whole, unindexed, preview, reading, checking, writing, floor, trigramFloor;
     int imported = 0;
     for (int run = 0; run < kRuns; ++run) {
         parse << orcusRead(path);
-        floor << storeFloor(stored, demo);
+        floor << storeFloor(stored, demo, true);
+        trigramFloor << storeFloor(stored, demo, false);
         // Into a bank whose search index exists, as after a candidate's first search; and,
         // for comparison, into one without it, where the import leaves the index to the next search.
         for (const bool indexed : {true, false}) {
@@ -220,7 +224,8 @@ void BenchImport::run()
     std::printf("orcus_read_ms=%.1f import_ms=%.1f (read %.1f, check %.1f, write and index %.1f) preview_ms=%.1f\n", p, w, median(reading),
                 median(checking), median(writing), v);
     std::printf("import_without_index_ms=%.1f ratio_import_without_index_vs_parse=%.2f\n", median(unindexed), median(unindexed) / p);
-    std::printf("sqlite_store_alone_ms=%.1f ratio_sqlite_store_alone_vs_parse=%.2f\n", median(floor), median(floor) / p);
+    std::printf("sqlite_store_alone_ms=%.1f ratio_sqlite_store_alone_vs_parse=%.2f (without the character index: %.1f ms, %.2f)\n",
+                median(floor), median(floor) / p, median(trigramFloor), median(trigramFloor) / p);
     std::printf("ratio_import_vs_parse=%.2f ratio_preview_vs_parse=%.2f\n", w / p, v / p);
 }
 
