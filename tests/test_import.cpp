@@ -92,6 +92,7 @@ private slots:
     void failureLeavesTheBankAsItWas_data();
     void failureLeavesTheBankAsItWas();
     void duplicatesMarksAndIds();
+    void intoABankWithAnEarlierIndex();
     void templateImportsCleanly();
     void demoBankRoundTrip();
     void picturesOfAnInstalledProgram();
@@ -414,6 +415,26 @@ void ImportTest::duplicatesMarksAndIds()
     QCOMPARE(folder.scalar("select group_concat(id) from (select id from question where scbt='1' and ct='1' and ct1='1' order by id)"), QString("1,26"));
     QCOMPARE(folder.scalar("select count(*) from search_rows"), folder.scalar("select count(*) from question"));
     QCOMPARE(folder.scalar("select kemugeshu from geshu"), folder.scalar("select count(*) from question"));
+}
+
+// A bank whose search index an earlier release built: the import writes, and the next
+// search builds the index anew with the new question in it.
+void ImportTest::intoABankWithAnEarlierIndex()
+{
+    TestFolder folder(importing::demoBankSql());
+    for (const char* statement : {"create virtual table search_text using fts5(stem, options, explain, grouptext, content='', tokenize='trigram')",
+                                  "create virtual table search_chars using fts5(body, content='', tokenize='ascii')",
+                                  "create table search_rows (rank integer primary key, qid integer not null, groupid integer not null, code integer not null)",
+                                  "create table search_info (key text primary key, value text not null)",
+                                  "insert into search_info values ('version', '1')"})
+        folder.exec(statement);
+    const QString path = folder.path() + "一题.csv";
+    importing::writeBytes(path, kHeader + QByteArray("自编/自编/自编,A1型题,旧索引里的新题,甲,乙,丙,丁,C,,,,\n"));
+    QCOMPARE(importing::run(folder.db(), path).summary.imported, 1);
+    QVERIFY(!SearchIndex::isTrusted(folder.db()));
+    QVERIFY(SearchIndex::ensureCurrent(folder.db()));
+    QCOMPARE(folder.scalar("select count(*) from search_rows"), folder.scalar("select count(*) from question"));
+    QCOMPARE(folder.scalar("select count(*) from search_text where search_text match '\"旧索引里\"'"), QString("1"));
 }
 
 void ImportTest::templateImportsCleanly()

@@ -10,6 +10,7 @@
 #include "practice/wrong_bank_window.h"
 #include "selftest/selftest_room.h"
 #include "support/support_room.h"
+#include "platform/dialogs.h"
 #include "platform/screen_fit.h"
 #include "app/picture_button.h"
 #include "support/message_boxes.h"
@@ -37,6 +38,8 @@ private slots:
     void exitStatus();
     void roomsComeInCreationOrder();
     void toolkitSpeaksChinese();
+    void messagesShowWhole_data();
+    void messagesShowWhole();
     void startOnBanksFromElsewhere_data();
     void startOnBanksFromElsewhere();
     void staleLeftoversGoAtStart();
@@ -211,6 +214,35 @@ void StartupTest::toolkitSpeaksChinese()
     QCOMPARE(question.buttons, (QStringList{"确定", "取消"}));
     // The toolkit's file dialogs speak Chinese too.
     QCOMPARE(QCoreApplication::translate("QFileDialog", "&Save"), QStringLiteral("保存(&S)"));
+}
+
+void StartupTest::messagesShowWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short") << QStringLiteral("收藏成功！");
+    QTest::newRow("one long line") << QStringLiteral("导入失败，题库没有改变：table search_text has no column named body");
+    QTest::newRow("a paragraph") << QStringLiteral("试题已导入，但页面未能刷新：").repeated(12);
+}
+
+// A message box is wide enough for its caption and tall enough for every line of its text.
+void StartupTest::messagesShowWhole()
+{
+    QFETCH(QString, text);
+    MessageBoxCloser closer;
+    bool looked = false;
+    closer.onBox = [&](QMessageBox* box) {
+        const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        QVERIFY(label);
+        // A wrapping label needs its height for its width; one that does not, its whole line.
+        const QSize needed = label->wordWrap() ? QSize(0, label->heightForWidth(label->width())) : label->sizeHint();
+        QVERIFY2(label->width() >= needed.width() && label->height() >= needed.height(),
+                 qPrintable(QString("%1x%2, needs %3x%4").arg(label->width()).arg(label->height()).arg(needed.width()).arg(needed.height())));
+        QVERIFY(box->width() >= 240);
+        looked = true;
+    };
+    Dialogs::instance().informInWindow(text);
+    QVERIFY(looked);
+    QCOMPARE(closer.texts(), QStringList{text});
 }
 
 namespace {

@@ -2,7 +2,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QStandardPaths>
 
 namespace {
@@ -41,10 +43,14 @@ int runBox(QMessageBox& box)
     return result;
 }
 
-// Wide enough that the window manager shows the caption whole beside its buttons.
+// Wide enough that the window manager shows the caption whole beside its buttons. A
+// strut under the text, not a minimum width on the text's label: the box lays a long
+// text out by that label's own width, and a fixed minimum cut it to one clipped line.
 void widenForCaption(QMessageBox& box)
 {
-    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: 200px; }"));
+    constexpr int kMinWidth = 240;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(kMinWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 // "label|pattern" pairs become entries that show the label alone and list by the

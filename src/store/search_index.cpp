@@ -357,7 +357,8 @@ bool isTrusted(const QSqlDatabase& db)
 
 void addQuestions(const QSqlDatabase& db, const QList<int>& questionIds)
 {
-    if (questionIds.isEmpty() || !hasIndex(db))
+    // An index of an earlier layout has other columns; it is built anew at the next search.
+    if (questionIds.isEmpty() || !hasIndex(db) || info(db, QStringLiteral("version")) != kVersion)
         return;
     sql::exec(db, QStringLiteral("create temp table if not exists search_new (id integer primary key)"));
     sql::exec(db, QStringLiteral("delete from temp.search_new"));
@@ -368,8 +369,7 @@ void addQuestions(const QSqlDatabase& db, const QList<int>& questionIds)
     }
     // A question the index holds already stays as it is.
     sql::exec(db, QStringLiteral("delete from temp.search_new where id in (select qid from search_rows)"));
-    const bool wasCurrent = info(db, QStringLiteral("version")) == kVersion
-        && info(db, QStringLiteral("fingerprint")) == fingerprint(db, true);
+    const bool wasCurrent = info(db, QStringLiteral("fingerprint")) == fingerprint(db, true);
     const int rank = sql::select(db, QStringLiteral("select coalesce(max(rank), 0) + 1 from search_rows")).first().value(0).toInt();
     allowLargeSteps(db, QString());
     RowWriter(db, QString()).write(db, QStringLiteral("q.id in (select id from temp.search_new)"), rank);

@@ -32,7 +32,8 @@ bool isTrusted(const QSqlDatabase& db);
 // added since are numbered after all others.
 bool ranksInPageOrder(const QSqlDatabase& db);
 // Indexes questions just inserted into the bank, inside the caller's open transaction;
-// nothing without an index. An index that was current stays current; one that was
+// nothing without an index or with one of an earlier layout, which the next search
+// builds anew. An index that was current stays current; one that was
 // behind the bank before these questions is built again at the next search.
 void addQuestions(const QSqlDatabase& db, const QList<int>& questionIds);
 // How many questions the index holds; 0 without an index.
