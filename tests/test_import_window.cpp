@@ -123,6 +123,7 @@ void ImportWindowTest::problemsSkippedOnlyWhenAgreed()
     window.show();
     choose(window, dialogs, path);
     auto* table = child<QTableView>(window, "PreviewTable");
+    QCOMPARE(child<QLabel>(window, "FileLabel")->text(), QString("有问题.csv（UTF-8 编码）：读出 3 题"));
     QCOMPARE(table->model()->rowCount(), 3);
     QCOMPARE(table->model()->index(1, 0).data().toInt(), 3);
     QCOMPARE(table->model()->index(1, 5).data().toString(), QString("没有答案"));

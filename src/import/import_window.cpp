@@ -234,7 +234,7 @@ void ImportWindow::readEnded(const QString& error, bool cancelled)
         return;
     }
     const QString encoding = source_->encoding.isEmpty() ? QString() : QStringLiteral("（%1 编码）").arg(source_->encoding);
-    fileLabel_->setText(QStringLiteral("%1%2：%3 行").arg(QFileInfo(source_->path).fileName(), encoding).arg(source_->questions.size()));
+    fileLabel_->setText(QStringLiteral("%1%2：读出 %3 题").arg(QFileInfo(source_->path).fileName(), encoding).arg(source_->questions.size()));
     recheck();
     table_->resizeColumnToContents(PreviewModel::Line);
     for (const auto& [column, width] : {std::pair{PreviewModel::Chapter, 150}, {PreviewModel::Type, 80}, {PreviewModel::Stem, 220},
