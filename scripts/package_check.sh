@@ -98,6 +98,16 @@ stop_first
 [ "$(query "select scbt from question where id=$id")" = 1 ] || fail "the favourite is gone after the upgrade"
 echo "favourite $id kept"
 
+step "an import with a picture as $user"
+mkdir -p "$home/题库"
+cp /opt/kaivora/pic/dose_response.png "$home/题库/心电图.png"
+printf '章节,题型,题干,选项A,选项B,答案,图片\n自编/自编/带图,A1型题,图中所示心律为,窦性心律,房颤,B,心电图.png\n' >"$home/题库/带图.csv"
+chown -R "$user:" "$home/题库"
+"${as_user[@]}" kaivora --import "$home/题库/带图.csv" >"$home/import.log" 2>&1 || { cat "$home/import.log"; fail "the import as $user failed"; }
+[ -f "$home/.local/share/Kaivora/pic/心电图.png" ] || fail "the picture is not in the user's data folder"
+[ "$(query "select picurl from question where content='图中所示心律为'")" = "pic/心电图.png" ] || fail "the imported question does not name its picture"
+echo "imported; picture in $home/.local/share/Kaivora/pic"
+
 step "program folder untouched"
 [ "$(program_sums)" = "$before" ] || { diff <(echo "$before") <(program_sums) || true; fail "/opt/kaivora changed"; }
 echo "$(find /opt/kaivora -type f | wc -l) files, checksums unchanged"
