@@ -7,6 +7,7 @@
 #include "exam/paper_grading.h"
 #include "platform/page_view.h"
 #include "store/bank_connection.h"
+#include "store/data_folder.h"
 #include "store/sql.h"
 #include "store/sql_script.h"
 #include "store/study_record.h"
@@ -15,6 +16,8 @@
 #include "support/scripted_draws.h"
 #include "support/test_folder.h"
 #include "support/test_main.h"
+#include <QDir>
+#include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QWidget>
@@ -119,6 +122,7 @@ private slots:
     void pageFragments_data();
     void pageFragments();
     void storedAnswersTickedAgain();
+    void importedPictureOnTheExamPage();
     void matchingCaptureAndReturn();
     void untickingKeepsTheAnswerAndGreysTheCell();
     void deadPageWritesNothing();
@@ -239,6 +243,19 @@ void ExamSessionTest::storedAnswersTickedAgain()
     QCOMPARE(s.read({"151", "152", "153", "154", "155"}, "checked"), (QVariantList{false, false, false, false, false}));
     ExamPage(s.folder.db(), s.page).render(rows.at(2), ExamPage::Form::Jump);
     QCOMPARE(s.read({"13", "14", "15"}, "value"), (QVariantList{"A", "daan", "C"}));
+}
+
+// A picture a candidate imported lives in the data folder of an installed program; the
+// exam page shows it as the chapter page does.
+void ExamSessionTest::importedPictureOnTheExamPage()
+{
+    Sitting s(examBank(examCounts(0, 0, 0, 0)) + "insert into sj (tid, lx, tg, tgid, tjda, tp) values ('1', 'a1', '单一', 1, '', 'pic/自编.png');");
+    QTemporaryDir data;
+    DataFolder::use(data.path());
+    QVERIFY(QDir().mkpath(data.filePath("pic")));
+    QVERIFY(QFile::copy(KAIVORA_PROGRAM_DIR "/pic/dose_response.png", data.filePath("pic/自编.png")));
+    ExamPage(s.folder.db(), s.page).render(sql::select(s.folder.db(), "select * from sj").first(), ExamPage::Form::Step);
+    QTRY_COMPARE(s.page.evaluate("document.images.length > 0 && document.images[0].naturalWidth > 0").toBool(), true);
 }
 
 void ExamSessionTest::matchingCaptureAndReturn()

@@ -1,5 +1,6 @@
 #include "exam/exam_page.h"
 #include "platform/page_view.h"
+#include "store/picture_folder.h"
 #include "store/program_folder.h"
 #include "store/sql.h"
 #include <QStringList>
@@ -62,7 +63,7 @@ void ExamPage::render(const QSqlRecord& row, Form form)
     Restore restore;
 
     if (!tp.trimmed().isEmpty())
-        page_.append(QStringLiteral("&nbsp<br>") + QStringLiteral("<p> 如图所示：<img src=\"./") + tp + QStringLiteral("\"> </p> ")
+        page_.append(QStringLiteral("&nbsp<br>") + QStringLiteral("<p> 如图所示：<img src=\"") + PictureFolder::pageSource(tp) + QStringLiteral("\"> </p> ")
                      + QStringLiteral("<br>"));
     if (lx == QLatin1String("a3"))
         page_.append(tid.section(QLatin1Char('.'), 0, 0) + QStringLiteral(".") + field(row, "alt") + QStringLiteral("<br>"));
