@@ -18,7 +18,6 @@
 #include "support/test_folder.h"
 #include "support/test_main.h"
 #include <QSignalSpy>
-#include <QSet>
 #include <QTableView>
 #include <cstdio>
 #include <orcus/orcus_xlsx.hpp>
@@ -86,29 +85,6 @@ struct Stored {
     QByteArray tokens;
 };
 
-// The search_chars tokens of a text: each character and each pair of neighbours, once.
-QByteArray tokensOf(const QStringList& fields)
-{
-    QSet<QString> seen;
-    QStringList tokens;
-    for (const QString& field : fields) {
-        const QList<uint> chars = field.toCaseFolded().toUcs4();
-        for (int i = 0; i < chars.size(); ++i) {
-            if (QChar::isSpace(chars.at(i)))
-                continue;
-            for (const QString& token : {SearchIndex::charToken(chars.at(i)),
-                                         i + 1 < chars.size() && !QChar::isSpace(chars.at(i + 1))
-                                             ? SearchIndex::charToken(chars.at(i)) + SearchIndex::charToken(chars.at(i + 1))
-                                             : QString()})
-                if (!token.isEmpty() && !seen.contains(token)) {
-                    seen.insert(token);
-                    tokens << token;
-                }
-        }
-    }
-    return tokens.join(QLatin1Char(' ')).toLatin1();
-}
-
 QList<Stored> prepare(const QList<QuestionSheet::Row>& rows)
 {
     QList<Stored> stored;
@@ -120,7 +96,7 @@ QList<Stored> prepare(const QList<QuestionSheet::Row>& rows)
         group += fresh ? 1 : 0;
         lastGroup = key;
         const QStringList fields = {row.stem, row.options.join(QLatin1Char('\n')), row.explain, row.groupText};
-        stored.append({group, fresh, row.stem, row.answer, row.explain, fields.join(QLatin1Char('\n')), row.options, tokensOf(fields)});
+        stored.append({group, fresh, row.stem, row.answer, row.explain, fields.join(QLatin1Char('\n')), row.options, SearchIndex::charTokens(fields)});
     }
     return stored;
 }

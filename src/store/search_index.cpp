@@ -5,7 +5,6 @@
 #include "store/sql.h"
 #include <QHash>
 #include <QMutex>
-#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -143,8 +142,66 @@ char* writeToken(char* out, char32_t c)
     return out;
 }
 
-// The tokens of search_chars for one question: every character and every pair of
-// neighbours within a field, each once; blanks never start or end a search text.
+QByteArray statement(const char* text, const QString& suffix)
+{
+    return QString::fromLatin1(text).arg(suffix).toUtf8();
+}
+
+// Writes questions into the index tables of the given suffix, one row each.
+class RowWriter {
+public:
+    RowWriter(const QSqlDatabase& db, const QString& suffix)
+        : text_(db, statement("insert into search_text%1 (rowid, body) values (?,?)", suffix))
+        , order_(db, statement("insert into search_rows%1 (rank, qid, groupid, code, typeid, treeid) values (?,?,?,?,?,?)", suffix))
+        , chars_(db, statement("insert into search_chars%1 (rowid, body) values (?,?)", suffix))
+    {
+    }
+
+    // The rows of the questions the condition picks, in page order, from the given rank on.
+    // Returns the next free rank.
+    int write(const QSqlDatabase& db, const QString& condition, int rank)
+    {
+        QSqlQuery rows(db);
+        rows.setForwardOnly(true);
+        // Options are joined by a character no text holds, and split again below.
+        if (!rows.exec(QStringLiteral("select q.id, q.readtextid, t.code, q.content, q.explain, r.content, "
+                                      "(select group_concat(content, char(31)) from opinion where questionid=q.id), r.qtypeid, r.treeid "
+                                      "from question q join readtext r on r.id=q.readtextid join qtype t on t.id=r.qtypeid where ")
+                       + condition + QStringLiteral(" order by r.qtypeid, r.treeid, r.id, q.id")))
+            throw KaivoraError(rows.lastError().text());
+        while (rows.next()) {
+            const int code = rows.value(2).toInt();
+            // Only case and matching groups show their text on the page.
+            const QString group = code == kCaseCode || code == kMatchingCode ? PlainText::of(rows.value(5).toString()) : QString();
+            const QStringList fields = {PlainText::of(rows.value(3).toString()), optionsText(rows.value(6).toString()),
+                                        PlainText::of(rows.value(4).toString()), group};
+            text_.run(rank, fields.join(QLatin1Char('\n')));
+            order_.run(rank, rows.value(0).toInt(), rows.value(1).toInt(), code, rows.value(7).toInt(), rows.value(8).toInt());
+            chars_.run(rank, SearchIndex::charTokens(fields));
+            ++rank;
+        }
+        return rank;
+    }
+
+private:
+    RowInsert text_;
+    RowInsert order_;
+    RowInsert chars_;
+};
+
+QString newToken()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+}
+
+namespace SearchIndex {
+QString charToken(char32_t c)
+{
+    char token[10];
+    return QString::fromLatin1(token, writeToken(token, c) - token);
+}
+
 QByteArray charTokens(const QStringList& fields)
 {
     std::vector<quint64> keys;
@@ -182,65 +239,6 @@ QByteArray charTokens(const QStringList& fields)
     }
     tokens.truncate(out - tokens.data());
     return tokens;
-}
-
-QByteArray statement(const char* text, const QString& suffix)
-{
-    return QString::fromLatin1(text).arg(suffix).toUtf8();
-}
-
-// Writes questions into the index tables of the given suffix, one row each.
-class RowWriter {
-public:
-    RowWriter(const QSqlDatabase& db, const QString& suffix)
-        : text_(db, statement("insert into search_text%1 (rowid, body) values (?,?)", suffix))
-        , order_(db, statement("insert into search_rows%1 (rank, qid, groupid, code, typeid, treeid) values (?,?,?,?,?,?)", suffix))
-        , chars_(db, statement("insert into search_chars%1 (rowid, body) values (?,?)", suffix))
-    {
-    }
-
-    // The rows of the questions the condition picks, in page order, from the given rank on.
-    // Returns the next free rank.
-    int write(const QSqlDatabase& db, const QString& condition, int rank)
-    {
-        QSqlQuery rows(db);
-        rows.setForwardOnly(true);
-        // Options are joined by a character no text holds, and split again below.
-        if (!rows.exec(QStringLiteral("select q.id, q.readtextid, t.code, q.content, q.explain, r.content, "
-                                      "(select group_concat(content, char(31)) from opinion where questionid=q.id), r.qtypeid, r.treeid "
-                                      "from question q join readtext r on r.id=q.readtextid join qtype t on t.id=r.qtypeid where ")
-                       + condition + QStringLiteral(" order by r.qtypeid, r.treeid, r.id, q.id")))
-            throw KaivoraError(rows.lastError().text());
-        while (rows.next()) {
-            const int code = rows.value(2).toInt();
-            // Only case and matching groups show their text on the page.
-            const QString group = code == kCaseCode || code == kMatchingCode ? PlainText::of(rows.value(5).toString()) : QString();
-            const QStringList fields = {PlainText::of(rows.value(3).toString()), optionsText(rows.value(6).toString()),
-                                        PlainText::of(rows.value(4).toString()), group};
-            text_.run(rank, fields.join(QLatin1Char('\n')));
-            order_.run(rank, rows.value(0).toInt(), rows.value(1).toInt(), code, rows.value(7).toInt(), rows.value(8).toInt());
-            chars_.run(rank, charTokens(fields));
-            ++rank;
-        }
-        return rank;
-    }
-
-private:
-    RowInsert text_;
-    RowInsert order_;
-    RowInsert chars_;
-};
-
-QString newToken()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
-}
-
-namespace SearchIndex {
-QString charToken(char32_t c)
-{
-    return QLatin1Char('u') + QString::number(uint(c), 16);
 }
 
 QString charPhrase(const QString& text)

@@ -1,6 +1,8 @@
 #pragma once
 #include <QSqlDatabase>
+#include <QByteArray>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <functional>
 
@@ -41,6 +43,9 @@ int questionCount(const QSqlDatabase& db);
 
 // One character of folded text as a token of search_chars.
 QString charToken(char32_t c);
+// The search_chars text of one question's fields: every character and every pair of
+// neighbours within a field, each once; blanks never start or end a search text.
+QByteArray charTokens(const QStringList& fields);
 // A text of one or two characters as the one search_chars token that stands for it,
 // quoted and folded as the index is.
 QString charPhrase(const QString& text);
