@@ -9,6 +9,7 @@
 #include "store/search_index.h"
 #include "store/view_mode.h"
 #include "store/sql.h"
+#include "support/hostile_banks.h"
 #include "support/import_helpers.h"
 #include "support/test_folder.h"
 #include "support/test_main.h"
@@ -422,11 +423,7 @@ void ImportTest::duplicatesMarksAndIds()
 void ImportTest::intoABankWithAnEarlierIndex()
 {
     TestFolder folder(importing::demoBankSql());
-    for (const char* statement : {"create virtual table search_text using fts5(stem, options, explain, grouptext, content='', tokenize='trigram')",
-                                  "create virtual table search_chars using fts5(body, content='', tokenize='ascii')",
-                                  "create table search_rows (rank integer primary key, qid integer not null, groupid integer not null, code integer not null)",
-                                  "create table search_info (key text primary key, value text not null)",
-                                  "insert into search_info values ('version', '1')"})
+    for (const QString& statement : hostile::statements("earlier search index"))
         folder.exec(statement);
     const QString path = folder.path() + "一题.csv";
     importing::writeBytes(path, kHeader + QByteArray("自编/自编/自编,A1型题,旧索引里的新题,甲,乙,丙,丁,C,,,,\n"));

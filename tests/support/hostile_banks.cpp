@@ -55,7 +55,7 @@ const Kind& find(const QString& kind)
     throw std::logic_error("no such kind");
 }
 
-void run(const QString& path, const QString& script)
+void run(const QString& path, const QStringList& statements)
 {
     const QString name = QUuid::createUuid().toString();
     {
@@ -63,7 +63,7 @@ void run(const QString& path, const QString& script)
         db.setDatabaseName(path);
         if (!db.open())
             throw std::runtime_error(db.lastError().text().toStdString());
-        for (const QString& statement : script.split(QLatin1Char('\n'))) {
+        for (const QString& statement : statements) {
             QSqlQuery query(db);
             if (!query.exec(statement))
                 throw std::runtime_error((statement + QStringLiteral(": ") + query.lastError().text()).toStdString());
@@ -80,6 +80,12 @@ QStringList kinds()
     for (const Kind& k : kKinds)
         names << QLatin1String(k.name);
     return names;
+}
+
+QStringList statements(const QString& kind)
+{
+    const QString sql = QString::fromUtf8(find(kind).sql);
+    return sql.isEmpty() ? QStringList() : sql.split(QLatin1Char('\n'));
 }
 
 bool sound(const QString& kind)
@@ -106,7 +112,7 @@ void make(const QString& kind, const QString& sound, const QString& path)
     else if (kind == QLatin1String("zero bytes"))
         file.resize(0);
     else
-        run(path, QString::fromUtf8(find(kind).sql));
+        run(path, statements(kind));
 }
 
 QByteArray digest(const QString& path)
