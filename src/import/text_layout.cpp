@@ -130,14 +130,8 @@ private:
             number_ = m.captured(1).toInt();
             current_.stem = m.captured(2);
             field_ = Field::Stem;
-        } else if ((m = kAnswer.match(text)).hasMatch() && !keyEntries(m.captured(1)).isEmpty()) {
-            // "答案：1.A 2.C …": a key on the heading's own line.
-            close();
-            inKey_ = true;
-            keyLine(number, m.captured(1));
-        } else if ((m = kAnswer.match(text)).hasMatch() && open_) {
-            current_.answer = m.captured(1).trimmed();
-            field_ = Field::None;
+        } else if ((m = kAnswer.match(text)).hasMatch() && answerLine(number, m.captured(1).trimmed())) {
+            // Taken as the question's answer or as the start of a key.
         } else if ((m = kExplain.match(text)).hasMatch() && open_) {
             current_.explain = m.captured(1).trimmed();
             field_ = Field::Explain;
@@ -148,6 +142,21 @@ private:
         } else {
             freeText(text);
         }
+    }
+
+    // "答案：A" under the open question, or "答案：1.A 2.C …", a key on the heading's own line.
+    bool answerLine(int number, const QString& answer)
+    {
+        if (!keyEntries(answer).isEmpty()) {
+            close();
+            inKey_ = true;
+            return keyLine(number, answer);
+        }
+        if (!open_)
+            return false;
+        current_.answer = answer;
+        field_ = Field::None;
+        return true;
     }
 
     // Inside an answer key: takes its lines, and a type heading followed by more of
