@@ -17,8 +17,6 @@ PKGS+=(dpkg-dev fakeroot lintian desktop-file-utils appstream)
 PKGS+=(fonts-droid-fallback)
 # Importing questions from spreadsheets, and writing the template and exports.
 PKGS+=(liborcus-dev libxlsxwriter-dev)
-# The exam tour stacks its windows under a real window manager.
-PKGS+=(openbox)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -6,7 +6,6 @@
 class ElidedLabel : public QLabel {
 public:
     explicit ElidedLabel(const QString& text, QWidget* parent = nullptr);
-    QString fullText() const { return full_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -29,10 +29,6 @@ void BackgroundJob::start(Work work)
             work([this](int done, int total) { emit progressed(done, total); }, &cancel_);
         } catch (const ImportCancelled&) {
             cancelled_ = true;
-        } catch (const ImportError& e) {
-            error_ = e.text();
-        } catch (const KaivoraError& e) {
-            error_ = e.text();
         } catch (const std::exception& e) {
             error_ = QString::fromUtf8(e.what());
         } catch (...) {

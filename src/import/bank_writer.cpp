@@ -107,7 +107,7 @@ private:
 class Writing {
 public:
     Writing(BankWriter& writer, const QSqlDatabase& db, const ImportTarget& target)
-        : writer_(writer), db_(db), target_(target), types_(db),
+        : writer_(writer), db_(db), target_(target),
           insertGroup_(db, "insert into readtext (id, treeid, qtypeid, content, itemnum, opnum) values (?,?,?,?,?,?)"),
           insertQuestion_(db, "insert into question (id, readtextid, content, answer, explain, picurl, itemnum, scbt, ct, ct1, lx) "
                               "values (?,?,?,?,?,?,?,'','','','')"),
@@ -166,9 +166,7 @@ private:
         const QString path = target_.path.isEmpty() ? group.chapter : target_.path;
         if (const auto it = chapters_.constFind(path); it != chapters_.constEnd())
             return *it;
-        const int before = nextId(db_, "tree");
         const int id = writer_.chapterFor(path);
-        summary.chaptersCreated += nextId(db_, "tree") > before ? 1 : 0;
         chapters_.insert(path, id);
         return id;
     }
@@ -221,7 +219,6 @@ private:
     BankWriter& writer_;
     QSqlDatabase db_;
     ImportTarget target_;
-    QuestionTypes::Catalog types_;
     RowInsert insertGroup_;
     RowInsert insertQuestion_;
     RowInsert insertOption_;

@@ -10,7 +10,6 @@ struct ImportSummary {
     int imported = 0;
     int duplicates = 0; // already in the target chapter with the same stem, options and answer
     int skipped = 0;    // questions of the file with a problem
-    int chaptersCreated = 0;
     int firstChapter = 0; // the chapter of the first question written
 };
 

@@ -1,4 +1,5 @@
 #include "import/import_plan.h"
+#include "import/text_encoding.h"
 #include "store/picture_folder.h"
 #include "store/program_folder.h"
 #include <QDir>
@@ -73,7 +74,7 @@ QString answerLetters(const QString& written)
 {
     QString letters;
     for (const QChar c : written) {
-        const QChar half = c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E ? QChar(c.unicode() - 0xFEE0) : c;
+        const QChar half = TextEncoding::halfWidth(c);
         if (half.isLetter())
             letters += half.toUpper();
     }
@@ -223,7 +224,6 @@ private:
     }
 
     // A row of a matching group that only brings the shared options.
-    static bool isLeadRow(const SourceQuestion& q) { return q.stem.isEmpty() && q.answer.isEmpty() && !q.options.isEmpty(); }
 
     void checkQuestion(int row, const PlannedGroup& group)
     {

@@ -47,8 +47,7 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const
     case Type:
         return q.type;
     case Stem: {
-        // A matching group's row that only brings the shared options.
-        const bool lead = q.stem.isEmpty() && q.answer.isEmpty() && !q.options.isEmpty() && problem.isEmpty();
+        const bool lead = isLeadRow(q) && problem.isEmpty();
         const QString stem = lead ? QStringLiteral("（共用备选答案）") : PlainText::of(q.stem);
         return role == Qt::DisplayRole && stem.size() > kShownChars ? stem.left(kShownChars) + QStringLiteral("…") : stem;
     }

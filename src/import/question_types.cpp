@@ -1,4 +1,5 @@
 #include "import/question_types.h"
+#include "import/text_encoding.h"
 #include "store/sql.h"
 #include <QRegularExpression>
 
@@ -71,7 +72,7 @@ QString normalized(const QString& written)
     // Full-width letters and digits as the half-width ones.
     QString plain;
     for (const QChar c : name)
-        plain += c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E ? QChar(c.unicode() - 0xFEE0) : c;
+        plain += TextEncoding::halfWidth(c);
     return plain.toUpper();
 }
 

@@ -1,4 +1,5 @@
 #include "import/sheet_layout.h"
+#include "import/text_encoding.h"
 #include <QFileInfo>
 #include <QHash>
 
@@ -12,7 +13,7 @@ QString folded(const QString& text)
     QString plain;
     for (const QChar c : text)
         if (!c.isSpace())
-            plain += c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E ? QChar(c.unicode() - 0xFEE0) : c;
+            plain += TextEncoding::halfWidth(c);
     return plain.toUpper();
 }
 

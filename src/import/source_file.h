@@ -20,6 +20,12 @@ struct SourceQuestion {
     QString problem;     // found while reading: a formula without a value, a cell too long
 };
 
+// A matching group's row that only brings the shared options.
+inline bool isLeadRow(const SourceQuestion& q)
+{
+    return q.stem.isEmpty() && q.answer.isEmpty() && !q.options.isEmpty();
+}
+
 // What was read from one file.
 struct SourceFile {
     QString path;

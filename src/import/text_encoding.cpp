@@ -74,4 +74,9 @@ Decoded decode(const QByteArray& bytes, const QString& fileName)
                               .arg(int(text.left(bad).count(u'\n')) + 1));
     return {text, QStringLiteral("GB18030")};
 }
+
+QChar halfWidth(QChar c)
+{
+    return c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E ? QChar(c.unicode() - 0xFEE0) : c;
+}
 }

@@ -12,4 +12,6 @@ struct Decoded {
 // Decodes bytes that are valid UTF-8 as UTF-8 and all others as GB18030. Throws
 // ImportError naming the file when they are neither.
 Decoded decode(const QByteArray& bytes, const QString& fileName);
+// A full-width letter, digit or sign (as typed with a Chinese input method) as its half-width form.
+QChar halfWidth(QChar c);
 }
