@@ -12,6 +12,7 @@
 #include "store/program_folder.h"
 #include "store/sql.h"
 #include "store/study_record.h"
+#include <QScopedValueRollback>
 #include <QStringList>
 
 namespace {
@@ -41,19 +42,6 @@ bool anyRow(const QSqlDatabase& db, const QString& lx, bool answered)
             return true;
     return false;
 }
-
-// Marks the page as being built for as long as it lives, also when an error escapes.
-class Busy {
-public:
-    explicit Busy(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-    ~Busy() { flag_ = was_; }
-    Busy(const Busy&) = delete;
-    Busy& operator=(const Busy&) = delete;
-
-private:
-    bool& flag_;
-    bool was_;
-};
 
 // Hides the drawing notice also when the drawing fails half-way.
 class NoticeShown {
@@ -94,7 +82,7 @@ void ExamSession::FormActivate(DrawSource& draws)
     if (drawn_)
         return;
     drawn_ = true;
-    Busy busy(busy_);
+    const QScopedValueRollback<bool> busy(busy_, true);
     Dialogs::instance().inform(QStringLiteral("第一部分单选题，第二部分是配伍选择题"), QStringLiteral("试卷描述"));
     NoticeShown notice(screen_);
     if (screen_.gone())
@@ -103,16 +91,7 @@ void ExamSession::FormActivate(DrawSource& draws)
     // A new paper replaces the one an earlier exam left.
     ExamResume::clear(db);
     const std::array<int, 4> counts = PaperDrawing(db).draw(draws);
-
-    QStringList caseTids;
-    for (const auto& row : sql::select(db, QStringLiteral("select * from  sj where lx='a3'")))
-        caseTids.append(text(row, "tid"));
-    sheet_ = AnswerSheet::build(counts, caseTids);
-    screen_.showSheet(sheet_);
-
-    const auto rows = sql::select(db, QStringLiteral("select * from sj"));
-    rows_ = int(rows.size());
-    screen_.showTotal(rows_);
+    const auto rows = layOut(db, counts);
     if (rows.isEmpty()) {
         notice.hide();
         bank_.close();
@@ -137,25 +116,30 @@ void ExamSession::FormActivate(DrawSource& draws)
     keys_.install();
 }
 
+QList<QSqlRecord> ExamSession::layOut(const QSqlDatabase& db, const std::array<int, 4>& counts)
+{
+    QStringList caseTids;
+    for (const auto& row : sql::select(db, QStringLiteral("select * from  sj where lx='a3'")))
+        caseTids.append(text(row, "tid"));
+    sheet_ = AnswerSheet::build(counts, caseTids);
+    screen_.showSheet(sheet_);
+    const auto rows = sql::select(db, QStringLiteral("select * from sj"));
+    rows_ = int(rows.size());
+    screen_.showTotal(rows_);
+    return rows;
+}
+
 void ExamSession::resume(const ExamResume::State& state)
 {
     if (drawn_)
         return;
     drawn_ = true;
-    Busy busy(busy_);
+    const QScopedValueRollback<bool> busy(busy_, true);
     const QSqlDatabase db = bank_.open();
     // The answer on the page when the exam stopped is stored as a move would have stored it.
     if (!state.answer.isEmpty() || !state.choices.isEmpty())
         AnswerCapture(db, page_).store(state.tid, state.answer, state.choices);
-
-    QStringList caseTids;
-    for (const auto& row : sql::select(db, QStringLiteral("select * from  sj where lx='a3'")))
-        caseTids.append(text(row, "tid"));
-    sheet_ = AnswerSheet::build(state.counts, caseTids);
-    screen_.showSheet(sheet_);
-    const auto rows = sql::select(db, QStringLiteral("select * from sj"));
-    rows_ = int(rows.size());
-    screen_.showTotal(rows_);
+    const auto rows = layOut(db, state.counts);
     if (rows.isEmpty())
         return;
     int answered = 0;
@@ -192,7 +176,7 @@ void ExamSession::answerChanged()
 {
     if (!kept_ || submitted_ || busy_)
         return;
-    Busy busy(busy_);
+    const QScopedValueRollback<bool> busy(busy_, true);
     const QSqlDatabase db = bank_.open();
     const AnswerCapture::Reading reading = AnswerCapture(db, page_).read(current_);
     if (reading.found)
@@ -222,7 +206,7 @@ void ExamSession::RzBitBtn3Click()
 
 int ExamSession::unanswered()
 {
-    Busy busy(busy_);
+    const QScopedValueRollback<bool> busy(busy_, true);
     const QSqlDatabase db = bank_.open();
     const AnswerCapture::Reading shown = AnswerCapture(db, page_).read(current_);
     int left = 0;
@@ -278,7 +262,7 @@ void ExamSession::MoveToQuestion(Move move, double cellNumber)
             tell(move == Move::Previous ? QStringLiteral("您已经交卷，不能进行\"上一题\"的操作！") : QStringLiteral("您已经交卷，不能进行\"下一题\"的操作！"));
         return;
     }
-    Busy busy(busy_);
+    const QScopedValueRollback<bool> busy(busy_, true);
     const QSqlDatabase db = bank_.open();
     const int answered = int(sql::select(db, QStringLiteral("select * from sj where tjda<>''")).size());
     const int position = std::clamp(answered + 1, 0, rows_);
@@ -372,8 +356,9 @@ void ExamSession::GradePaper()
     ExamResume::clear(db);
 
     const PaperGrading::Result result = PaperGrading(db).grade(sheet_);
-    // The grading writes nothing of its own; its record lands whole (one transaction)
-    // once, as the second press is refused above. A record that fails still shows the result.
+    // The grading's own writes (the wrong answers into the daily review) land in its own
+    // transaction; the record lands whole (one transaction) once, as the second press is
+    // refused above. A record that fails still shows the result.
     QString unrecorded;
     try {
         record(db, result);

@@ -87,6 +87,8 @@ private:
     // Unanswered units once the page on show is captured, counted as the progress labels count.
     int unanswered();
     void keepQuestion();
+    // The answer sheet of the paper in sj, shown with its total; returns the paper's rows.
+    QList<QSqlRecord> layOut(const QSqlDatabase& db, const std::array<int, 4>& counts);
 
     BankConnection& bank_;
     PageView& page_;
@@ -95,7 +97,8 @@ private:
     AnswerSheet sheet_;
     bool drawn_ = false;
     bool submitted_ = false;
-    // A move, a grading or the opening is building the page.
+    // A move, a grading or the opening is building the page; each sets it for its whole
+    // run and puts it back also when an error escapes.
     bool busy_ = false;
     // The paper's state is kept for a resume from its first page on.
     bool kept_ = false;
