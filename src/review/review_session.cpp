@@ -20,14 +20,6 @@ QString dayText(const QDate& day)
 {
     return QStringLiteral("%1年%2月%3日").arg(day.year()).arg(day.month()).arg(day.day());
 }
-
-QString idsText(const QList<int>& ids)
-{
-    QStringList numbers;
-    for (int id : ids)
-        numbers.append(QString::number(id));
-    return numbers.join(QLatin1Char(','));
-}
 }
 
 ReviewSession::ReviewSession(const QSqlDatabase& db, PageView& page, const fsrs::Scheduler& scheduler)
@@ -130,7 +122,7 @@ QString ReviewSession::answersScript() const
 {
     QHash<int, QJsonArray> options;
     if (shown_.typeCode != kMatchingCode)
-        for (const QSqlRecord& row : sql::select(db_, QStringLiteral("select id, questionid from opinion where questionid in (") + idsText(unit_)
+        for (const QSqlRecord& row : sql::select(db_, QStringLiteral("select id, questionid from opinion where questionid in (") + sql::idList(unit_)
                                                            + QStringLiteral(") order by questionid, id")))
             options[row.value(1).toInt()].append(row.value(0).toString());
     QJsonArray list;
@@ -155,7 +147,7 @@ void ReviewSession::submit()
     if (values.size() != unit_.size())
         throw PageError(QStringLiteral("页面没有应答"));
     QHash<int, QString> answers;
-    for (const QSqlRecord& row : sql::select(db_, QStringLiteral("select id, answer from question where id in (") + idsText(unit_) + ')'))
+    for (const QSqlRecord& row : sql::select(db_, QStringLiteral("select id, answer from question where id in (") + sql::idList(unit_) + ')'))
         answers.insert(row.value(0).toInt(), row.value(1).toString().trimmed());
     QStringList rightIds, wrongIds, notes;
     for (int k = 0; k < unit_.size(); ++k) {

@@ -43,15 +43,6 @@ bool haveTable(const QSqlDatabase& db)
 }
 
 // Ids come from the bank or were checked as numbers: safe to join into a list.
-QString idList(const QList<int>& ids)
-{
-    QStringList numbers;
-    numbers.reserve(ids.size());
-    for (int id : ids)
-        numbers.append(QString::number(id));
-    return numbers.join(QLatin1Char(','));
-}
-
 qint64 seconds(const QDateTime& moment)
 {
     return moment.toSecsSinceEpoch();
@@ -68,7 +59,7 @@ void enter(const QSqlDatabase& db, const QList<int>& ids, bool dueNow)
         return;
     ensureTables(db);
     const qint64 now = seconds(ReviewClock::now());
-    const QString list = idList(ids);
+    const QString list = sql::idList(ids);
     sql::exec(db, QStringLiteral("insert or ignore into fuxi (qid, due, entered) select id, ?, ? from question where id in (") + list + ')',
               {now, now});
     if (dueNow)
@@ -123,7 +114,7 @@ void leaveUnmarked(const QSqlDatabase& db, const QList<int>& ids)
 {
     if (ids.isEmpty() || !haveTable(db))
         return;
-    const QString list = idList(ids);
+    const QString list = sql::idList(ids);
     sql::exec(db, QStringLiteral("update fuxi set queued = 0 where queued = 1 and qid in (") + list
                       + QStringLiteral(") and qid not in (select id from question where id in (") + list
                       + QStringLiteral(") and (ct = '1' or scbt = '1'))"));
@@ -154,7 +145,7 @@ QList<int> dueAmong(const QSqlDatabase& db, const QDate& day, const QList<int>& 
 {
     if (ids.isEmpty())
         return {};
-    const auto rows = sql::select(db, QStringLiteral("select group_concat(qid) from fuxi where queued = 1 and due < ? and qid in (") + idList(ids) + ')',
+    const auto rows = sql::select(db, QStringLiteral("select group_concat(qid) from fuxi where queued = 1 and due < ? and qid in (") + sql::idList(ids) + ')',
                                   {endOf(day)});
     return numbers(rows.first().value(0).toString());
 }
@@ -216,7 +207,7 @@ void removeFromWrongBank(const QSqlDatabase& db, const QList<int>& ids)
 {
     if (ids.isEmpty())
         return;
-    sql::exec(db, QStringLiteral("update question set ct = '' where id in (") + idList(ids) + ')');
+    sql::exec(db, QStringLiteral("update question set ct = '' where id in (") + sql::idList(ids) + ')');
     leaveUnmarked(db, ids);
 }
 

@@ -279,13 +279,11 @@ void build(const QSqlDatabase& db, const Progress& progress)
         }
         int rank = 1;
         for (int first = 0; first < total; first += kBuildStep) {
-            QStringList ids;
-            for (int i = first; i < std::min(total, first + kBuildStep); ++i)
-                ids << QString::number(order.at(i));
+            const QList<int> ids = order.mid(first, kBuildStep);
             sql::Transaction transaction(db);
             RowWriter writer(db, kBuilding);
             // The ids are the bank's own integers, read just above.
-            rank = writer.write(db, QStringLiteral("q.id in (") + ids.join(QLatin1Char(',')) + QLatin1Char(')'), rank);
+            rank = writer.write(db, QStringLiteral("q.id in (") + sql::idList(ids) + QLatin1Char(')'), rank);
             transaction.commit();
             if (progress)
                 for (int done = (first / kProgressStep + 1) * kProgressStep; done <= first + ids.size(); done += kProgressStep)

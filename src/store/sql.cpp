@@ -78,6 +78,15 @@ void exec(const QSqlDatabase& db, const QString& statement, const QVariantList& 
     execute(db, statement, &values);
 }
 
+QString idList(const QList<int>& ids)
+{
+    QStringList numbers;
+    numbers.reserve(ids.size());
+    for (const int id : ids)
+        numbers.append(QString::number(id));
+    return numbers.join(QLatin1Char(','));
+}
+
 QString text(const QSqlRecord& row, const QString& column)
 {
     const int index = row.indexOf(column);

@@ -24,6 +24,8 @@ QString text(const QSqlRecord& row, const QString& column);
 int integer(const QSqlRecord& row, const QString& column);
 // An id that came from outside the program, checked before it is spliced into SQL.
 QString checkedId(const QString& text);
+// Integer ids as "1,2,3", for an "in (…)" of ids read from the bank itself.
+QString idList(const QList<int>& ids);
 
 // Runs all statements as one transaction: either all take effect or none.
 class Transaction {
