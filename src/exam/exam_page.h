@@ -19,10 +19,10 @@ public:
     // The matching drop-down letters: "A" up to the fifteenth letter "O".
     static QString choiceOptions(int count);
     static QString correctAnswer(const QString& answer);
-    // The review's explanation below the correct answer, where the bank has one.
-    static QString explanation(const QString& text);
 
 private:
+    // The review's explanation below the correct answer, where the bank has one.
+    static QString explanation(const QString& text);
     void appendExplanation(const QString& text);
 
     QSqlDatabase db_;

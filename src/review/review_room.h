@@ -26,9 +26,6 @@ public:
     // The count on the picture, read afresh.
     void refreshCount();
 
-    ReviewStrip* strip() const { return strip_; }
-    // The sitting on show; null when none is.
-    ReviewSession* session() const { return session_.get(); }
     // The count the picture shows now.
     int dueShown() const { return dueShown_; }
 

@@ -25,7 +25,6 @@ public:
     bool submitted() const { return submitted_; }
     // How many of the questions on show were answered right; valid once submitted.
     int rightCount() const { return right_.size(); }
-    const QList<int>& unitQuestions() const { return unit_; }
 
     // Grades the answers on the page and shows them with the correct answers.
     void submit();

@@ -65,15 +65,16 @@ QByteArray pagesOf(const QString& bankPath)
     sqlite3_free(bytes);
     return content;
 }
-}
 
-namespace BankSnapshot {
+// Starts putting what was written to the open file on disk, without waiting for it.
 void startWriting(int file)
 {
     // Silently: this only starts early what the sync does in any case.
     ::sync_file_range(file, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
+}
 
+namespace BankSnapshot {
 void write(const QString& bankPath, int out)
 {
     if (!copyWholeFile(bankPath, out)) {

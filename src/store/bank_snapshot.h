@@ -7,6 +7,4 @@ namespace BankSnapshot {
 // Writes the bank to the open, empty file out as a single self-contained bank file and
 // starts putting it on disk. Throws KaivoraError.
 void write(const QString& bankPath, int out);
-// Starts putting what was written to the open file on disk, without waiting for it.
-void startWriting(int file);
 }

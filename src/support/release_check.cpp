@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QTextStream>
 
-namespace ReleaseCheck {
+namespace {
+// "Date" in section "File1", or an empty text where the file, the section or the key is
+// missing. Section and key names are matched without regard to case.
 QString announcedDate(const QString& iniPath)
 {
     QFile file(iniPath);
@@ -27,12 +29,15 @@ QString announcedDate(const QString& iniPath)
     return QString();
 }
 
+// The announced date, or today written yyyy-MM-dd where there is none.
 QString releaseDate(const QString& iniPath)
 {
     const QString date = announcedDate(iniPath);
     return date.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) : date;
 }
+}
 
+namespace ReleaseCheck {
 QString fetchedDescriptor()
 {
     return DataFolder::file(QStringLiteral("tmp.ini"));
