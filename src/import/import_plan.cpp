@@ -268,16 +268,22 @@ private:
         return p;
     }
 
-    // Beside the file, or already among the program's pictures.
+    // Beside the file, or already among the program's pictures; the disk is asked once a name.
     QString pictureFile(const QString& name) const
     {
+        if (const auto it = pictures_.constFind(name); it != pictures_.constEnd())
+            return *it;
+        QString found;
         for (const QString& candidate : {folder_.absoluteFilePath(name), ProgramFolder::file(name),
                                          PictureFolder::fileOf(QStringLiteral("pic/") + QFileInfo(name).fileName())}) {
             const QFileInfo info(candidate);
-            if (info.isFile() && info.isReadable())
-                return info.absoluteFilePath();
+            if (info.isFile() && info.isReadable()) {
+                found = info.absoluteFilePath();
+                break;
+            }
         }
-        return QString();
+        pictures_.insert(name, found);
+        return found;
     }
 
     const SourceFile& file_;
@@ -287,6 +293,7 @@ private:
     ImportPlan plan_;
     QList<Draft> drafts_;
     QHash<QString, int> keys_;
+    mutable QHash<QString, QString> pictures_;
     int open_ = -1;
 };
 }
