@@ -51,13 +51,13 @@ int main(int argc, char* argv[])
     PageView page(&window);
     page.widget()->resize(780, 497);
     window.show();
-    BankConnection bank(QStringLiteral("TForm4"));
+    BankConnection bank(QStringLiteral("ExamWindow"));
     QuietScreen screen;
     ExamSession* running = nullptr;
     ExamKeys keys(&window, [&](int key) { running->keyReleased(key); });
     ExamSession session(bank, page, screen, keys);
     running = &session;
-    session.FormActivate();
+    session.start();
     const int rows = session.rows();
 
     QList<double> next;
@@ -67,7 +67,7 @@ int main(int argc, char* argv[])
         // The candidate answers, then presses "下一题".
         page.runScript(QStringLiteral("var i=document.querySelector('input');if(i)i.click();"
                                       "document.querySelectorAll('select').forEach(function(s){s.value='A';});"));
-        next << timed(page, [&] { session.RzBitBtn2Click(); });
+        next << timed(page, [&] { session.nextQuestion(); });
         const QString html = page.evaluate(QStringLiteral("document.documentElement.outerHTML")).toString();
         kinds[html.contains("<select") ? 3 : html.contains("<input type=\"radio\"") ? 0 : html.contains(QRegularExpression("<br>\\d+\\.\\d+\\.")) ? 2 : 1]++;
         pages << html;

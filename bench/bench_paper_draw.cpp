@@ -139,7 +139,7 @@ int main(int argc, char* argv[])
     copy.exec("PRAGMA synchronous=NORMAL");
     const QString questions = folder.scalar("select count(*) from question");
     // The exam window's own connection, as the program opens it.
-    BankConnection bank(QStringLiteral("TForm4"));
+    BankConnection bank(QStringLiteral("ExamWindow"));
     const QSqlDatabase db = bank.open();
 
     int rows = 0, literalRows = 0;

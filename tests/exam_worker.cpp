@@ -28,7 +28,7 @@ bool fail(const char* what)
     return false;
 }
 
-bool sit(TForm4& exam)
+bool sit(ExamWindow& exam)
 {
     ExamSession& session = exam.sitting()->session();
     PageView& page = exam.page();
@@ -48,11 +48,11 @@ bool sit(TForm4& exam)
     }
     // Five minutes pass quickly.
     QObject::connect(exam.clock(), &QTimer::timeout, &exam, [&exam] {
-        if (exam.label(9)->text() == QLatin1String("85"))
+        if (exam.label(ExamWindow::Label::MinutesLeft)->text() == QLatin1String("85"))
             exam.clock()->setInterval(60 * 1000);
     });
     exam.clock()->setInterval(5);
-    if (!QTest::qWaitFor([&] { return exam.label(9)->text() == QLatin1String("85"); }, kWaitMs))
+    if (!QTest::qWaitFor([&] { return exam.label(ExamWindow::Label::MinutesLeft)->text() == QLatin1String("85"); }, kWaitMs))
         return fail("the clock did not run");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);
     if (!QTest::qWaitFor([&] { return checked("123"); }, kWaitMs))
@@ -74,8 +74,8 @@ int main(int argc, char* argv[])
     ProgramFolder::override(QString::fromLocal8Bit(argv[1]));
     // The paper's own messages are closed as soon as they open.
     ScriptedDialogs dialogs;
-    TForm10 practice;
-    auto* exam = new TForm4(practice, &practice);
+    PracticeWindow practice;
+    auto* exam = new ExamWindow(practice, &practice);
     exam->show();
     if (!sit(*exam))
         return 1;

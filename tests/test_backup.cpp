@@ -134,7 +134,7 @@ void BackupTest::backupOverAnExistingFile()
 {
     TestFolder folder(bank());
     ScriptedDialogs dialogs;
-    TForm10 window;
+    PracticeWindow window;
     SupportRoom room(window);
     window.plug(room);
     const QString target = folder.path() + kMark + ".mdb.bak";
@@ -144,10 +144,10 @@ void BackupTest::backupOverAnExistingFile()
     insideNextModal([&](QWidget* modal) {
         shown = modal == room.backupWindow();
         click(modal, "...");
-        QCOMPARE(modal->findChild<QLineEdit*>("Edit1")->text(), target);
+        QCOMPARE(modal->findChild<QLineEdit*>("fileField")->text(), target);
         click(modal, "确定");
     });
-    QTest::mouseClick(window.findChild<PictureButton*>("NewImage4"), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<PictureButton*>("backup"), Qt::LeftButton);
     QVERIFY(shown);
     QVERIFY(!room.backupWindow()->isVisible());
     QCOMPARE(dialogs.texts(), QStringList{"备份成功！"});
@@ -166,7 +166,7 @@ void BackupTest::cancelKeepsTheTargetAndASecondBackupGoesStraightOn()
 {
     TestFolder folder(bank());
     ScriptedDialogs dialogs;
-    TForm13 backup;
+    BackupWindow backup;
     backup.show();
     const QString target = folder.path() + "第一份" + kMark;
     dialogs.fileAnswers << target << QString();
@@ -205,9 +205,9 @@ void BackupTest::emptyFieldAsksForAFile()
     ScriptedDialogs dialogs;
     std::unique_ptr<BackupFileWindow> window;
     if (restore)
-        window = std::make_unique<TForm14>();
+        window = std::make_unique<RestoreWindow>();
     else
-        window = std::make_unique<TForm13>();
+        window = std::make_unique<BackupWindow>();
     window->show();
     if (restore)
         QTest::keyClicks(window->edit(), "   ");
@@ -223,7 +223,7 @@ void BackupTest::failedBackupKeepsTheWindowOpen()
 {
     TestFolder folder(bank());
     ScriptedDialogs dialogs;
-    TForm13 backup;
+    BackupWindow backup;
     backup.show();
     const QString target = folder.path() + "no such folder/" + kMark;
     dialogs.fileAnswers << target;
@@ -265,7 +265,7 @@ void BackupTest::backupHoldsAWriteStillInTheLog()
     QCOMPARE(marks(rawCopy), QStringLiteral("1:1,2:1,3:/主管药师"));
 
     ScriptedDialogs dialogs;
-    TForm13 backup;
+    BackupWindow backup;
     backup.show();
     const QString target = folder.path() + kMark + ".db";
     dialogs.fileAnswers << target;
@@ -313,7 +313,7 @@ void BackupTest::choosingABackup()
     QFETCH(bool, accepted);
     TestFolder folder(bank());
     ScriptedDialogs dialogs;
-    TForm14 restore;
+    RestoreWindow restore;
     restore.show();
     const QString chosen = folder.path() + relative;
     dialogs.fileAnswers << chosen;
@@ -335,7 +335,7 @@ void BackupTest::rejectedChoiceKeepsTheAcceptedFile()
     folder.exec("update question set scbt='', ct=''");
 
     ScriptedDialogs dialogs;
-    TForm14 restore;
+    RestoreWindow restore;
     restore.show();
     dialogs.fileAnswers << backupFile << other;
     click(&restore, "...");
@@ -420,7 +420,7 @@ void BackupTest::nonBankFilesAreRefused()
     const QString before = marks(folder.bankPath());
 
     ScriptedDialogs dialogs;
-    TForm14 restore;
+    RestoreWindow restore;
     restore.show();
     dialogs.fileAnswers << chosen;
     click(&restore, "...");
@@ -442,13 +442,13 @@ void BackupTest::restoreShowsTheBackupsMarks()
     folder.exec("update question set scbt='', ct=''");
 
     ScriptedDialogs dialogs;
-    TForm10 window;
+    PracticeWindow window;
     SupportRoom room(window);
     window.plug(room);
-    window.FormShow();
+    window.buildTree();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.FormActivate();
+    window.openFirstChapter();
     QVERIFY(!window.page().fragmentLog().join("").contains("取消收藏"));
     const int pages = window.pagesBuilt();
 
@@ -458,8 +458,8 @@ void BackupTest::restoreShowsTheBackupsMarks()
         click(modal, "...");
         click(modal, "确定");
     });
-    QSignalSpy built(&window, &TForm10::pageBuilt);
-    QTest::mouseClick(window.findChild<PictureButton*>("NewImage2"), Qt::LeftButton);
+    QSignalSpy built(&window, &PracticeWindow::pageBuilt);
+    QTest::mouseClick(window.findChild<PictureButton*>("restore"), Qt::LeftButton);
     QCOMPARE(dialogs.texts(), QStringList{"成功恢复数据！"});
     // The practice window is active again: its first chapter is built anew from the
     // restored bank, once.
@@ -555,7 +555,7 @@ void BackupTest::backupOntoTheBankIsRefused()
     const QStringList files = QDir(folder.path() + "Data").entryList(QDir::Files | QDir::Hidden);
 
     ScriptedDialogs dialogs;
-    TForm13 backup;
+    BackupWindow backup;
     backup.show();
     dialogs.fileAnswers << folder.path() + target;
     click(&backup, "...");
@@ -601,7 +601,7 @@ void BackupTest::restoreStepFails()
         QVERIFY(file.resize(file.size() - 4096));
     }
     ScriptedDialogs dialogs;
-    TForm14 restore;
+    RestoreWindow restore;
     restore.show();
     dialogs.fileAnswers << chosen;
     click(&restore, "...");
@@ -642,7 +642,7 @@ void BackupTest::restoreOfFilesFromElsewhere()
     QSqlDatabase db = other.open();
 
     ScriptedDialogs dialogs;
-    TForm14 restore;
+    RestoreWindow restore;
     restore.show();
     dialogs.fileAnswers << chosen;
     click(&restore, "...");
@@ -693,7 +693,7 @@ void BackupTest::restoreWhileAnotherProgramReads()
     for (int round = 0; round < 8; ++round) {
         const QString from = round % 2 ? newFile : oldFile;
         ScriptedDialogs dialogs;
-        TForm14 restore;
+        RestoreWindow restore;
         restore.show();
         dialogs.fileAnswers << from;
         click(&restore, "...");
@@ -751,7 +751,7 @@ void BackupTest::restoringTheSafetySnapshotUndoesARestore()
     const QString safety = BankBackup::safetySnapshotPath(folder.bankPath());
     const auto restoreThrough = [&](const QString& file) {
         ScriptedDialogs dialogs;
-        TForm14 restore;
+        RestoreWindow restore;
         restore.show();
         dialogs.fileAnswers << file;
         click(&restore, "...");

@@ -101,10 +101,10 @@ void BookTest::init()
     folder_ = std::make_unique<TestFolder>(bank());
     dialogs_ = std::make_unique<ScriptedDialogs>();
     program_ = std::make_unique<Program::Windows>();
-    program_->form10->show();
-    QVERIFY(QTest::qWaitForWindowExposed(program_->form10));
-    program_->form10->FormShow();
-    program_->form10->FormActivate();
+    program_->practiceWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(program_->practiceWindow));
+    program_->practiceWindow->buildTree();
+    program_->practiceWindow->openFirstChapter();
     pdf_ = folder_->path() + QStringLiteral("book.pdf");
 }
 
@@ -128,15 +128,15 @@ void BookTest::printFrom(const QString& place, bool answersAtEnd, const char* co
         QTest::mouseClick(window.findChild<QPushButton*>("printButton"), Qt::LeftButton);
     });
     if (place == "wrong-question bank window") {
-        TForm16* bankWindow = program_->practice->wrongBankWindow();
+        WrongBankWindow* bankWindow = program_->practice->wrongBankWindow();
         bankWindow->show();
         QVERIFY(QTest::qWaitForWindowExposed(bankWindow));
-        QTest::mouseClick(bankWindow->findChild<QPushButton*>("btnPrint"), Qt::LeftButton);
+        QTest::mouseClick(bankWindow->findChild<QPushButton*>("printButton"), Qt::LeftButton);
         bankWindow->close();
     } else {
-        auto* printButton = program_->form10->findChild<QPushButton*>("printCollection");
+        auto* printButton = program_->practiceWindow->findChild<QPushButton*>("printCollection");
         QVERIFY(printButton->isHidden());
-        QTest::mouseClick(program_->form10->findChild<PictureButton*>("NewImage1"), Qt::LeftButton);
+        QTest::mouseClick(program_->practiceWindow->findChild<PictureButton*>("favourites"), Qt::LeftButton);
         QVERIFY(printButton->isVisible());
         QTest::mouseClick(printButton, Qt::LeftButton);
     }
@@ -228,9 +228,9 @@ void BookTest::emptyCollectionPrintsNothing()
         QVERIFY(window.isVisible());
         window.reject();
     });
-    TForm16* bankWindow = program_->practice->wrongBankWindow();
+    WrongBankWindow* bankWindow = program_->practice->wrongBankWindow();
     bankWindow->show();
-    QTest::mouseClick(bankWindow->findChild<QPushButton*>("btnPrint"), Qt::LeftButton);
+    QTest::mouseClick(bankWindow->findChild<QPushButton*>("printButton"), Qt::LeftButton);
     bankWindow->close();
     QVERIFY(acted);
     QCOMPARE(dialogs_->texts(), QStringList{"您没有收藏试题！"});

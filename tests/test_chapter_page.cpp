@@ -181,9 +181,9 @@ void ChapterPageTest::clickDuringABuildIsNotServedInside()
     TestFolder folder(chapterBank(group(1, 3, 3) + question(1, 1, "第一章的题") + node(4, "章二", 2, 3) + group(2, 4, 3)
                                   + question(2, 2, "第二章的题")));
     ScriptedDialogs dialogs;
-    TForm10 window;
-    window.FormShow();
-    QTreeWidget* tree = window.findChild<QTreeWidget*>("TreeView1");
+    PracticeWindow window;
+    window.buildTree();
+    QTreeWidget* tree = window.findChild<QTreeWidget*>("chapterTree");
     tree->setCurrentItem(tree->topLevelItem(0)->child(0)->child(0));
     tree->expandAll();
     window.show();
@@ -196,7 +196,7 @@ void ChapterPageTest::clickDuringABuildIsNotServedInside()
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(second).center());
         QCOMPARE(window.pagesBuilt(), 1);
     });
-    window.TreeView1Click();
+    window.openSelectedChapter();
     QVERIFY(fired);
     // The click is served after the build, so tree and page agree again.
     QTRY_COMPARE(window.currentChapterId(), QStringLiteral("4"));
@@ -214,16 +214,16 @@ void ChapterPageTest::emptyChapterWaitsForTheShell()
     // A chapter without groups appends nothing; its page is still the freshly loaded shell.
     TestFolder folder(chapterBank(QString()));
     ScriptedDialogs dialogs;
-    TForm10 window;
-    window.FormShow();
-    QTreeWidget* tree = window.findChild<QTreeWidget*>("TreeView1");
+    PracticeWindow window;
+    window.buildTree();
+    QTreeWidget* tree = window.findChild<QTreeWidget*>("chapterTree");
     tree->setCurrentItem(tree->topLevelItem(0)->child(0)->child(0));
     QWebEnginePage* engine = static_cast<QWebEngineView*>(window.page().widget())->page();
     int loadsWhenBuilt = -1;
     int loads = 0;
     connect(engine, &QWebEnginePage::loadFinished, &window, [&] { ++loads; });
-    connect(&window, &TForm10::pageBuilt, &window, [&] { loadsWhenBuilt = loads; });
-    window.TreeView1Click();
+    connect(&window, &PracticeWindow::pageBuilt, &window, [&] { loadsWhenBuilt = loads; });
+    window.openSelectedChapter();
     // The page is ready, and command links served, only once the shell is in.
     QCOMPARE(loadsWhenBuilt, 1);
     QVERIFY(window.pageReady());

@@ -52,13 +52,13 @@ void clickNode(QTreeWidget* tree, QTreeWidgetItem* item)
 struct StartedWindow {
     TestFolder folder{markedBank()};
     ScriptedDialogs dialogs;
-    TForm10 window;
+    PracticeWindow window;
     StartedWindow()
     {
         window.show();
         QTest::qWaitForWindowExposed(&window);
-        window.FormShow();
-        window.FormActivate();
+        window.buildTree();
+        window.openFirstChapter();
     }
 };
 
@@ -118,21 +118,21 @@ void ChapterTreeTest::treeShapeOfEachView()
 void ChapterTreeTest::windowTreeAndNodeIdTable()
 {
     TestFolder folder(markedBank());
-    TForm10 window;
-    window.FormShow();
-    QTreeWidget* tree = window.findChild<QTreeWidget*>("TreeView1");
+    PracticeWindow window;
+    window.buildTree();
+    QTreeWidget* tree = window.findChild<QTreeWidget*>("chapterTree");
     QCOMPARE(tree->topLevelItemCount(), 2);
     QCOMPARE(tree->topLevelItem(0)->child(0)->child(2)->text(0), QStringLiteral("章三"));
     QCOMPARE(window.nodeIds(), (QVector<int>{0, 0, 3, 4, 5, 0, 0, 0, 9}));
 
     // A second build in another view leaves nothing of the first.
     ScriptedDialogs dialogs;
-    window.NewImage1Click();
+    window.showFavourites();
     QCOMPARE(window.viewMode(), ViewMode::kFavourites);
-    QCOMPARE(window.findChild<QLabel*>("Label3")->text(), ViewMode::kFavourites);
+    QCOMPARE(window.findChild<QLabel*>("viewTitle")->text(), ViewMode::kFavourites);
     QCOMPARE(window.nodeIds(), (QVector<int>{0, 0, 3, 0, 0, 0, 9}));
     QCOMPARE(tree->topLevelItem(0)->child(0)->childCount(), 1);
-    window.gjstClick();
+    window.showQuestionBank();
     QCOMPARE(window.viewMode(), ViewMode::kExercise);
     QCOMPARE(window.nodeIds().size(), 9);
 }
@@ -142,9 +142,9 @@ void ChapterTreeTest::datePanel()
     QCOMPARE(datePanelText(QDateTime(QDate(2026, 3, 4), QTime(7, 5, 9))), QStringLiteral("现在的日期和时间是： 2026-03-04 07:05:09"));
     QCOMPARE(datePanelText(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 0))), QStringLiteral("现在的日期和时间是： 2026-12-31 23:59:00"));
     TestFolder folder(markedBank());
-    TForm10 window;
-    window.FormShow();
-    const QString text = window.findChild<QLabel*>("StatusPanel2")->text();
+    PracticeWindow window;
+    window.buildTree();
+    const QString text = window.findChild<QLabel*>("datePanel")->text();
     QVERIFY(QRegularExpression("^现在的日期和时间是： \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$").match(text).hasMatch());
 }
 
@@ -155,14 +155,14 @@ void ChapterTreeTest::treeOfMoreThan1001Nodes()
         bank += fixture::node(id, QStringLiteral("章%1").arg(id), 2, 3);
     bank += fixture::group(1, 1502, 3) + fixture::question(1, 1, "最后一章的题") + fixture::options(1, 1, 5);
     TestFolder folder(bank);
-    TForm10 window;
-    window.FormShow();
+    PracticeWindow window;
+    window.buildTree();
     QCOMPARE(window.nodeIds().size(), 1502);
     QCOMPARE(window.nodeIds().at(1501), 1502);
     QCOMPARE(window.nodeIds().at(1100), 1101);
-    QTreeWidget* tree = window.findChild<QTreeWidget*>("TreeView1");
+    QTreeWidget* tree = window.findChild<QTreeWidget*>("chapterTree");
     tree->setCurrentItem(tree->topLevelItem(0)->child(0)->child(1499));
-    window.TreeView1Click();
+    window.openSelectedChapter();
     QCOMPARE(window.currentChapterId(), QStringLiteral("1502"));
     QVERIFY(window.page().fragmentLog().join("").contains("最后一章的题"));
 }
@@ -186,17 +186,17 @@ void ChapterTreeTest::activationRendersNodeTwo()
     QFETCH(QString, chapter);
     TestFolder folder(bank);
     ScriptedDialogs dialogs;
-    TForm10 window;
-    window.FormShow();
-    window.FormActivate();
+    PracticeWindow window;
+    window.buildTree();
+    window.openFirstChapter();
     QCOMPARE(window.currentChapterId(), chapter);
     QVERIFY(dialogs.shown.isEmpty());
     if (!chapter.isEmpty()) {
         QCOMPARE(window.zoomLevel(), 2);
-        QCOMPARE(window.findChild<QTreeWidget*>("TreeView1")->currentItem()->text(0), QStringLiteral("章"));
+        QCOMPARE(window.findChild<QTreeWidget*>("chapterTree")->currentItem()->text(0), QStringLiteral("章"));
         // The first page has the engine's zoom of every clicked page: a step below normal.
         QCOMPARE(qRound(window.page().evaluate("window.devicePixelRatio").toDouble() * 100), 90);
-        window.TreeView1Click();
+        window.openSelectedChapter();
         QCOMPARE(qRound(window.page().evaluate("window.devicePixelRatio").toDouble() * 100), 90);
     }
 }
@@ -204,28 +204,28 @@ void ChapterTreeTest::activationRendersNodeTwo()
 void ChapterTreeTest::skipFlagAndLayoutMarker()
 {
     TestFolder folder(markedBank());
-    TForm10 window;
-    window.FormShow();
-    QTreeWidget* tree = window.findChild<QTreeWidget*>("TreeView1");
-    auto selectChapterFour = [&] { tree->setCurrentItem(tree->topLevelItem(1)->child(0)->child(0)); window.TreeView1Click(); };
+    PracticeWindow window;
+    window.buildTree();
+    QTreeWidget* tree = window.findChild<QTreeWidget*>("chapterTree");
+    auto selectChapterFour = [&] { tree->setCurrentItem(tree->topLevelItem(1)->child(0)->child(0)); window.openSelectedChapter(); };
 
     selectChapterFour();
     window.setSkipNextActivation(true);
-    window.FormActivate();
+    window.openFirstChapter();
     QCOMPARE(window.currentChapterId(), QStringLiteral("9"));
     QVERIFY(!window.skipNextActivation());
-    window.FormActivate();
+    window.openFirstChapter();
     QCOMPARE(window.currentChapterId(), QStringLiteral("3"));
 
     // After a maximize or restore, activation leaves the page alone until the next build.
     selectChapterFour();
-    window.Image6Click();
-    window.FormActivate();
-    window.Image6Click();
-    window.FormActivate();
+    window.toggleMaximized();
+    window.openFirstChapter();
+    window.toggleMaximized();
+    window.openFirstChapter();
     QCOMPARE(window.currentChapterId(), QStringLiteral("9"));
-    window.FormShow();
-    window.FormActivate();
+    window.buildTree();
+    window.openFirstChapter();
     QCOMPARE(window.currentChapterId(), QStringLiteral("3"));
 }
 
@@ -233,16 +233,16 @@ void ChapterTreeTest::sectionWithoutChaptersShowsMessage()
 {
     TestFolder folder(markedBank());
     ScriptedDialogs dialogs;
-    TForm10 window;
-    window.FormShow();
-    QTreeWidget* tree = window.findChild<QTreeWidget*>("TreeView1");
+    PracticeWindow window;
+    window.buildTree();
+    QTreeWidget* tree = window.findChild<QTreeWidget*>("chapterTree");
     tree->setCurrentItem(tree->topLevelItem(0)->child(1));
-    window.TreeView1Click();
+    window.openSelectedChapter();
     QCOMPARE(dialogs.texts(), QStringList{"本章节无试题!"});
     QVERIFY(window.page().fragmentLog().isEmpty());
     // A section with chapters renders nothing and says nothing.
     tree->setCurrentItem(tree->topLevelItem(0)->child(0));
-    window.TreeView1Click();
+    window.openSelectedChapter();
     QCOMPARE(dialogs.shown.size(), 1);
 }
 
@@ -265,16 +265,16 @@ void ChapterTreeTest::realClickOnTheTree()
     QFETCH(QString, chapter);
     TestFolder folder(markedBank());
     ScriptedDialogs dialogs;
-    TForm10 window;
+    PracticeWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.FormShow();
-    QTreeWidget* tree = window.findChild<QTreeWidget*>("TreeView1");
+    window.buildTree();
+    QTreeWidget* tree = window.findChild<QTreeWidget*>("chapterTree");
     tree->expandAll();
     QTreeWidgetItem* item = tree->topLevelItem(path.takeFirst());
     for (int child : path)
         item = item->child(child);
-    QSignalSpy built(&window, &TForm10::pageBuilt);
+    QSignalSpy built(&window, &PracticeWindow::pageBuilt);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
     QCOMPARE(built.size(), builds);
     QCOMPARE(dialogs.texts(), messages);
@@ -285,9 +285,9 @@ void ChapterTreeTest::realClickOnTheTree()
 void ChapterTreeTest::singleExpandFoldsTheOtherBranch()
 {
     TestFolder folder(markedBank());
-    TForm10 window;
-    window.FormShow();
-    QTreeWidget* tree = window.findChild<QTreeWidget*>("TreeView1");
+    PracticeWindow window;
+    window.buildTree();
+    QTreeWidget* tree = window.findChild<QTreeWidget*>("chapterTree");
     tree->expandAll();
     QTreeWidgetItem* firstRoot = tree->topLevelItem(0);
     QTreeWidgetItem* secondRoot = tree->topLevelItem(1);
@@ -306,12 +306,12 @@ void ChapterTreeTest::closingAnotherWindowActivatesAgain()
 {
     TestFolder folder(markedBank());
     ScriptedDialogs dialogs;
-    TForm10 window;
+    PracticeWindow window;
     window.show();
-    window.FormShow();
-    QTreeWidget* tree = window.findChild<QTreeWidget*>("TreeView1");
+    window.buildTree();
+    QTreeWidget* tree = window.findChild<QTreeWidget*>("chapterTree");
     tree->setCurrentItem(tree->topLevelItem(1)->child(0)->child(0));
-    window.TreeView1Click();
+    window.openSelectedChapter();
     QCOMPARE(window.currentChapterId(), QStringLiteral("9"));
 
     // A question closing is not another window closing.
@@ -334,7 +334,7 @@ void ChapterTreeTest::closingAnotherWindowActivatesAgain()
 
     // A plain message closing activates the window again.
     tree->setCurrentItem(tree->topLevelItem(1)->child(0)->child(0));
-    window.TreeView1Click();
+    window.openSelectedChapter();
     dialogs.inform("信息");
     QTRY_COMPARE(window.currentChapterId(), QStringLiteral("3"));
 }
@@ -343,9 +343,9 @@ void ChapterTreeTest::firstPageMessageComesOnce_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<int>("key");
-    QTest::newRow("favourites, Enter") << "NewImage1" << int(Qt::Key_Return);
-    QTest::newRow("favourites, Esc") << "NewImage1" << int(Qt::Key_Escape);
-    QTest::newRow("wrong questions, Enter") << "NewImage20" << int(Qt::Key_Return);
+    QTest::newRow("favourites, Enter") << "favourites" << int(Qt::Key_Return);
+    QTest::newRow("favourites, Esc") << "favourites" << int(Qt::Key_Escape);
+    QTest::newRow("wrong questions, Enter") << "wrongBank" << int(Qt::Key_Return);
 }
 
 void ChapterTreeTest::firstPageMessageComesOnce()
@@ -360,11 +360,11 @@ void ChapterTreeTest::firstPageMessageComesOnce()
                       + question(1, 1, "题一") + group(2, 5, 3) + question(2, 2, "题二") + group(3, 8, 3)
                       + question(3, 3, "标记的题", "A", "", "1", "1"));
     Program::Windows windows;
-    TForm10& window = *windows.form10;
+    PracticeWindow& window = *windows.practiceWindow;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.FormShow();
-    window.FormActivate();
+    window.buildTree();
+    window.openFirstChapter();
     QCOMPARE(window.currentChapterId(), QStringLiteral("3"));
 
     MessageBoxCloser closer{Qt::Key(key)};
@@ -377,7 +377,7 @@ void ChapterTreeTest::firstPageMessageComesOnce()
     QTimer confirm;
     QObject::connect(&confirm, &QTimer::timeout, [] {
         if (auto* modal = QApplication::activeModalWidget())
-            if (auto* ok = modal->findChild<QPushButton*>("bsSkinButton2"))
+            if (auto* ok = modal->findChild<QPushButton*>("confirmButton"))
                 ok->click();
     });
     confirm.start(50);
@@ -390,7 +390,7 @@ void ChapterTreeTest::firstPageMessageComesOnce()
     QTreeWidget* tree = window.tree();
     QTreeWidgetItem* marked = itemAt(tree, {1, 0, 0});
     QCOMPARE(marked->text(0), QStringLiteral("章三"));
-    QSignalSpy built(&window, &TForm10::pageBuilt);
+    QSignalSpy built(&window, &PracticeWindow::pageBuilt);
     clickNode(tree, marked);
     QCOMPARE(built.size(), 1);
     QCOMPARE(window.currentChapterId(), QStringLiteral("8"));
@@ -418,7 +418,7 @@ void ChapterTreeTest::oneClickOnAChapterOfAnotherBranch()
     QFETCH(QString, question);
     QFETCH(QList<int>, folded);
     StartedWindow started;
-    TForm10& window = started.window;
+    PracticeWindow& window = started.window;
     QCOMPARE(window.currentChapterId(), QStringLiteral("3"));
     QTreeWidget* tree = window.tree();
     for (const QList<int>& path : clicks) {
@@ -455,13 +455,13 @@ void ChapterTreeTest::enterOrSpaceOpensTheChapter()
     QFETCH(QString, chapter);
     QFETCH(QStringList, messages);
     StartedWindow started;
-    TForm10& window = started.window;
+    PracticeWindow& window = started.window;
     QTreeWidget* tree = window.tree();
     QCOMPARE(tree->currentItem()->text(0), QStringLiteral("章一"));
     tree->setFocus();
     for (int step = 0; step < down; ++step)
         QTest::keyClick(tree, Qt::Key_Down);
-    QSignalSpy built(&window, &TForm10::pageBuilt);
+    QSignalSpy built(&window, &PracticeWindow::pageBuilt);
     QTest::keyClick(tree, Qt::Key(key));
     QCOMPARE(built.size(), messages.isEmpty() ? 1 : 0);
     QCOMPARE(window.currentChapterId(), chapter);

@@ -29,7 +29,7 @@ QString bank()
         + question(7, 3, "普通");
 }
 
-QStringList rowTexts(TForm16& window)
+QStringList rowTexts(WrongBankWindow& window)
 {
     QStringList texts;
     for (int row = 0; row < window.list()->topLevelItemCount(); ++row)
@@ -37,13 +37,13 @@ QStringList rowTexts(TForm16& window)
     return texts;
 }
 
-void check(TForm16& window, std::initializer_list<int> rows)
+void check(WrongBankWindow& window, std::initializer_list<int> rows)
 {
     for (int row : rows)
         window.list()->topLevelItem(row)->setCheckState(0, Qt::Checked);
 }
 
-QStringList chapters(TForm10& window)
+QStringList chapters(PracticeWindow& window)
 {
     QStringList names;
     QTreeWidgetItemIterator it(window.tree());
@@ -57,7 +57,7 @@ void confirmNextModal()
 {
     QTimer::singleShot(0, [] {
         if (auto* modal = QApplication::activeModalWidget())
-            modal->findChild<QPushButton*>("bsSkinButton2")->click();
+            modal->findChild<QPushButton*>("confirmButton")->click();
     });
 }
 }
@@ -79,8 +79,8 @@ private slots:
 void CollectionsTest::bankListsWrongQuestionsAsPlainText()
 {
     TestFolder folder(bank());
-    TForm16 window;
-    window.FormShow();
+    WrongBankWindow window;
+    window.fillList();
     QCOMPARE(rowTexts(window), (QStringList{"<b>错一</b>", "错二", "错三", "错四", "错五"}));
     QCOMPARE(window.checkedRows(), QVector<bool>(5, false));
     QCOMPARE(window.windowTitle(), QStringLiteral("错题题库"));
@@ -91,10 +91,10 @@ void CollectionsTest::deleteRowsOneAndThreeOfFive()
     TestFolder folder(bank());
     // Every wrong question and favourite is in the daily review.
     ReviewSchedule::ensureTables(folder.db());
-    TForm16 window;
-    window.FormShow();
+    WrongBankWindow window;
+    window.fillList();
     check(window, {0, 2});
-    window.bsSkinButton1Click();
+    window.removeChecked();
     QCOMPARE(folder.scalar("select group_concat(id) from question where ct='1' order by id"), QStringLiteral("2,4,5"));
     // 1 leaves the review's queue, 3 stays as a favourite; both keep their rows.
     QCOMPARE(folder.scalar("select group_concat(qid || ':' || queued, ' ') from (select * from fuxi order by qid)"),
@@ -108,29 +108,29 @@ void CollectionsTest::deleteRowsOneAndThreeOfFive()
 void CollectionsTest::invertTwiceRestoresTheChecks()
 {
     TestFolder folder(bank());
-    TForm16 window;
-    window.FormShow();
-    window.btnInvertClick();
+    WrongBankWindow window;
+    window.fillList();
+    window.invertChecks();
     QCOMPARE(window.checkedRows(), QVector<bool>(5, true));
-    window.btnInvertClick();
+    window.invertChecks();
     QCOMPARE(window.checkedRows(), QVector<bool>(5, false));
     check(window, {1, 4});
-    window.btnInvertClick();
-    window.btnInvertClick();
+    window.invertChecks();
+    window.invertChecks();
     QCOMPARE(window.checkedRows(), (QVector<bool>{false, true, false, false, true}));
-    window.btnSelAllClick();
+    window.checkAll();
     QCOMPARE(window.checkedRows(), QVector<bool>(5, true));
 }
 
 void CollectionsTest::recordsWithoutARowAreNotTouched()
 {
     TestFolder folder(bank());
-    TForm16 window;
-    window.FormShow();
-    window.btnSelAllClick();
+    WrongBankWindow window;
+    window.fillList();
+    window.checkAll();
     // Another program adds two records while the window is open.
     folder.exec("update question set ct='1' where id in (6, 7)");
-    window.bsSkinButton1Click();
+    window.removeChecked();
     QCOMPARE(folder.scalar("select group_concat(id) from question where ct='1' order by id"), QStringLiteral("6,7"));
 }
 
@@ -139,10 +139,10 @@ void CollectionsTest::favouritesView()
     TestFolder folder(bank());
     folder.exec("update tree set scbt='1' where id=3");
     ScriptedDialogs dialogs;
-    TForm10 window;
-    window.FormShow();
+    PracticeWindow window;
+    window.buildTree();
     for (int entry = 0; entry < 2; ++entry) {
-        const QList<bool> ready = pageReadyWhile(window, [&] { QTest::mouseClick(window.findChild<PictureButton*>("NewImage1"), Qt::LeftButton); });
+        const QList<bool> ready = pageReadyWhile(window, [&] { QTest::mouseClick(window.findChild<PictureButton*>("favourites"), Qt::LeftButton); });
         QVERIFY(!ready.isEmpty());
         QVERIFY(!ready.contains(true));
         QCOMPARE(window.viewMode(), ViewMode::kFavourites);
@@ -160,18 +160,18 @@ void CollectionsTest::wrongQuestionViewOpensTheBankFirst()
 {
     TestFolder folder(bank());
     ScriptedDialogs dialogs;
-    TForm10 window;
+    PracticeWindow window;
     PracticeRoom room(window);
     window.plug(room);
-    TForm16& bankWindow = *room.wrongBankWindow();
-    window.FormShow();
+    WrongBankWindow& bankWindow = *room.wrongBankWindow();
+    window.buildTree();
     bool bankShown = false;
     QTimer::singleShot(0, [&] {
         bankShown = bankWindow.isVisible();
         check(bankWindow, {0, 1});
     });
     confirmNextModal();
-    QTest::mouseClick(window.findChild<PictureButton*>("NewImage20"), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<PictureButton*>("wrongBank"), Qt::LeftButton);
     QVERIFY(bankShown);
     QCOMPARE(window.viewMode(), ViewMode::kWrong);
     QCOMPARE(chapters(window), (QStringList{"根", "节一", "章一", "章二", "节二"}));
@@ -179,11 +179,11 @@ void CollectionsTest::wrongQuestionViewOpensTheBankFirst()
 
     // Deleting every wrong question in the bank window ends in "您没有错题！".
     QTimer::singleShot(0, [&] {
-        bankWindow.btnSelAllClick();
-        bankWindow.bsSkinButton1Click();
+        bankWindow.checkAll();
+        bankWindow.removeChecked();
     });
     confirmNextModal();
-    QTest::mouseClick(window.findChild<PictureButton*>("NewImage20"), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<PictureButton*>("wrongBank"), Qt::LeftButton);
     QCOMPARE(dialogs.texts(), QStringList{"您没有错题！"});
     QCOMPARE(folder.scalar("select count(*) from question where ct='1'"), QStringLiteral("0"));
     QCOMPARE(window.viewMode(), ViewMode::kWrong);
@@ -204,18 +204,18 @@ void CollectionsTest::emptyCollectionsKeepTheView()
     TestFolder folder(bank());
     folder.exec("update question set scbt='', ct=''");
     ScriptedDialogs dialogs;
-    TForm10 window;
-    window.FormShow();
-    window.FormActivate();
+    PracticeWindow window;
+    window.buildTree();
+    window.openFirstChapter();
     const QStringList before = chapters(window);
     const QStringList page = window.page().fragmentLog();
     if (favourites) {
-        window.NewImage1Click();
+        window.showFavourites();
     } else {
         confirmNextModal();
         PracticeRoom room(window);
         window.plug(room);
-        QTest::mouseClick(window.findChild<PictureButton*>("NewImage20"), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<PictureButton*>("wrongBank"), Qt::LeftButton);
     }
     QCOMPARE(dialogs.texts(), QStringList{message});
     QCOMPARE(window.viewMode(), QStringLiteral("高 级 试 题"));

@@ -54,7 +54,7 @@ QString bank()
         + group(4, 4, 3) + question(60, 4, "另一章的题");
 }
 
-QStringList chapters(TForm10& window)
+QStringList chapters(PracticeWindow& window)
 {
     QStringList names;
     for (QTreeWidgetItemIterator it(window.tree()); *it; ++it)
@@ -65,13 +65,13 @@ QStringList chapters(TForm10& window)
 // The program's windows with the first chapter on show.
 struct Program_ {
     Program::Windows windows;
-    TForm10& form = *windows.form10;
-    TForm9& feedback = *windows.support->feedbackWindow();
+    PracticeWindow& form = *windows.practiceWindow;
+    FeedbackWindow& feedback = *windows.support->feedbackWindow();
     Program_()
     {
-        form.FormShow();
+        form.buildTree();
         form.show();
-        form.FormActivate();
+        form.openFirstChapter();
     }
 };
 
@@ -83,7 +83,7 @@ void settle()
 }
 
 // Clicks the page's own button whose command link is the given one, as the candidate does.
-void clickPageButton(TForm10& form, const QString& link)
+void clickPageButton(PracticeWindow& form, const QString& link)
 {
     clickOnPage(form.page(), commandButton(link));
 }
@@ -142,10 +142,10 @@ void CommandChannelTest::commandLinks()
     ScriptedDialogs dialogs;
     Program_ program;
     const QStringList page = program.form.page().fragmentLog();
-    program.form.state().pageReady = ready;
+    program.form.state().page = ready ? PageMode::Ready : PageMode::NotBuilt;
     program.form.page().setTextZoom(3);
 
-    QCOMPARE(program.form.WebBrowser1BeforeNavigate2(url), cancelled);
+    QCOMPARE(program.form.cancelsNavigation(url), cancelled);
     QCOMPARE(program.form.skipNextActivation(), cancelled);
     settle();
 
@@ -193,7 +193,7 @@ void CommandChannelTest::hostileLinksRunNothing()
             continue; // a real command; the table above covers those
         ++tried;
         const int statements = gStatements;
-        QVERIFY(program.form.WebBrowser1BeforeNavigate2(url));
+        QVERIFY(program.form.cancelsNavigation(url));
         settle();
         // A number is looked up (which shows the count works); anything else runs nothing.
         if (integer)
@@ -205,7 +205,7 @@ void CommandChannelTest::hostileLinksRunNothing()
     QCOMPARE(folder.scalar("select group_concat(id || ':' || scbt) from question"), before);
     QCOMPARE(program.form.page().fragmentLog(), page);
     // The same window still serves a real link afterwards.
-    QVERIFY(program.form.WebBrowser1BeforeNavigate2("http://scbt7/"));
+    QVERIFY(program.form.cancelsNavigation("http://scbt7/"));
     settle();
     QCOMPARE(dialogs.texts(), QStringList{"收藏成功！"});
     qInfo("%d of the links carried a number", runs);
@@ -234,7 +234,7 @@ void CommandChannelTest::favouriteByThePageButton()
              QStringLiteral("取消收藏"));
     QCOMPARE(program.form.page().fragmentLog(), page);
 
-    QTest::mouseClick(program.form.findChild<PictureButton*>("NewImage1"), Qt::LeftButton);
+    QTest::mouseClick(program.form.findChild<PictureButton*>("favourites"), Qt::LeftButton);
     QCOMPARE(program.form.viewMode(), ViewMode::kFavourites);
     QCOMPARE(chapters(program.form), (QStringList{"根", "节一", "章一"}));
     const QString favouritesPage = program.form.page().fragmentLog().join("");
@@ -247,7 +247,7 @@ void CommandChannelTest::removingTheLastFavouriteInItsView()
     TestFolder folder(bank() + "update question set scbt='1' where id=41;");
     ScriptedDialogs dialogs;
     Program_ program;
-    program.form.NewImage1Click();
+    program.form.showFavourites();
     QCOMPARE(program.form.viewMode(), ViewMode::kFavourites);
     const QStringList tree = chapters(program.form);
     const QStringList page = program.form.page().fragmentLog();
@@ -333,10 +333,10 @@ void CommandChannelTest::reportPages()
     ScriptedDialogs dialogs;
     Program_ program;
     // Ticks and comment of an earlier report are gone.
-    program.feedback.findChild<QCheckBox*>("CheckBox4")->setChecked(true);
-    program.feedback.findChild<QPlainTextEdit*>("Memo1")->setPlainText("旧的说明");
+    program.feedback.findChild<QCheckBox*>("reasonBox4")->setChecked(true);
+    program.feedback.findChild<QPlainTextEdit*>("explanation")->setPlainText("旧的说明");
 
-    QVERIFY(program.form.WebBrowser1BeforeNavigate2(url));
+    QVERIFY(program.form.cancelsNavigation(url));
     settle();
     PageView& page = program.feedback.reportPage();
     QCOMPARE(page.fragmentLog(), fragments);

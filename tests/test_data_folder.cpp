@@ -190,9 +190,9 @@ void DataFolderTest::installedProgramStartsOnTheUsersOwnBank()
     QString tip;
     QTimer::singleShot(0, [&shown, &tip] {
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->objectName() == "TForm10") {
-                shown = window->findChild<QLabel*>("StatusBankPanel")->text();
-                tip = window->findChild<QLabel*>("StatusBankPanel")->toolTip();
+            if (window->objectName() == "PracticeWindow") {
+                shown = window->findChild<QLabel*>("bankPanel")->text();
+                tip = window->findChild<QLabel*>("bankPanel")->toolTip();
                 window->close();
             }
     });
@@ -232,10 +232,10 @@ void DataFolderTest::backupWindowsOpenInTheUsersBackupFolder()
         DataFolder::use(user.path());
     const QString backups = installed ? user.filePath("数据备份") : QString();
     ScriptedDialogs dialogs;
-    TForm13 backup;
-    TForm14 restore;
-    QTest::mouseClick(backup.findChild<QPushButton*>("SpeedButton1"), Qt::LeftButton);
-    QTest::mouseClick(restore.findChild<QPushButton*>("SpeedButton1"), Qt::LeftButton);
+    BackupWindow backup;
+    RestoreWindow restore;
+    QTest::mouseClick(backup.findChild<QPushButton*>("chooseButton"), Qt::LeftButton);
+    QTest::mouseClick(restore.findChild<QPushButton*>("chooseButton"), Qt::LeftButton);
     QCOMPARE(dialogs.fileDialogs.size(), 2);
     const QString name = "Kaivora医药软件数据备份" + QDate::currentDate().toString("yyyy-MM-dd");
     QCOMPARE(dialogs.fileDialogs.at(0).proposedName, installed ? backups + "/" + name : name);

@@ -97,11 +97,11 @@ struct Practice {
         , room(window)
     {
         window.plug(room);
-        window.FormShow();
+        window.buildTree();
         window.show();
     }
     TestFolder folder;
-    TForm10 window;
+    PracticeWindow window;
     ExamRoom room;
 };
 
@@ -171,13 +171,13 @@ void ExamEntryTest::settingsSaveAndRefuse()
     QFETCH(QStringList, fieldsAfter);
     TestFolder folder(bank(settings));
     ScriptedDialogs dialogs;
-    TForm6 settingsWindow(nullptr);
+    ExamSettingsWindow settingsWindow(nullptr);
     settingsWindow.show();
     QVERIFY(!settingsWindow.field(2)->isEnabled());
     QVERIFY(!settingsWindow.field(3)->isEnabled());
     retype(settingsWindow.field(1), first);
     retype(settingsWindow.field(4), fourth);
-    click(&settingsWindow, "RzBitBtn1");
+    click(&settingsWindow, "saveButton");
     QCOMPARE(dialogs.texts(), QStringList{message});
     QCOMPARE(settingsRows(folder), rows);
     QStringList fields;
@@ -191,7 +191,7 @@ void ExamEntryTest::settingsSaveAndRefuse()
 void ExamEntryTest::settingsFieldsTakeOnlyDigits()
 {
     TestFolder folder(bank(kFourRows));
-    TForm6 settingsWindow(nullptr);
+    ExamSettingsWindow settingsWindow(nullptr);
     settingsWindow.show();
     QLineEdit* field = settingsWindow.field(1);
     QCOMPARE(field->text(), QString("12"));
@@ -209,10 +209,10 @@ void ExamEntryTest::wholeChainThroughItsButtons()
 {
     ScriptedDialogs dialogs;
     Practice setUp;
-    TForm10& practice = setUp.window;
+    PracticeWindow& practice = setUp.window;
     TestFolder& folder = setUp.folder;
     ExamRoom& room = setUp.room;
-    practice.FormActivate();
+    practice.openFirstChapter();
     const int pagesBefore = practice.pagesBuilt();
     QVERIFY(pagesBefore > 0);
 
@@ -222,25 +222,25 @@ void ExamEntryTest::wholeChainThroughItsButtons()
     QPoint settingsAt;
     QString typedAtLeave;
     bool connectionOpenBeforeClose = false;
-    QPointer<TForm4> exam;
+    QPointer<ExamWindow> exam;
     int pagesInChain = -1;
     ModalScript script;
-    script.then("Form6", [&](QWidget* w) {
+    script.then("examSettingsWindow", [&](QWidget* w) {
         settingsAt = w->pos() - practice.pos();
-        auto* settingsWindow = static_cast<TForm6*>(w);
+        auto* settingsWindow = static_cast<ExamSettingsWindow*>(w);
         // Edits without "确 定" are not saved.
         retype(settingsWindow->field(1), "33");
         typedAtLeave = settingsWindow->field(1)->text();
-        click(w, "RzBitBtn2");
+        click(w, "enterButton");
     });
-    script.then("Form2", [&](QWidget* w) { click(w, "RzBitBtn1"); });
-    script.then("Form3", [&](QWidget* w) { click(w, "SpeedButton1"); });
-    script.then("Form2", [&](QWidget* w) { click(w, "RzBitBtn1"); });
-    script.then("Form3", [&](QWidget* w) { click(w, "SpeedButton2"); });
-    script.then("Form4", [&](QWidget* w) {
-        exam = static_cast<TForm4*>(w);
+    script.then("loginScreen", [&](QWidget* w) { click(w, "loginButton"); });
+    script.then("candidateScreen", [&](QWidget* w) { click(w, "reloginButton"); });
+    script.then("loginScreen", [&](QWidget* w) { click(w, "loginButton"); });
+    script.then("candidateScreen", [&](QWidget* w) { click(w, "startButton"); });
+    script.then("examWindow", [&](QWidget* w) {
+        exam = static_cast<ExamWindow*>(w);
         flagDuringExam = practice.state().examEntry;
-        clockAtStart = exam->label(9)->text();
+        clockAtStart = exam->label(ExamWindow::Label::MinutesLeft)->text();
         drawnCount = folder.scalar("select txs from ts order by rowid limit 1");
         // The drawing opens the window's connection; closing must close it.
         exam->connection().open();
@@ -250,7 +250,7 @@ void ExamEntryTest::wholeChainThroughItsButtons()
         systemClick(exam->captionBar()->findChild<QToolButton*>("closeBox"));
         QVERIFY(!exam->connection().isOpen());
     });
-    QTest::mouseClick(practice.findChild<QWidget*>("rjdh"), Qt::LeftButton);
+    QTest::mouseClick(practice.findChild<QWidget*>("mockExam"), Qt::LeftButton);
 
     QVERIFY2(script.finished(), qPrintable("stuck before " + script.waitingFor()));
     QCOMPARE(settingsAt, QPoint(190, 150));
@@ -283,44 +283,44 @@ void ExamEntryTest::settingsLeftByItsCloseBoxEndTheChain()
 {
     ScriptedDialogs dialogs;
     Practice setUp;
-    TForm10& practice = setUp.window;
+    PracticeWindow& practice = setUp.window;
     TestFolder& folder = setUp.folder;
     ExamRoom& room = setUp.room;
     bool loginShown = false;
     ModalScript script;
-    script.then("Form6", [&](QWidget* w) {
-        retype(static_cast<TForm6*>(w)->field(1), "5");
-        click(w, "RzBitBtn1");
+    script.then("examSettingsWindow", [&](QWidget* w) {
+        retype(static_cast<ExamSettingsWindow*>(w)->field(1), "5");
+        click(w, "saveButton");
         w->close();
     });
-    script.then("Form2", [&](QWidget* w) {
+    script.then("loginScreen", [&](QWidget* w) {
         loginShown = true;
         w->close();
     });
-    QTest::mouseClick(practice.findChild<QWidget*>("NewImage6"), Qt::LeftButton);
-    QCOMPARE(script.waitingFor(), QString("Form2"));
+    QTest::mouseClick(practice.findChild<QWidget*>("examRoom"), Qt::LeftButton);
+    QCOMPARE(script.waitingFor(), QString("loginScreen"));
     QVERIFY(!loginShown);
     QCOMPARE(dialogs.texts(), QStringList{"设置成功！"});
     // Without "进 入" the flag stays until the next tree build.
     QVERIFY(practice.state().examEntry);
-    practice.FormShow();
+    practice.buildTree();
     QVERIFY(!practice.state().examEntry);
 }
 
 void ExamEntryTest::exitFromTheLoginScreenReturnsToPractice()
 {
     Practice setUp;
-    TForm10& practice = setUp.window;
+    PracticeWindow& practice = setUp.window;
     TestFolder& folder = setUp.folder;
     ExamRoom& room = setUp.room;
     ModalScript script;
-    script.then("Form6", [&](QWidget* w) { click(w, "RzBitBtn2"); });
-    script.then("Form2", [&](QWidget* w) {
+    script.then("examSettingsWindow", [&](QWidget* w) { click(w, "enterButton"); });
+    script.then("loginScreen", [&](QWidget* w) {
         QCOMPARE(w->geometry(), w->screen()->geometry());
-        QCOMPARE(w->findChild<QLineEdit*>("Edit1")->text(), QString("00000000001"));
-        click(w, "RzBitBtn2");
+        QCOMPARE(w->findChild<QLineEdit*>("admissionNumber")->text(), QString("00000000001"));
+        click(w, "leaveButton");
     });
-    QTest::mouseClick(practice.findChild<QWidget*>("rjdh"), Qt::LeftButton);
+    QTest::mouseClick(practice.findChild<QWidget*>("mockExam"), Qt::LeftButton);
     QVERIFY(script.finished());
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(!practice.state().examEntry);
@@ -332,17 +332,17 @@ void ExamEntryTest::clockCountsDownToZeroAndStops()
 {
     TestFolder folder(bank(kFourRows));
     ScriptedDialogs dialogs;
-    TForm10 practice;
+    PracticeWindow practice;
     QStringList shown;
     {
-        TForm4 exam(practice, &practice);
+        ExamWindow exam(practice, &practice);
         QCOMPARE(exam.clock()->interval(), 60 * 1000);
         QVERIFY(!exam.clock()->isActive());
         exam.show();
         QVERIFY(exam.clock()->isActive());
         // A minute goes by in a millisecond here; the label reads the same minutes.
         exam.clock()->setInterval(1);
-        connect(exam.clock(), &QTimer::timeout, &exam, [&] { shown.append(exam.label(9)->text()); });
+        connect(exam.clock(), &QTimer::timeout, &exam, [&] { shown.append(exam.label(ExamWindow::Label::MinutesLeft)->text()); });
         // A modal window over the exam does not hold the clock.
         {
             QDialog box(&exam);
@@ -356,16 +356,16 @@ void ExamEntryTest::clockCountsDownToZeroAndStops()
         }
         QTRY_VERIFY(!exam.clock()->isActive());
         QTest::qWait(30);
-        QCOMPARE(exam.label(9)->text(), QString("0"));
+        QCOMPARE(exam.label(ExamWindow::Label::MinutesLeft)->text(), QString("0"));
     }
     QStringList expected;
     for (int minutes = 89; minutes >= 0; --minutes)
         expected.append(QString::number(minutes));
     QCOMPARE(shown, expected);
 
-    TForm4 next(practice, &practice);
+    ExamWindow next(practice, &practice);
     next.show();
-    QCOMPARE(next.label(9)->text(), QString("90"));
+    QCOMPARE(next.label(ExamWindow::Label::MinutesLeft)->text(), QString("90"));
     QVERIFY(next.clock()->isActive());
 }
 
@@ -373,8 +373,8 @@ void ExamEntryTest::windowCannotBeMovedRestoredOrLeftByEscape()
 {
     TestFolder folder(bank(kFourRows));
     ScriptedDialogs dialogs;
-    TForm10 practice;
-    TForm4 exam(practice, &practice);
+    PracticeWindow practice;
+    ExamWindow exam(practice, &practice);
     exam.show();
     const QRect whole = exam.screen()->geometry();
     QCOMPARE(exam.geometry(), whole);
@@ -402,35 +402,35 @@ void ExamEntryTest::layoutOfTheExamWindow()
 {
     TestFolder folder(bank(kFourRows));
     ScriptedDialogs dialogs;
-    TForm10 practice;
-    TForm4 exam(practice, &practice);
+    PracticeWindow practice;
+    ExamWindow exam(practice, &practice);
     exam.show();
     QCOMPARE(exam.windowTitle(), QString("人机对话"));
-    QCOMPARE(exam.findChild<QWidget*>("Panel1")->height(), 88);
-    QCOMPARE(exam.findChild<QWidget*>("Panel2")->height(), 132);
+    QCOMPARE(exam.findChild<QWidget*>("topStrip")->height(), 88);
+    QCOMPARE(exam.findChild<QWidget*>("bottomStrip")->height(), 132);
     QCOMPARE(exam.answerScroll()->width(), 247);
     QCOMPARE(exam.answerScroll()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     struct Place {
         const char* name;
         int x;
-    } buttons[] = {{"BitBtn1", 30}, {"BitBtn2", 178}, {"BitBtn3", 326}, {"BitBtn5", 474}};
+    } buttons[] = {{"previousButton", 30}, {"nextButton", 178}, {"calculatorButton", 326}, {"submitButton", 474}};
     for (const Place& b : buttons) {
         QWidget* button = exam.findChild<QWidget*>(b.name);
         QVERIFY2(button, b.name);
         QCOMPARE(button->geometry(), QRect(b.x, 23, 113, 45));
     }
     // The page view takes what the strips and the column leave.
-    QWidget* page = exam.findChild<QWidget*>("WebBrowser1");
+    QWidget* page = exam.findChild<QWidget*>("pageView");
     const int clientHeight = exam.height() - exam.captionBar()->height();
     QCOMPARE(page->height(), clientHeight - 88 - 132);
     QCOMPARE(page->width(), exam.width() - 247);
-    const QStringList texts{exam.label(1)->text(), exam.label(2)->text(), exam.label(3)->text(), exam.label(5)->text(),
-                            exam.label(6)->text(), exam.label(7)->text(), exam.label(8)->text(), exam.label(9)->text()};
+    const QStringList texts{exam.label(ExamWindow::Label::AnsweredLegend)->text(), exam.label(ExamWindow::Label::CurrentLegend)->text(), exam.label(ExamWindow::Label::UnansweredLegend)->text(), exam.label(ExamWindow::Label::TotalCount)->text(),
+                            exam.label(ExamWindow::Label::AnsweredCount)->text(), exam.label(ExamWindow::Label::ClockText)->text(), exam.label(ExamWindow::Label::MinutesUnit)->text(), exam.label(ExamWindow::Label::MinutesLeft)->text()};
     QCOMPARE(texts, (QStringList{"已答", "在答", "未答", "/0", "0", "考试总时间是90分钟，剩余时间是：", "分钟", "90"}));
-    QCOMPARE(exam.label(1)->pos(), QPoint(59, 23));
-    QCOMPARE(exam.label(3)->pos(), QPoint(195, 23));
+    QCOMPARE(exam.label(ExamWindow::Label::AnsweredLegend)->pos(), QPoint(59, 23));
+    QCOMPARE(exam.label(ExamWindow::Label::UnansweredLegend)->pos(), QPoint(195, 23));
     QCOMPARE(exam.progressBar()->width(), 205);
-    QCOMPARE(exam.label(7)->y(), 105);
+    QCOMPARE(exam.label(ExamWindow::Label::ClockText)->y(), 105);
 }
 
 void ExamEntryTest::calculatorStartsAsAProcess()
@@ -438,8 +438,8 @@ void ExamEntryTest::calculatorStartsAsAProcess()
     TestFolder folder(bank(kFourRows));
     ScriptedDialogs dialogs;
     RecordingShell shell;
-    TForm10 practice;
-    TForm4 exam(practice, &practice);
+    PracticeWindow practice;
+    ExamWindow exam(practice, &practice);
     exam.show();
     // The paper is drawn first, with its own messages.
     QTRY_VERIFY(exam.sitting()->session().drawn());
@@ -448,7 +448,7 @@ void ExamEntryTest::calculatorStartsAsAProcess()
     QCOMPARE(shell.started.size(), 1);
     QCOMPARE(shell.started.first().path, folder.path() + "calc");
     // Told to open beside the page area and to keep a link to this exam.
-    QWidget* page = exam.findChild<QWidget*>("WebBrowser1");
+    QWidget* page = exam.findChild<QWidget*>("pageView");
     const QPoint corner = page->mapToGlobal(QPoint(0, 0));
     const QStringList args = shell.started.first().args;
     QCOMPARE(args.mid(0, 3), (QStringList{"--beside", QString("%1,%2,%3,%4").arg(corner.x()).arg(corner.y()).arg(page->width()).arg(page->height()), "--link"}));
@@ -466,8 +466,8 @@ void ExamEntryTest::missingCalculatorShowsNothing()
     TestFolder folder(bank(kFourRows));
     ScriptedDialogs dialogs;
     QVERIFY(!QFile::exists(folder.path() + "calc"));
-    TForm10 practice;
-    TForm4 exam(practice, &practice);
+    PracticeWindow practice;
+    ExamWindow exam(practice, &practice);
     exam.show();
     QTRY_VERIFY(exam.sitting()->session().drawn());
     const int messages = dialogs.shown.size();
@@ -500,8 +500,8 @@ void ExamEntryTest::calculatorIsOneProgramEndingWithTheExam()
     TestFolder folder(bank(kFourRows));
     QVERIFY(QFile::copy(KAIVORA_PROGRAM_DIR "/calc", folder.path() + "calc"));
     ScriptedDialogs dialogs;
-    TForm10 practice;
-    auto exam = std::make_unique<TForm4>(practice, &practice);
+    PracticeWindow practice;
+    auto exam = std::make_unique<ExamWindow>(practice, &practice);
     exam->show();
     QTRY_VERIFY(exam->sitting()->session().drawn());
     QTest::mouseClick(exam->calculatorButton(), Qt::LeftButton);
@@ -531,14 +531,14 @@ void ExamEntryTest::drawingNoticePlacement()
     QFETCH(bool, examEntry);
     TestFolder folder(bank(kFourRows));
     ScriptedDialogs dialogs;
-    TForm10 practice;
+    PracticeWindow practice;
     practice.show();
     practice.move(70, 30);
     practice.state().examEntry = examEntry;
-    TForm4 exam(practice, &practice);
+    ExamWindow exam(practice, &practice);
     exam.show();
     exam.showDrawingNotice();
-    TForm7* notice = exam.drawingNotice();
+    DrawingNotice* notice = exam.drawingNotice();
     QVERIFY(notice && notice->isVisible());
     const QPoint base = examEntry ? exam.frameGeometry().topLeft() : practice.frameGeometry().topLeft();
     QCOMPARE(notice->pos(), base + QPoint(165, 350));
@@ -555,24 +555,24 @@ void ExamEntryTest::twoExamsInARow()
         int loginClicks = 0;
         bool drawn = false;
         ModalScript script;
-        script.then("Form6", [&](QWidget* w) { click(w, "RzBitBtn2"); });
-        script.then("Form2", [&](QWidget* w) {
+        script.then("examSettingsWindow", [&](QWidget* w) { click(w, "enterButton"); });
+        script.then("loginScreen", [&](QWidget* w) {
             // One click on "登录考场", as a candidate gives it; a second one only if the first was lost.
-            click(w, "RzBitBtn1");
+            click(w, "loginButton");
             ++loginClicks;
             if (QApplication::activeModalWidget() == w) {
-                click(w, "RzBitBtn1");
+                click(w, "loginButton");
                 ++loginClicks;
             }
         });
-        script.then("Form3", [&](QWidget* w) { click(w, "SpeedButton2"); });
-        script.then("Form4", [&](QWidget* w) {
-            auto* window = static_cast<TForm4*>(w);
+        script.then("candidateScreen", [&](QWidget* w) { click(w, "startButton"); });
+        script.then("examWindow", [&](QWidget* w) {
+            auto* window = static_cast<ExamWindow*>(w);
             QTRY_VERIFY(window->sitting()->session().drawn());
             drawn = true;
             systemClick(window->captionBar()->findChild<QToolButton*>("closeBox"));
         });
-        QTest::mouseClick(setUp.window.findChild<QWidget*>("rjdh"), Qt::LeftButton);
+        QTest::mouseClick(setUp.window.findChild<QWidget*>("mockExam"), Qt::LeftButton);
         QVERIFY2(script.finished(), qPrintable(QString("exam %1 stuck before %2").arg(exam).arg(script.waitingFor())));
         QVERIFY(drawn);
         QCOMPARE(loginClicks, 1);
@@ -584,16 +584,16 @@ void ExamEntryTest::fiftyExamWindowsOpenAndClose()
 {
     ScriptedDialogs dialogs;
     Practice setUp;
-    TForm3& candidate = *setUp.room.candidateWindow();
+    CandidateScreen& candidate = *setUp.room.candidateWindow();
     for (int round = 0; round < 50; ++round) {
         ModalScript script;
-        script.then("Form3", [&](QWidget* w) { click(w, "SpeedButton2"); });
+        script.then("candidateScreen", [&](QWidget* w) { click(w, "startButton"); });
         // Closed at every stage: during the drawing, once drawn, with its first page on show.
         // The check runs from a timer and never waits, as the drawing may be running beneath it.
         bool closed = false;
         QTimer watch;
         connect(&watch, &QTimer::timeout, [&] {
-            auto* window = qobject_cast<TForm4*>(QApplication::activeModalWidget());
+            auto* window = qobject_cast<ExamWindow*>(QApplication::activeModalWidget());
             if (closed || !window || !window->isVisible())
                 return;
             const bool ready[] = {true, window->sitting()->session().drawn(), window->sitting()->session().currentNumber() > 0};

@@ -29,10 +29,10 @@ struct Practice {
         : room(window)
     {
         window.plug(room);
-        window.FormShow();
+        window.buildTree();
         window.show();
     }
-    TForm10 window;
+    PracticeWindow window;
     ExamRoom room;
 };
 
@@ -48,29 +48,29 @@ QString throughToolbar(Practice& practice, const char* window, const std::functi
         if (!modal || !modal->isVisible() || modal->objectName() != QLatin1String(window))
             return;
         // An exam window is settled once its first page is up and the letter keys listen.
-        if (qobject_cast<TForm4*>(modal) && ExamKeys::installCount() == 0)
+        if (qobject_cast<ExamWindow*>(modal) && ExamKeys::installCount() == 0)
             return;
         watch.stop();
         complaint = step(modal);
         modal->close();
     });
     watch.start(10);
-    QTest::mouseClick(practice.window.findChild<QWidget*>("rjdh"), Qt::LeftButton);
+    QTest::mouseClick(practice.window.findChild<QWidget*>("mockExam"), Qt::LeftButton);
     return complaint;
 }
 
-bool checked(TForm4& exam, const QString& id)
+bool checked(ExamWindow& exam, const QString& id)
 {
     return exam.page().readProperty({id}, "checked").first().toBool();
 }
 
 // A click on an option, and the click taken.
-bool tick(TForm4& exam, const QString& id)
+bool tick(ExamWindow& exam, const QString& id)
 {
     return clickPageElement(exam.page(), id) && QTest::qWaitFor([&] { return checked(exam, id); }, 10000);
 }
 
-QColor colour(TForm4& exam, const char* cell)
+QColor colour(ExamWindow& exam, const char* cell)
 {
     return exam.answerColumn()->findChild<SheetCellWidget*>(cell)->colour();
 }
@@ -108,10 +108,10 @@ void ExamResumeTest::killedInTheMiddleGoesOnAndIsGraded()
     dialogs.answers << Dialogs::Answer::Yes << Dialogs::Answer::Yes;
     Practice practice;
     QStringList seen;
-    const QString complaint = throughToolbar(practice, "Form4", [&](QWidget* window) -> QString {
-        auto& exam = *static_cast<TForm4*>(window);
+    const QString complaint = throughToolbar(practice, "examWindow", [&](QWidget* window) -> QString {
+        auto& exam = *static_cast<ExamWindow*>(window);
         seen << dialogs.texts();
-        seen << exam.label(9)->text() << QString::number(exam.sitting()->session().currentNumber()) << exam.label(6)->text();
+        seen << exam.label(ExamWindow::Label::MinutesLeft)->text() << QString::number(exam.sitting()->session().currentNumber()) << exam.label(ExamWindow::Label::AnsweredCount)->text();
         seen << (checked(exam, "123") ? "C ticked" : "C not ticked");
         for (const char* cell : {"a1", "a2", "a3", "a4"})
             seen << QString(cell) + (colour(exam, cell) == SheetColour::answered() ? " blue" : colour(exam, cell) == SheetColour::current() ? " red" : " other");
@@ -138,7 +138,7 @@ void ExamResumeTest::killedInTheMiddleGoesOnAndIsGraded()
     // Submitted: nothing is left to go on with, and the next exam starts on the usual road.
     QCOMPARE(resumeRow(folder), QString("0  "));
     const int before = dialogs.shown.size();
-    QVERIFY(throughToolbar(practice, "Form6", [](QWidget*) { return QString(); }).isEmpty());
+    QVERIFY(throughToolbar(practice, "examSettingsWindow", [](QWidget*) { return QString(); }).isEmpty());
     QCOMPARE(dialogs.shown.size(), before);
 }
 
@@ -149,7 +149,7 @@ void ExamResumeTest::closedWindowLosesNothingAndNoDrawsANewPaper()
     Practice practice;
     // An exam closed right after a click on an option, without moving on.
     QString drawnPaper;
-    auto* exam = new TForm4(practice.window, &practice.window);
+    auto* exam = new ExamWindow(practice.window, &practice.window);
     exam->show();
     QTRY_VERIFY_WITH_TIMEOUT(ExamKeys::installCount() > 0, 20000);
     QVERIFY(tick(*exam, "102"));
@@ -162,7 +162,7 @@ void ExamResumeTest::closedWindowLosesNothingAndNoDrawsANewPaper()
     // The next "人机对话" offers it; 否 takes the usual road to a new paper.
     dialogs.answers << Dialogs::Answer::No;
     bool settingsShown = false;
-    const QString complaint = throughToolbar(practice, "Form6", [&](QWidget*) {
+    const QString complaint = throughToolbar(practice, "examSettingsWindow", [&](QWidget*) {
         settingsShown = true;
         return QString();
     });
@@ -173,7 +173,7 @@ void ExamResumeTest::closedWindowLosesNothingAndNoDrawsANewPaper()
     QCOMPARE(dialogs.shown.first().caption, QString("提示"));
     QCOMPARE(resumeRow(folder), QString("0  "));
     // Declined once, it is not offered again.
-    QVERIFY(throughToolbar(practice, "Form6", [](QWidget*) { return QString(); }).isEmpty());
+    QVERIFY(throughToolbar(practice, "examSettingsWindow", [](QWidget*) { return QString(); }).isEmpty());
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(folder.scalar("select group_concat(tgid, ' ') from sj"), drawnPaper);
 }

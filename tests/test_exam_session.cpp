@@ -61,7 +61,7 @@ public:
 struct Sitting {
     explicit Sitting(const QString& sql)
         : folder(sql)
-        , bank(QStringLiteral("TForm4"))
+        , bank(QStringLiteral("ExamWindow"))
         , page(&window)
         , keys(&window, [this](int key) { session.keyReleased(key); })
         , session(bank, page, screen, keys)
@@ -70,7 +70,7 @@ struct Sitting {
     void open(const QList<int>& k = {})
     {
         ScriptedDraws draws(k);
-        session.FormActivate(draws);
+        session.start(draws);
     }
     QString sj(const QString& column, const QString& tid) { return folder.scalar("select " + column + " from sj where tid='" + tid + "'"); }
     void run(const QString& statements) { sql::runScript(folder.db(), statements); }
@@ -157,7 +157,7 @@ void ExamSessionTest::openingDrawsAndShowsTheFirstQuestion()
 
     // Message boxes activate the window again: nothing is drawn a second time.
     s.run("update sj set tjda='A' where tid='1'");
-    s.session.FormActivate();
+    s.session.start();
     QCOMPARE(s.dialogs.shown.size(), 2);
     QCOMPARE(s.sj("tjda", "1"), QStringLiteral("A"));
     QCOMPARE(ExamKeys::installCount(), 1);
@@ -182,8 +182,8 @@ void ExamSessionTest::paperWithoutRows()
     QCOMPARE(s.dialogs.shown.size(), 2);
     QVERIFY(s.dialogs.shown.last().text.contains("没有抽出试卷"));
     QCOMPARE(s.screen.log, (QStringList{"notice", "sheet 1", "total 0", "notice gone"}));
-    s.session.RzBitBtn2Click();
-    s.session.RzBitBtn3Click();
+    s.session.nextQuestion();
+    s.session.submitPaper();
     QCOMPARE(s.page.fragmentLog().size(), 1);
     QVERIFY(s.page.fragmentLog().first().endsWith("<tr align=\"center\"><td>合  计</td> <td>0</td> <td>0</td><td>0</td><td>0</td><td>0%</td> </tr> </table>"));
 }
@@ -271,7 +271,7 @@ void ExamSessionTest::matchingCaptureAndReturn()
     QCOMPARE(s.sj("tjda", "1"), QStringLiteral("CA"));
     QCOMPARE((QStringList{s.lx(13), s.lx(14), s.lx(15)}), (QStringList{"A", "", "C"}));
     // Next on the only question captures again and shows the group with its choices.
-    s.session.RzBitBtn2Click();
+    s.session.nextQuestion();
     QCOMPARE(s.read({"13", "14", "15"}, "value"), (QVariantList{"A", "daan", "C"}));
     QCOMPARE(s.colour("a1"), SheetColour::current());
     // Every item back at the placeholder stores the empty answer and greys the cell.
@@ -287,16 +287,16 @@ void ExamSessionTest::untickingKeepsTheAnswerAndGreysTheCell()
     Sitting s(examBank(examCounts(0, 3, 0, 0)));
     s.open();
     s.click("132");
-    s.session.RzBitBtn2Click();
+    s.session.nextQuestion();
     QCOMPARE(s.sj("tjda", "1"), QStringLiteral("B"));
     QCOMPARE(s.colour("a1"), SheetColour::answered());
-    s.session.RzBitBtn1Click();
+    s.session.previousQuestion();
     QCOMPARE(s.read({"132"}, "checked"), QVariantList{true});
     s.click("132");
-    s.session.RzBitBtn2Click();
+    s.session.nextQuestion();
     QCOMPARE(s.sj("tjda", "1"), QStringLiteral("B"));
     QCOMPARE(s.colour("a1"), SheetColour::visited());
-    s.session.RzBitBtn1Click();
+    s.session.previousQuestion();
     QCOMPARE(s.read({"131", "132"}, "checked"), (QVariantList{false, true}));
 }
 
@@ -309,10 +309,10 @@ void ExamSessionTest::deadPageWritesNothing()
     connect(&s.page, &PageView::renderProcessDied, [&] { died = true; });
     ::kill(static_cast<pid_t>(static_cast<QWebEngineView*>(s.page.widget())->page()->renderProcessPid()), SIGKILL);
     QTRY_VERIFY(died);
-    QVERIFY_THROWS_EXCEPTION(PageError, s.session.RzBitBtn2Click());
+    QVERIFY_THROWS_EXCEPTION(PageError, s.session.nextQuestion());
     QCOMPARE(s.sj("tjda", "1"), QString());
     QCOMPARE(s.lx(13), QStringLiteral("a4"));
-    QVERIFY_THROWS_EXCEPTION(PageError, s.session.RzBitBtn3Click());
+    QVERIFY_THROWS_EXCEPTION(PageError, s.session.submitPaper());
     QCOMPARE(s.lx(13), QStringLiteral("a4"));
 }
 
@@ -322,28 +322,28 @@ void ExamSessionTest::endsOfThePaperAndProgress()
     Sitting s(examBank(examCounts(4, 0, 0, 0)));
     s.open();
     const int opening = s.dialogs.shown.size();
-    s.session.RzBitBtn1Click();
+    s.session.previousQuestion();
     QCOMPARE(s.session.currentNumber(), 1.0);
     QCOMPARE(s.page.fragmentLog().at(1), QStringLiteral("<br>1.单一<br>"));
     QCOMPARE(s.screen.answered, 1);
     for (const QString& id : {"101", "112"}) {
         s.click(id);
-        s.session.RzBitBtn2Click();
+        s.session.nextQuestion();
     }
     s.click("123");
-    s.session.RzBitBtn2Click();
+    s.session.nextQuestion();
     QCOMPARE(s.session.currentNumber(), 3.0);
     QCOMPARE(s.screen.position, 3);
     QCOMPARE(s.screen.answered, 3);
     // All three answered: next on the last shows 4 answered beside a full bar; a cell shows 3.
-    s.session.RzBitBtn2Click();
+    s.session.nextQuestion();
     QCOMPARE(s.session.currentNumber(), 3.0);
     QCOMPARE(s.screen.position, 3);
     QCOMPARE(s.screen.answered, 4);
     QCOMPARE(s.read({"123"}, "checked"), QVariantList{true});
     QCOMPARE(s.dialogs.texts().size(), opening);
     const QStringList page3 = s.page.fragmentLog();
-    s.session.RzBitBtn5Click("4");
+    s.session.openCell("4");
     QCOMPARE(s.screen.answered, 3);
     QCOMPARE(s.dialogs.texts().mid(opening), QStringList{"已经到最后了，没题了~！"});
     QCOMPARE(s.session.currentNumber(), 3.0);
@@ -385,7 +385,7 @@ void ExamSessionTest::gradingResultAndReview()
                   "update sj set tjda='AB' where tid='7.1'; update sj set tjda='D' where tid='7.2';");
     // Two units are left unanswered: the candidate confirms.
     s.dialogs.answers << Dialogs::Answer::Yes;
-    s.session.RzBitBtn3Click();
+    s.session.submitPaper();
     QCOMPARE(s.dialogs.shown.last().text, QStringLiteral("还有 2 题未作答，确定交卷吗？"));
     QCOMPARE(s.screen.log.mid(4), (QStringList{"clock stopped", "submitted"}));
     QVERIFY(!s.keys.installed());
@@ -414,20 +414,20 @@ void ExamSessionTest::gradingResultAndReview()
     QCOMPARE(s.folder.scalar("select count(*) from fuxi where due > strftime('%s', 'now')"), QString("0"));
 
     const int before = s.dialogs.shown.size();
-    s.session.RzBitBtn3Click();
+    s.session.submitPaper();
     QCOMPARE(s.folder.scalar("select count(*) from jilu"), QString("1"));
-    s.session.RzBitBtn1Click();
-    s.session.RzBitBtn2Click();
+    s.session.previousQuestion();
+    s.session.nextQuestion();
     QCOMPARE(s.dialogs.texts().mid(before), (QStringList{"您已经交卷，不能重复交卷！", "您已经交卷，不能进行\"上一题\"的操作！",
                                                         "您已经交卷，不能进行\"下一题\"的操作！"}));
     QCOMPARE(s.page.fragmentLog(), QStringList{table});
     // A cell now shows the question with the candidate's ticks and the correct answer.
-    s.session.RzBitBtn5Click("5");
+    s.session.openCell("5");
     QCOMPARE(s.page.fragmentLog().mid(s.page.fragmentLog().size() - 2),
              (QStringList{"<body> <b>正确答案：BD</b> </body><br> <br>", "<div class=\"Answer\">解析：解析6</div><br>"}));
     QCOMPARE(s.read({"151", "152", "153", "154"}, "checked"), (QVariantList{false, true, false, true}));
     QCOMPARE(s.colour("a5"), SheetColour::current());
-    s.session.RzBitBtn5Click("8");
+    s.session.openCell("8");
     QCOMPARE(s.page.fragmentLog().filter("正确答案").size(), 3);
     QVERIFY(s.bodyText().contains("正确答案：C"));
     // Grading a matching group item by item: one wrong item paints the group red.
@@ -448,7 +448,7 @@ void ExamSessionTest::unrecordedGradingStillShowsTheResult()
     s.run("update sj set tjda='A' where tid='1';");
     s.dialogs.answers << Dialogs::Answer::Yes;
     try {
-        s.session.RzBitBtn3Click();
+        s.session.submitPaper();
         QFAIL("the failed record was not reported");
     } catch (const KaivoraError& e) {
         QVERIFY(e.text().startsWith("本次成绩未能记入学习记录：") && e.text().contains("disk full"));

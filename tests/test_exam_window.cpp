@@ -22,11 +22,11 @@
 namespace {
 using namespace fixture;
 
-struct ExamWindow {
-    explicit ExamWindow(const QString& sql)
+struct OpenExam {
+    explicit OpenExam(const QString& sql)
         : folder(sql)
     {
-        exam = std::make_unique<TForm4>(practice, &practice);
+        exam = std::make_unique<ExamWindow>(practice, &practice);
         exam->show();
         QTRY_VERIFY(session().drawn() && !exam->page().fragmentLog().isEmpty());
         // The drawing notice came and went; the exam window is the active one again.
@@ -34,7 +34,7 @@ struct ExamWindow {
     }
     ExamSession& session() { return exam->sitting()->session(); }
     PageView& page() { return exam->page(); }
-    QString label(int n) { return exam->label(n)->text(); }
+    QString label(ExamWindow::Label which) { return exam->label(which)->text(); }
     SheetCellWidget* cell(const QString& name) { return exam->answerColumn()->findChild<SheetCellWidget*>(name); }
     QString sj(const QString& column, const QString& tid) { return folder.scalar("select " + column + " from sj where tid='" + tid + "'"); }
     QStringList messages() { return dialogs.texts(); }
@@ -60,8 +60,8 @@ struct ExamWindow {
 
     ScriptedDialogs dialogs;
     TestFolder folder;
-    TForm10 practice;
-    std::unique_ptr<TForm4> exam;
+    PracticeWindow practice;
+    std::unique_ptr<ExamWindow> exam;
 };
 }
 
@@ -79,9 +79,9 @@ private slots:
 
 void ExamWindowTest::firstActivationShowsSheetAndFirstQuestion()
 {
-    ExamWindow w(examBank(examCounts(7, 3, 1, 1)));
+    OpenExam w(examBank(examCounts(7, 3, 1, 1)));
     QCOMPARE(w.messages(), (QStringList{"第一部分单选题，第二部分是配伍选择题", "单选题：每个题有一个正确答案，请选择一个正确答案"}));
-    QCOMPARE(w.label(5), QStringLiteral("/9"));
+    QCOMPARE(w.label(ExamWindow::Label::TotalCount), QStringLiteral("/9"));
     QCOMPARE(w.exam->progressBar()->maximum(), 9);
     QCOMPARE(w.colour("a1"), SheetColour::current());
     // Seven singles were asked for and three drawn: the sheet is laid out from the counts.
@@ -107,13 +107,13 @@ void ExamWindowTest::firstActivationShowsSheetAndFirstQuestion()
 
 void ExamWindowTest::typeRuleThroughTheButtons()
 {
-    ExamWindow w(examBank(examCounts(3, 3, 0, 0)));
+    OpenExam w(examBank(examCounts(3, 3, 0, 0)));
     const QString refused = QStringLiteral("请答完您所答的题型，才允许做您选择的题型");
     w.tick("101");
     w.next();
     w.next();
     QCOMPARE(w.session().currentNumber(), 3.0);
-    QCOMPARE(w.label(6), QStringLiteral("2"));
+    QCOMPARE(w.label(ExamWindow::Label::AnsweredCount), QStringLiteral("2"));
     QCOMPARE(w.colour("a1"), SheetColour::answered());
     QCOMPARE(w.colour("a2"), SheetColour::visited());
     // From 3 with 2 unanswered: refused; the page of 3 stays with its tick.
@@ -153,7 +153,7 @@ void ExamWindowTest::typeRuleThroughTheButtons()
     QVERIFY(w.checked("141") && w.checked("143"));
     QCOMPARE(w.messages().size(), 6);
     QCOMPARE(w.folder.scalar("select group_concat(tjda, ' ') from (select * from sj order by id)"), QStringLiteral("A B C AC B E"));
-    QCOMPARE(w.label(6), QStringLiteral("7"));
+    QCOMPARE(w.label(ExamWindow::Label::AnsweredCount), QStringLiteral("7"));
     QCOMPARE(w.exam->progressBar()->value(), 6);
 }
 
@@ -175,7 +175,7 @@ void ExamWindowTest::letterKeys()
     QFETCH(int, key);
     QFETCH(QString, ticked);
     QFETCH(bool, focused);
-    ExamWindow w(examBank(counts));
+    OpenExam w(examBank(counts));
     w.exam->previousButton()->setFocus();
     const Qt::KeyboardModifiers shift = QByteArray(QTest::currentDataTag()).startsWith("C ") ? Qt::ShiftModifier : Qt::NoModifier;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), shift);
@@ -195,7 +195,7 @@ void ExamWindowTest::letterKeys()
 void ExamWindowTest::keysPressedOnAMessageTickNothing()
 {
     // Four singles asked for, three drawn: cell 4 has no row and answers with a message.
-    ExamWindow w(examBank(examCounts(4, 0, 0, 0)));
+    OpenExam w(examBank(examCounts(4, 0, 0, 0)));
     w.exam->previousButton()->setFocus();
     bool tickedDuringMessage = true;
     w.dialogs.whileShown = [&] {
@@ -216,17 +216,17 @@ void ExamWindowTest::keysPressedOnAMessageTickNothing()
 
 void ExamWindowTest::submitAndReview()
 {
-    ExamWindow w(examBank(examCounts(3, 3, 1, 1)));
+    OpenExam w(examBank(examCounts(3, 3, 1, 1)));
     w.tick("101");
     w.next();
     w.tick("113");
     w.next();
     w.dialogs.answers << Dialogs::Answer::Yes;
     w.submit();
-    QCOMPARE(w.label(1), QStringLiteral("答对"));
-    QCOMPARE(w.label(2), QStringLiteral("答错"));
+    QCOMPARE(w.label(ExamWindow::Label::AnsweredLegend), QStringLiteral("答对"));
+    QCOMPARE(w.label(ExamWindow::Label::CurrentLegend), QStringLiteral("答错"));
     QVERIFY(!w.exam->clock()->isActive());
-    QCOMPARE(w.label(6), QStringLiteral("3"));
+    QCOMPARE(w.label(ExamWindow::Label::AnsweredCount), QStringLiteral("3"));
     QCOMPARE(w.colour("a1"), SheetColour::answered());
     QCOMPARE(w.colour("a2"), SheetColour::current());
     QCOMPARE(w.colour("a8"), SheetColour::current());
@@ -258,10 +258,10 @@ void ExamWindowTest::everyBoxBelongsToTheExamWindow()
 {
     // The real message boxes, answered by clicks on their buttons.
     TestFolder folder(examBank(examCounts(2, 1, 0, 0)));
-    TForm10 practice;
+    PracticeWindow practice;
     practice.show();
     QVERIFY(QTest::qWaitForWindowActive(&practice));
-    auto exam = std::make_unique<TForm4>(practice, &practice);
+    auto exam = std::make_unique<ExamWindow>(practice, &practice);
     QStringList boxes;
     QList<QMessageBox::StandardButton> answers{QMessageBox::No, QMessageBox::Yes};
     QTimer watch;
@@ -287,12 +287,12 @@ void ExamWindowTest::everyBoxBelongsToTheExamWindow()
     // 否 leaves the exam running as it was: the clock, the legend, the question on show.
     QTest::mouseClick(exam->submitButton(), Qt::LeftButton);
     QVERIFY(exam->clock()->isActive());
-    QCOMPARE(exam->label(1)->text(), QStringLiteral("已答"));
+    QCOMPARE(exam->label(ExamWindow::Label::AnsweredLegend)->text(), QStringLiteral("已答"));
     QCOMPARE(exam->sitting()->session().currentNumber(), 2.0);
     QCOMPARE(exam->answerColumn()->findChild<SheetCellWidget*>("a2")->colour(), SheetColour::current());
     QCOMPARE(exam->page().fragmentLog().first(), QStringLiteral("<br>2.单二<br>"));
     QTest::mouseClick(exam->submitButton(), Qt::LeftButton);
-    QCOMPARE(exam->label(1)->text(), QStringLiteral("答对"));
+    QCOMPARE(exam->label(ExamWindow::Label::AnsweredLegend)->text(), QStringLiteral("答对"));
     QTest::mouseClick(exam->previousButton(), Qt::LeftButton);
     QCOMPARE(boxes, (QStringList{"第一部分单选题，第二部分是配伍选择题 / exam", "单选题：每个题有一个正确答案，请选择一个正确答案 / exam",
                                  "请答完您所答的题型，才允许做您选择的题型 / exam", "还有 3 题未作答，确定交卷吗？ / exam",

@@ -71,19 +71,19 @@ QString bank()
 // The program's windows with the first chapter on show and a report of question 1234 open.
 struct Reporting {
     Program::Windows windows;
-    TForm10& form = *windows.form10;
-    TForm9& feedback = *windows.support->feedbackWindow();
+    PracticeWindow& form = *windows.practiceWindow;
+    FeedbackWindow& feedback = *windows.support->feedbackWindow();
     Reporting()
     {
-        form.FormShow();
+        form.buildTree();
         form.show();
-        form.FormActivate();
+        form.openFirstChapter();
         // The page's own "错题反馈" button.
         clickOnPage(form.page(), commandButton("http://ctfk1234"));
         QTRY_VERIFY_WITH_TIMEOUT(feedback.isVisible() && feedback.reportPage().fragmentLog().size() > 5, kWaitMs);
     }
-    QCheckBox* box(int number) { return feedback.findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(number)); }
-    QPlainTextEdit* memo() { return feedback.findChild<QPlainTextEdit*>("Memo1"); }
+    QCheckBox* box(int number) { return feedback.findChild<QCheckBox*>(QStringLiteral("reasonBox%1").arg(number)); }
+    QPlainTextEdit* memo() { return feedback.findChild<QPlainTextEdit*>("explanation"); }
     void click(const char* button) { QTest::mouseClick(feedback.findChild<QPushButton*>(button), Qt::LeftButton); }
     void tickAndComment()
     {
@@ -146,14 +146,14 @@ void FeedbackTest::windowLayout()
 {
     ScriptedDialogs dialogs;
     Reporting program;
-    TForm9& window = program.feedback;
+    FeedbackWindow& window = program.feedback;
     QCOMPARE(window.windowTitle(), QStringLiteral("错题反馈"));
     QCOMPARE(window.frameGeometry().size(), QSize(1005, 557));
     const QRect screen = window.screen()->geometry();
     // The offscreen platform shifts a window by its frame margin of 2 pixels.
     QVERIFY(qAbs(window.frameGeometry().left() - (screen.width() / 2 - 512)) <= 2);
     QCOMPARE(window.frameGeometry().top(), screen.height() / 2 - 384);
-    QCOMPARE(window.findChild<QWidget*>("Panel1")->geometry(), QRect(8, 8, 980, 287));
+    QCOMPARE(window.findChild<QWidget*>("questionPanel")->geometry(), QRect(8, 8, 980, 287));
     const QStringList labels = {"试题图片不显示",   "试题不在考试大纲范围内", "试题不属于本学科",       "试题过于陈旧",     "试题有错别字",
                                 "解题思路与题干不符", "解题思路图片不显示",     "解题思路与答案相互矛盾", "解题思路有错别字", "试题与其他试题重复"};
     const QList<QPoint> places = {{21, 322}, {21, 346}, {21, 370}, {21, 393}, {21, 416}, {259, 321}, {259, 345}, {259, 369}, {259, 392}, {259, 415}};
@@ -179,7 +179,7 @@ void FeedbackTest::rowArrivesIntact()
     // The candidate opens another chapter before sending.
     QTreeWidgetItem* other = program.form.tree()->findItems("章二", Qt::MatchRecursive).first();
     program.form.tree()->setCurrentItem(other);
-    program.form.TreeView1Click();
+    program.form.openSelectedChapter();
     QCOMPARE(program.form.currentChapterId(), QStringLiteral("4"));
 
     program.click("Button1");
@@ -258,7 +258,7 @@ void FeedbackTest::slowServerLeavesTheProgramResponsive()
     program.click("Button1");
     QTreeWidgetItem* other = program.form.tree()->findItems("章二", Qt::MatchRecursive).first();
     program.form.tree()->setCurrentItem(other);
-    program.form.TreeView1Click();
+    program.form.openSelectedChapter();
     QVERIFY(program.form.page().evaluate("document.body.innerText").toString().contains("另一章的题"));
     QVERIFY(program.feedback.sending());
 

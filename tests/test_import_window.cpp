@@ -85,12 +85,12 @@ void ImportWindowTest::pageBarImportShowsTheNewChapter()
     ScriptedDialogs dialogs;
     const QString path = folder_->path() + "自编.csv";
     importing::writeBytes(path, kHeader + QByteArray(kRows).replace(",丁,\n", ",丁,C\n"));
-    TForm10 window;
+    PracticeWindow window;
     ImportRoom room(window);
     window.plug(room);
-    window.FormShow();
+    window.buildTree();
     window.show();
-    window.FormActivate();
+    window.openFirstChapter();
     bool imported = false;
     onImportWindow([&](ImportWindow& importWindow) {
         choose(importWindow, dialogs, path);
@@ -98,14 +98,14 @@ void ImportWindowTest::pageBarImportShowsTheNewChapter()
         imported = true;
         click(child<QPushButton>(importWindow, "CloseButton"));
     });
-    auto* picture = window.findChild<PictureButton*>("NewImage23");
+    auto* picture = window.findChild<PictureButton*>("import");
     QVERIFY(picture);
     QTest::mouseClick(picture, Qt::LeftButton);
     QVERIFY(imported);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(folder_->scalar("select count(*) from question"), QString("326"));
     // The status bar counts them at once.
-    QCOMPARE(child<QLabel>(window, "StatusPanel0")->text(), QString("试题量：326"));
+    QCOMPARE(child<QLabel>(window, "countPanel")->text(), QString("试题量：326"));
     // The tree has the new root, and the page shows the first chapter written to.
     QVERIFY(!window.tree()->findItems("自编", Qt::MatchExactly).isEmpty());
     QCOMPARE(window.tree()->currentItem()->text(0), QString("第一节"));

@@ -15,15 +15,15 @@ private slots:
 void PageGuardTest::clearsReadyWhileHeldAndRestoresIt()
 {
     PracticeState state;
-    state.pageReady = true;
+    state.page = PageMode::Ready;
     {
         PageGuard guard(state);
         QVERIFY(!guard.refused());
-        QVERIFY(!state.pageReady);
-        QVERIFY(state.pageBusy);
+        QVERIFY(!state.pageReady());
+        QVERIFY(state.pageBusy());
     }
-    QVERIFY(state.pageReady);
-    QVERIFY(!state.pageBusy);
+    QVERIFY(state.pageReady());
+    QVERIFY(!state.pageBusy());
 }
 
 void PageGuardTest::secondOperationIsRefused()
@@ -35,8 +35,8 @@ void PageGuardTest::secondOperationIsRefused()
         QVERIFY(second.refused());
     }
     // The refused one changes nothing of the running one.
-    QVERIFY(state.pageBusy);
-    QVERIFY(!state.pageReady);
+    QVERIFY(state.pageBusy());
+    QVERIFY(!state.pageReady());
 }
 
 void PageGuardTest::errorEscapingStillRestores()
@@ -47,8 +47,8 @@ void PageGuardTest::errorEscapingStillRestores()
         throw std::runtime_error("page died");
     } catch (const std::runtime_error&) {
     }
-    QVERIFY(state.pageReady);
-    QVERIFY(!state.pageBusy);
+    QVERIFY(state.pageReady());
+    QVERIFY(!state.pageBusy());
     PageGuard next(state);
     QVERIFY(!next.refused());
 }

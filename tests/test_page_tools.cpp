@@ -17,7 +17,7 @@ QString bank()
 }
 
 // "o" for an open answer, "-" for a closed one, in question order; the button captions must agree.
-QString answers(TForm10& window)
+QString answers(PracticeWindow& window)
 {
     return window.page()
         .evaluate("[1,2,3,10001].map(function(i){var a=document.getElementById('ansnote'+i),b=document.getElementById('xs'+i);"
@@ -26,12 +26,12 @@ QString answers(TForm10& window)
         .toString();
 }
 
-bool shown(TForm10& window, const char* name)
+bool shown(PracticeWindow& window, const char* name)
 {
     return !window.findChild<QWidget*>(name)->isHidden();
 }
 
-PictureButton* picture(TForm10& window, const char* name)
+PictureButton* picture(PracticeWindow& window, const char* name)
 {
     return window.findChild<PictureButton*>(name);
 }
@@ -51,17 +51,17 @@ private slots:
 private:
     std::unique_ptr<TestFolder> folder_;
     std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<TForm10> window_;
+    std::unique_ptr<PracticeWindow> window_;
 };
 
 void PageToolsTest::init()
 {
     folder_ = std::make_unique<TestFolder>(bank());
     dialogs_ = std::make_unique<ScriptedDialogs>();
-    window_ = std::make_unique<TForm10>();
+    window_ = std::make_unique<PracticeWindow>();
     window_->show();
-    window_->FormShow();
-    window_->FormActivate();
+    window_->buildTree();
+    window_->openFirstChapter();
     QCOMPARE(window_->currentChapterId(), QStringLiteral("3"));
 }
 
@@ -74,35 +74,35 @@ void PageToolsTest::cleanup()
 
 void PageToolsTest::showAndHideAllAnswers()
 {
-    TForm10& window = *window_;
+    PracticeWindow& window = *window_;
     QCOMPARE(PageTools::showAllScript(),
              QStringLiteral("function showallans(){var tmpd;  var allnum =10000; var i;  for (i=1;i<=allnum;i++) { "
                             "tmpd=document.getElementById(\"xs\"+i);if ((tmpd!=null)&&(tmpd.value=='显示答案')) tmpd.click(); }\t} showallans();"));
     QCOMPARE(answers(window), QStringLiteral("----"));
-    const QList<bool> ready = pageReadyWhile(window, [&] { QTest::mouseClick(picture(window, "NewImage10"), Qt::LeftButton); });
+    const QList<bool> ready = pageReadyWhile(window, [&] { QTest::mouseClick(picture(window, "showAnswers"), Qt::LeftButton); });
     // Ids above 10000 are out of the script's reach.
     QCOMPARE(answers(window), QStringLiteral("ooo-"));
-    QVERIFY(!shown(window, "NewImage10"));
-    QVERIFY(shown(window, "NewImage16"));
+    QVERIFY(!shown(window, "showAnswers"));
+    QVERIFY(shown(window, "hideAnswers"));
     // Command links are not served while the script runs.
     QVERIFY(!ready.isEmpty());
     QVERIFY(!ready.contains(true));
-    QTest::mouseClick(picture(window, "NewImage16"), Qt::LeftButton);
+    QTest::mouseClick(picture(window, "hideAnswers"), Qt::LeftButton);
     QCOMPARE(answers(window), QStringLiteral("----"));
-    QVERIFY(shown(window, "NewImage10"));
-    QVERIFY(!shown(window, "NewImage16"));
+    QVERIFY(shown(window, "showAnswers"));
+    QVERIFY(!shown(window, "hideAnswers"));
 }
 
 void PageToolsTest::showAllLeavesAHandOpenedAnswerOpen()
 {
-    TForm10& window = *window_;
+    PracticeWindow& window = *window_;
     window.page().evaluate("document.getElementById('xs2').click()");
     QCOMPARE(answers(window), QStringLiteral("-o--"));
-    window.NewImage10Click();
+    window.showAllAnswers();
     QCOMPARE(answers(window), QStringLiteral("ooo-"));
-    window.NewImage16Click();
+    window.hideAllAnswers();
     window.page().evaluate("document.getElementById('xs2').click()");
-    window.NewImage16Click();
+    window.hideAllAnswers();
     QCOMPARE(answers(window), QStringLiteral("----"));
 }
 
@@ -127,10 +127,10 @@ void PageToolsTest::fontSteps()
     QFETCH(QList<int>, sizes);
     QFETCH(int, level);
     QFETCH(QStringList, messages);
-    TForm10& window = *window_;
+    PracticeWindow& window = *window_;
     QList<int> seen;
     for (const QChar press : presses) {
-        QTest::mouseClick(picture(window, press == '+' ? "NewImage14" : "NewImage15"), Qt::LeftButton);
+        QTest::mouseClick(picture(window, press == '+' ? "zoomIn" : "zoomOut"), Qt::LeftButton);
         seen << window.page().evaluate("parseInt(document.body.style.fontSize)").toInt();
     }
     QCOMPARE(seen, sizes);
@@ -140,28 +140,28 @@ void PageToolsTest::fontSteps()
 
 void PageToolsTest::fullScreenFromNormalAndMaximized()
 {
-    TForm10& window = *window_;
+    PracticeWindow& window = *window_;
     const QRect normal = window.geometry();
-    window.NewImage17Click();
+    window.enterFullScreen();
     QVERIFY(window.windowMaximized());
     QVERIFY(!window.fullScreenFlag());
-    for (const char* hidden : {"ToolBar1", "Panel2", "Panel5", "NewImage17"})
+    for (const char* hidden : {"toolbar", "treePanel", "titleStrip", "fullScreen"})
         QVERIFY2(!shown(window, hidden), hidden);
-    QVERIFY(shown(window, "NewImage18"));
-    window.NewImage18Click();
+    QVERIFY(shown(window, "leaveFullScreen"));
+    window.leaveFullScreen();
     QVERIFY(!window.windowMaximized());
     QCOMPARE(window.geometry(), normal);
-    for (const char* back : {"ToolBar1", "Panel2", "Panel5", "NewImage17"})
+    for (const char* back : {"toolbar", "treePanel", "titleStrip", "fullScreen"})
         QVERIFY2(shown(window, back), back);
 
-    window.Image6Click();
+    window.toggleMaximized();
     const QRect maximized = window.geometry();
-    window.NewImage17Click();
+    window.enterFullScreen();
     QVERIFY(window.fullScreenFlag());
-    window.NewImage18Click();
+    window.leaveFullScreen();
     QVERIFY(window.windowMaximized());
     QCOMPARE(window.geometry(), maximized);
-    QVERIFY(!shown(window, "NewImage18"));
+    QVERIFY(!shown(window, "leaveFullScreen"));
 }
 
 KAIVORA_TEST_MAIN(PageToolsTest)

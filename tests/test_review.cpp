@@ -58,18 +58,18 @@ private:
 // The program's windows on show and active, the first chapter built.
 struct Program_ {
     Program::Windows windows;
-    TForm10& form = *windows.form10;
+    PracticeWindow& form = *windows.practiceWindow;
     ReviewRoom* room = nullptr;
     Program_()
     {
         for (const auto& r : windows.rooms)
             if (auto* review = dynamic_cast<ReviewRoom*>(r.get()))
                 room = review;
-        form.FormShow();
+        form.buildTree();
         form.show();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.FormActivate();
+        form.openFirstChapter();
         room->refreshCount();
     }
     QWebEngineView* view() { return static_cast<QWebEngineView*>(form.page().widget()); }
@@ -79,10 +79,10 @@ struct Program_ {
     QString left() { return form.findChild<QLabel*>("ReviewLeft")->text(); }
     void press(const char* name) { QTest::mouseClick(static_cast<QPushButton*>(strip(name)), Qt::LeftButton); }
     void key(Qt::Key k) { QTest::keyClick(view()->focusProxy(), k); }
-    void open() { QTest::mouseClick(form.findChild<PictureButton*>("NewImage22"), Qt::LeftButton); }
+    void open() { QTest::mouseClick(form.findChild<PictureButton*>("dailyReview"), Qt::LeftButton); }
     QString badge()
     {
-        auto* label = form.findChild<QLabel*>("NewImage22Badge");
+        auto* label = form.findChild<QLabel*>("dailyReviewBadge");
         return label && label->isVisibleTo(&form) ? label->text() : QString();
     }
     // A real mouse click on an element of the page, where the page shows it.
@@ -147,7 +147,7 @@ void ReviewTest::wholeSittingByClicksAndKeys()
     QVERIFY(program.body().contains("单一"));
     QVERIFY(!program.body().contains("单二"));
     // The page is not a chapter: it cannot be graded.
-    QVERIFY(!program.form.findChild<PictureButton*>("NewImage12")->isVisible());
+    QVERIFY(!program.form.findChild<PictureButton*>("gradePage")->isVisible());
 
     // 1: the letter key A, Enter submits; right, rated easy by its button.
     program.key(Qt::Key_A);
@@ -238,9 +238,9 @@ void ReviewTest::leavingKeepsTheRatings()
     QCOMPARE(program.left(), QStringLiteral("每日复习：还剩 6 题"));
     QVERIFY(program.body().contains("单二"));
     // A chapter clicked in the tree ends the sitting too.
-    program.form.TreeView1Click();
+    program.form.openSelectedChapter();
     QVERIFY(!program.shown("ReviewStrip"));
-    QVERIFY(program.form.findChild<PictureButton*>("NewImage12")->isVisible());
+    QVERIFY(program.form.findChild<PictureButton*>("gradePage")->isVisible());
 }
 
 void ReviewTest::questionsThePageCannotShowLeaveTheQueue()

@@ -61,7 +61,7 @@ private:
             std::fflush(stdout);
             if (!area.contains(frame))
                 outside << line;
-            if (name != QLatin1String("TForm10"))
+            if (name != QLatin1String("PracticeWindow"))
                 QTimer::singleShot(100, window, [window] { QTest::keyClick(window, Qt::Key_Escape); });
         }
     }
@@ -69,10 +69,10 @@ private:
     QList<QWidget*> open_;
 };
 
-TForm10* practiceWindow()
+PracticeWindow* practiceWindow()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<TForm10*>(window))
+        if (auto* form = qobject_cast<PracticeWindow*>(window))
             return form;
     return nullptr;
 }
@@ -80,7 +80,7 @@ TForm10* practiceWindow()
 // The pictures that open a window of their own, one after the other, then the end.
 void clickInTurn(QStringList pictures)
 {
-    TForm10* form = practiceWindow();
+    PracticeWindow* form = practiceWindow();
     if (!form) {
         QTimer::singleShot(100, [pictures] { clickInTurn(pictures); });
         return;
@@ -136,7 +136,7 @@ void ScreenFitTest::windowsInsideTheScreen()
     const QString screen = QStringLiteral("%1x%2+0+0").arg(qRound(1600 / scale.toDouble())).arg(qRound(900 / scale.toDouble()));
     QVERIFY2(out.contains(QStringLiteral(" in ") + screen), qPrintable(screen));
     if (scale == "1")
-        QVERIFY(out.contains("window TForm10 1007x551+288+66 in"));
+        QVERIFY(out.contains("window PracticeWindow 1007x551+288+66 in"));
 }
 
 void ScreenFitTest::runningProgram()
@@ -148,11 +148,11 @@ void ScreenFitTest::runningProgram()
     WindowWatch watch;
     // The wrong-question bank and its message, the exam settings, backup, restore, the
     // study record, the help window and the exit question.
-    const QStringList pictures{"NewImage20", "rjdh", "NewImage4", "NewImage2", "NewImage21", "sybz", "NewImage7"};
+    const QStringList pictures{"wrongBank", "mockExam", "backup", "restore", "studyRecord", "help", "close"};
     QTimer::singleShot(0, [pictures] { clickInTurn(pictures); });
     QCOMPARE(Program::run(*qApp), 0);
     QVERIFY2(watch.outside.isEmpty(), qPrintable(watch.outside.join('\n')));
-    for (const char* name : {"TForm10", "TForm16", "QMessageBox", "TForm6", "TForm13", "TForm14", "StudyRecordWindow", "HelpWindow"})
+    for (const char* name : {"PracticeWindow", "WrongBankWindow", "QMessageBox", "ExamSettingsWindow", "BackupWindow", "RestoreWindow", "StudyRecordWindow", "HelpWindow"})
         QVERIFY2(watch.seen.contains(QString::fromLatin1(name)), name);
 }
 

@@ -56,19 +56,19 @@ void type(QLineEdit* field, const QString& text)
     }
 }
 
-QString pageQuestions(TForm10& window)
+QString pageQuestions(PracticeWindow& window)
 {
     return window.page()
         .evaluate("Array.from(document.querySelectorAll('span[id^=fan]')).map(function(e){return e.id.substr(3);}).join(',')")
         .toString();
 }
 
-QString pageText(TForm10& window)
+QString pageText(PracticeWindow& window)
 {
     return window.page().evaluate("document.body.innerText").toString();
 }
 
-bool shown(TForm10& window, const char* name)
+bool shown(PracticeWindow& window, const char* name)
 {
     return !window.findChild<QWidget*>(name)->isHidden();
 }
@@ -101,7 +101,7 @@ private:
     std::unique_ptr<TestFolder> folder_;
     std::unique_ptr<ScriptedDialogs> dialogs_;
     std::unique_ptr<Program::Windows> program_;
-    TForm10* window_ = nullptr;
+    PracticeWindow* window_ = nullptr;
 };
 
 void SearchTest::init()
@@ -109,12 +109,12 @@ void SearchTest::init()
     folder_ = std::make_unique<TestFolder>(bank());
     dialogs_ = std::make_unique<ScriptedDialogs>();
     program_ = std::make_unique<Program::Windows>();
-    window_ = program_->form10;
+    window_ = program_->practiceWindow;
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_));
-    window_->FormShow();
-    window_->FormActivate();
+    window_->buildTree();
+    window_->openFirstChapter();
 }
 
 void SearchTest::cleanup()
@@ -213,8 +213,8 @@ void SearchTest::hostileTextIsSearchedAsItStands()
 
 void SearchTest::resultsPageMarksTheTextAndKeepsTheChapterTools()
 {
-    TForm10& window = *window_;
-    QVERIFY(shown(window, "NewImage11") && shown(window, "NewImage12"));
+    PracticeWindow& window = *window_;
+    QVERIFY(shown(window, "answerAgain") && shown(window, "gradePage"));
     search("综合征");
     QCOMPARE(pageQuestions(window), QStringLiteral("1,2"));
     // Marked in the stem, the option and the explanation; tags of the bank stay whole.
@@ -230,23 +230,23 @@ void SearchTest::resultsPageMarksTheTextAndKeepsTheChapterTools()
     QCOMPARE(window.page().evaluate("document.querySelector('#fan1 b').textContent").toString(), QStringLiteral("Reye"));
     // The chapter each group comes from.
     QVERIFY(pageText(window).contains(QStringLiteral("出自：基础知识 › 药理学 › 解热镇痛药")));
-    QVERIFY(!shown(window, "NewImage11") && !shown(window, "NewImage12"));
+    QVERIFY(!shown(window, "answerAgain") && !shown(window, "gradePage"));
 
     // "显示答案" opens every answer of the results, as on a chapter page.
-    QTest::mouseClick(window.findChild<PictureButton*>("NewImage10"), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<PictureButton*>("showAnswers"), Qt::LeftButton);
     QCOMPARE(window.page().evaluate("getComputedStyle(document.getElementById('ansnote1')).display").toString(), QStringLiteral("block"));
-    QVERIFY(shown(window, "NewImage16"));
+    QVERIFY(shown(window, "hideAnswers"));
 
     // The next chapter page brings the grading tools back.
-    window.FormActivate();
+    window.openFirstChapter();
     QCOMPARE(pageQuestions(window), QStringLiteral("1,2,3,8"));
-    QVERIFY(shown(window, "NewImage11") && shown(window, "NewImage12"));
-    QVERIFY(!shown(window, "NewImage16"));
+    QVERIFY(shown(window, "answerAgain") && shown(window, "gradePage"));
+    QVERIFY(!shown(window, "hideAnswers"));
 }
 
 void SearchTest::ctrlFOpensTheFieldAndEscClearsIt()
 {
-    TForm10& window = *window_;
+    PracticeWindow& window = *window_;
     SearchField* field = window.searchField();
     QCOMPARE(field->placeholderText(), QStringLiteral("试题查找"));
     window.page().widget()->setFocus();
@@ -278,7 +278,7 @@ void SearchTest::ctrlFOpensTheFieldAndEscClearsIt()
 
 void SearchTest::emptyFieldDoesNothing()
 {
-    TForm10& window = *window_;
+    PracticeWindow& window = *window_;
     const QStringList before = window.page().fragmentLog();
     search("   ");
     QCOMPARE(window.page().fragmentLog(), before);
@@ -299,14 +299,14 @@ void SearchTest::moreThan200Hits()
 }
 
 // Clicks the page's own button whose command link is the given one, as the candidate does.
-void clickPageButton(TForm10& window, const QString& link)
+void clickPageButton(PracticeWindow& window, const QString& link)
 {
     clickOnPage(window.page(), commandButton(link));
 }
 
 void SearchTest::pageButtonsWorkOnTheResults()
 {
-    TForm10& window = *window_;
+    PracticeWindow& window = *window_;
     search("普鲁卡因胺");
     QCOMPARE(pageQuestions(window), QStringLiteral("2"));
     const QStringList page = window.page().fragmentLog();
@@ -326,7 +326,7 @@ void SearchTest::pageButtonsWorkOnTheResults()
     QCOMPARE(window.page().evaluate("document.querySelector('input[onclick*=\"http://scbt2\\'\"]').value").toString(), QStringLiteral("取消收藏"));
 
     // 错题反馈 opens the feedback window with the question.
-    TForm9& feedback = *program_->support->feedbackWindow();
+    FeedbackWindow& feedback = *program_->support->feedbackWindow();
     clickPageButton(window, "http://ctfk2");
     QTRY_VERIFY_WITH_TIMEOUT(feedback.isVisible(), 30000);
     feedback.close();
@@ -438,10 +438,10 @@ void SearchTest::indexIsBuiltWhileTheWindowStaysFree()
     QVERIFY(!SearchIndex::isCurrent(folder_->db()));
 
     // The candidate clicks chapter 4 while the index is being built: it is served at once.
-    QTreeWidget* tree = window_->findChild<QTreeWidget*>("TreeView1");
+    QTreeWidget* tree = window_->findChild<QTreeWidget*>("chapterTree");
     tree->expandAll();
     QTreeWidgetItem* chapter = tree->topLevelItem(0)->child(0)->child(1);
-    QSignalSpy built(window_, &TForm10::pageBuilt);
+    QSignalSpy built(window_, &PracticeWindow::pageBuilt);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(chapter).center());
     QCOMPARE(built.size(), 1);
     QCOMPARE(window_->currentChapterId(), QStringLiteral("4"));

@@ -85,7 +85,7 @@ QStringList scoreRows(TestFolder& folder)
 }
 
 // Ticks inputs and picks drop-down letters the way the candidate's clicks do.
-void answer(TForm10& window, const QStringList& ticks, const QList<QPair<QString, QString>>& choices = {})
+void answer(PracticeWindow& window, const QStringList& ticks, const QList<QPair<QString, QString>>& choices = {})
 {
     QString script;
     for (const QString& id : ticks)
@@ -97,7 +97,7 @@ void answer(TForm10& window, const QStringList& ticks, const QList<QPair<QString
 }
 
 // The questions whose number is red, in id order.
-QString redNumbers(TForm10& window)
+QString redNumbers(PracticeWindow& window)
 {
     return window.page()
         .evaluate("Array.from(document.querySelectorAll('[id^=fan]')).filter(function(e){return e.style.color=='red';})"
@@ -106,7 +106,7 @@ QString redNumbers(TForm10& window)
 }
 
 // The inputs ticked and the letters picked, in page order.
-QString ticked(TForm10& window)
+QString ticked(PracticeWindow& window)
 {
     return window.page()
         .evaluate("Array.from(document.querySelectorAll('input:checked')).map(function(e){return e.id;}).join(',')"
@@ -114,7 +114,7 @@ QString ticked(TForm10& window)
         .toString();
 }
 
-int openAnswers(TForm10& window)
+int openAnswers(PracticeWindow& window)
 {
     return window.page()
         .evaluate("Array.from(document.querySelectorAll('.Answer')).filter(function(e){return getComputedStyle(e).display!='none';}).length")
@@ -160,7 +160,7 @@ private:
         if (!steps_.isEmpty() && steps_.first().ready(modal)) {
             const Step step = steps_.takeFirst();
             step.act(modal);
-        } else if (steps_.isEmpty() || !qobject_cast<TForm15*>(modal)) {
+        } else if (steps_.isEmpty() || !qobject_cast<SelfTestResultWindow*>(modal)) {
             // A result window may still wait for its table; anything else is not expected.
             auto* box = qobject_cast<QMessageBox*>(modal);
             unexpected << (box ? box->text() : modal->objectName());
@@ -200,16 +200,16 @@ struct Practice {
         : room(window)
     {
         window.plug(room);
-        QObject::connect(&room.timer2(), &QTimer::timeout, [this] { ++tables; });
+        QObject::connect(&room.resultTimer(), &QTimer::timeout, [this] { ++tables; });
         window.show();
-        window.FormShow();
+        window.buildTree();
         if (viewMode == ViewMode::kExercise)
-            window.gjstClick();
+            window.showQuestionBank();
         else
             window.runView(viewMode);
     }
 
-    void submit() { QTest::mouseClick(window.findChild<PictureButton*>("NewImage12"), Qt::LeftButton); }
+    void submit() { QTest::mouseClick(window.findChild<PictureButton*>("gradePage"), Qt::LeftButton); }
 
     // "提交试卷", the result window read and closed, the keep-or-drop question answered
     // with press; returns the table's lines. unexpected lists what else came up.
@@ -230,27 +230,27 @@ struct Practice {
 
     // The result window once its table is on show (and settleMs later): the table's lines,
     // then the close picture.
-    ModalSteps::Step resultWindow(QStringList* lines, const std::function<void(TForm15*)>& more = {}, int settleMs = 0)
+    ModalSteps::Step resultWindow(QStringList* lines, const std::function<void(SelfTestResultWindow*)>& more = {}, int settleMs = 0)
     {
         const int before = tables;
         auto since = std::make_shared<QElapsedTimer>();
         return {[this, before, since, settleMs](QWidget* modal) {
-                    if (!qobject_cast<TForm15*>(modal) || tables <= before)
+                    if (!qobject_cast<SelfTestResultWindow*>(modal) || tables <= before)
                         return false;
                     if (!since->isValid())
                         since->start();
                     return since->elapsed() >= settleMs;
                 },
                 [lines, more](QWidget* modal) {
-                    auto* form = static_cast<TForm15*>(modal);
+                    auto* form = static_cast<SelfTestResultWindow*>(modal);
                     if (more)
                         more(form);
                     *lines = tableLines(form->page());
-                    QTest::mouseClick(form->findChild<QPushButton*>("Image1"), Qt::LeftButton);
+                    QTest::mouseClick(form->findChild<QPushButton*>("closeButton"), Qt::LeftButton);
                 }};
     }
 
-    TForm10 window;
+    PracticeWindow window;
     SelfTestRoom room;
     int tables = 0;
     QStringList unexpected;
@@ -331,8 +331,8 @@ void SelfTestTest::gradedPageKeepsOrDropsTheWrongQuestions()
     QCOMPARE(redNumbers(practice.window), kWrong.join(','));
     QCOMPARE(ticked(practice.window), kTicks.join(',') + "/A,B,daan");
     QCOMPARE(openAnswers(practice.window), 17);
-    QVERIFY(practice.shown("NewImage16"));
-    QVERIFY(!practice.shown("NewImage10"));
+    QVERIFY(practice.shown("hideAnswers"));
+    QVERIFY(!practice.shown("showAnswers"));
 }
 
 void SelfTestTest::favouritesViewGradesOnlyFavourites()
@@ -401,9 +401,9 @@ void SelfTestTest::scoreRowsOfOneGrading()
     QFETCH(QStringList, ticks);
     QFETCH(QStringList, rows);
     TestFolder folder(bank);
-    TForm10 window;
+    PracticeWindow window;
     window.show();
-    window.FormShow();
+    window.buildTree();
     window.runView(viewMode);
     QCOMPARE(window.currentChapterId(), QStringLiteral("3"));
     answer(window, ticks);
@@ -468,10 +468,10 @@ void SelfTestTest::joinedWritesLandWithTheGrading()
 {
     QFETCH(bool, fails);
     TestFolder folder(gradingBank() + "create table seen (wrong text);\n");
-    TForm10 window;
+    PracticeWindow window;
     window.show();
-    window.FormShow();
-    window.gjstClick();
+    window.buildTree();
+    window.showQuestionBank();
     answer(window, kTicks, {{"7", "A"}, {"8", "B"}});
     const auto joined = [fails](const QSqlDatabase& db, const GradingOutcome& outcome) {
         sql::exec(db, "insert into seen (wrong) values (?)", {outcome.wrongIds.join(',')});
@@ -501,7 +501,7 @@ void SelfTestTest::reactivationRendersOnceIntoAFreshPage()
     QStringList lines;
     QStringList atClose;
     ModalSteps modals;
-    modals.then(practice.resultWindow(&atClose, [&](TForm15* form) {
+    modals.then(practice.resultWindow(&atClose, [&](SelfTestResultWindow* form) {
         auto* engine = static_cast<QWebEngineView*>(form->page().widget())->page();
         QObject::connect(engine, &QWebEnginePage::loadStarted, [&] { ++loads; });
         form->page().evaluate("document.body.insertAdjacentHTML('beforeend','<p id=\"marker\">x</p>')");
@@ -551,7 +551,7 @@ void SelfTestTest::failedTableIsReportedOnce()
     QCOMPARE(practice.tables, 1);
     QCOMPARE(lines, QStringList());
     QCOMPARE(openAnswers(practice.window), 0);
-    QVERIFY(practice.shown("NewImage10"));
+    QVERIFY(practice.shown("showAnswers"));
 }
 
 void SelfTestTest::reanswer_data()
@@ -577,7 +577,7 @@ void SelfTestTest::reanswer()
     ModalSteps modals;
     QString reanswerBox;
     modals.then(box(kReanswerQuestion, QMessageBox::StandardButton(press), &reanswerBox));
-    QTest::mouseClick(practice.window.findChild<PictureButton*>("NewImage11"), Qt::LeftButton);
+    QTest::mouseClick(practice.window.findChild<PictureButton*>("answerAgain"), Qt::LeftButton);
     QVERIFY(modals.done());
     QCOMPARE(modals.unexpected, QStringList());
     QVERIFY(reanswerBox.startsWith(QStringLiteral("提示|")));
@@ -587,8 +587,8 @@ void SelfTestTest::reanswer()
     QCOMPARE(ticked(practice.window), rebuilt ? QStringLiteral("/daan,daan,daan") : kTicks.join(',') + "/A,daan,daan");
     QCOMPARE(redNumbers(practice.window), rebuilt ? QString() : QStringLiteral("2,5,6,8,9,12,14,15,16"));
     QCOMPARE(openAnswers(practice.window), rebuilt ? 0 : 17);
-    QCOMPARE(practice.shown("NewImage10"), rebuilt);
-    QCOMPARE(practice.shown("NewImage16"), !rebuilt);
+    QCOMPARE(practice.shown("showAnswers"), rebuilt);
+    QCOMPARE(practice.shown("hideAnswers"), !rebuilt);
     // The bank keeps the grading's marks either way.
     QCOMPARE(marks(folder, "ct1"), QStringLiteral("2,5,6,8,9,12,14,15,16"));
 }
@@ -624,13 +624,13 @@ void SelfTestTest::pageThatStoppedPartWayGradesNothingElse()
                       + question(1, 1, "第一章一") + question(2, 1, "第一章二") + question(3, 1, "第一章三")
                       + group(2, 4, 3) + choice(20, 2, "A") + group(3, 4, 12) + choice(30, 3, "A"));
     Practice practice;
-    QTreeWidget* tree = practice.window.findChild<QTreeWidget*>("TreeView1");
+    QTreeWidget* tree = practice.window.findChild<QTreeWidget*>("chapterTree");
     tree->expandAll();
     QVERIFY(QTest::qWaitForWindowExposed(&practice.window));
     QVERIFY(practice.window.page().fragmentLog().join("").contains("第一章一"));
     QTreeWidgetItem* second = tree->topLevelItem(0)->child(0)->child(1);
     QCOMPARE(second->text(0), QStringLiteral("章二"));
-    QSignalSpy built(&practice.window, &TForm10::pageBuilt);
+    QSignalSpy built(&practice.window, &PracticeWindow::pageBuilt);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(second).center());
     QTRY_COMPARE(built.size(), 1);
     const QString page = practice.window.page().fragmentLog().join("");

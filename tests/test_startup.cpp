@@ -69,9 +69,9 @@ void StartupTest::titleCountAndUpdateAddress()
     TestFolder folder(sql);
     // The address is only built here; no room asks it.
     folder.setUpdateHost("update.kaivora.com");
-    TForm10 window;
-    QCOMPARE(window.findChild<QLabel*>("Label4")->text(), title);
-    QCOMPARE(window.findChild<QLabel*>("StatusPanel0")->text(), count);
+    PracticeWindow window;
+    QCOMPARE(window.findChild<QLabel*>("titleLabel")->text(), title);
+    QCOMPARE(window.findChild<QLabel*>("countPanel")->text(), count);
     QCOMPARE(window.updateAddress(), address);
     QVERIFY(!window.pageReady());
     QVERIFY(!window.skipNextActivation());
@@ -100,7 +100,7 @@ void StartupTest::windowIsCentredOnA1024By768Box()
     QCOMPARE(ScreenFit::inside(QRect(centred, QSize(1007, 551)), area), placed);
     // The offscreen screen is 800 wide: the window stays whole on it, its close picture in reach.
     TestFolder folder;
-    TForm10 window;
+    PracticeWindow window;
     const QRect screenArea = window.screen()->availableGeometry();
     QCOMPARE(screenArea.width(), 800);
     QVERIFY(screenArea.contains(window.geometry()));
@@ -108,7 +108,7 @@ void StartupTest::windowIsCentredOnA1024By768Box()
     QCOMPARE(window.width(), 800);
     window.show();
     // As at the designed size, the strip shows the close picture's first 30 pixels.
-    QVERIFY(window.findChild<QWidget*>("NewImage7")->x() + 30 < 800);
+    QVERIFY(window.findChild<QWidget*>("close")->x() + 30 < 800);
 }
 
 void StartupTest::exitStatus_data()
@@ -146,7 +146,7 @@ void StartupTest::exitStatus()
     // A program that comes up is closed as a candidate closes it.
     QTimer::singleShot(0, [] {
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->objectName() == "TForm10")
+            if (window->objectName() == "PracticeWindow")
                 window->close();
     });
     QCOMPARE(Program::run(*qApp), status);
@@ -164,7 +164,7 @@ void StartupTest::roomsComeInCreationOrder()
 {
     TestFolder folder;
     Program::Windows windows;
-    QVERIFY(windows.form10);
+    QVERIFY(windows.practiceWindow);
     QCOMPARE(int(windows.rooms.size()), 8);
     QVERIFY(dynamic_cast<ExamRoom*>(windows.rooms.at(0).get()));
     QVERIFY(dynamic_cast<SupportRoom*>(windows.rooms.at(1).get()));
@@ -176,7 +176,7 @@ void StartupTest::roomsComeInCreationOrder()
     QCOMPARE(windows.book, windows.rooms.at(6).get());
     QVERIFY(dynamic_cast<ImportRoom*>(windows.rooms.at(7).get()));
     // The wrong-question bank window is the practice window's own and starts hidden.
-    QCOMPARE(windows.practice->wrongBankWindow()->parentWidget(), windows.form10);
+    QCOMPARE(windows.practice->wrongBankWindow()->parentWidget(), windows.practiceWindow);
     QVERIFY(!windows.practice->wrongBankWindow()->isVisible());
 }
 
@@ -187,18 +187,18 @@ void StartupTest::toolkitSpeaksChinese()
     TestFolder folder(types() + node(1, "根", 0, 1) + node(2, "空节一", 1, 2) + node(3, "空节二", 1, 2) + node(4, "节", 1, 2) + node(5, "章", 4, 3)
                       + "insert into kemu values ('药学', '1');");
     MessageBoxCloser closer(Qt::Key_Escape);
-    TForm10* practice = nullptr;
+    PracticeWindow* practice = nullptr;
     int waits = 0;
     // The candidate asks to leave, changes their mind, and closes the window.
     std::function<void()> drive = [&] {
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (!practice && window->objectName() == "TForm10")
-                practice = static_cast<TForm10*>(window);
+            if (!practice && window->objectName() == "PracticeWindow")
+                practice = static_cast<PracticeWindow*>(window);
         if (!practice || (closer.seen.isEmpty() && ++waits < 100)) {
             QTimer::singleShot(50, drive);
             return;
         }
-        QTest::mouseClick(practice->findChild<PictureButton*>("NewImage7"), Qt::LeftButton);
+        QTest::mouseClick(practice->findChild<PictureButton*>("close"), Qt::LeftButton);
         QTimer::singleShot(200, [&] { practice->close(); });
     };
     QTimer::singleShot(0, drive);
@@ -251,7 +251,7 @@ int startAndClose()
 {
     QTimer::singleShot(0, [] {
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->objectName() == "TForm10")
+            if (window->objectName() == "PracticeWindow")
                 window->close();
     });
     return Program::run(*qApp);

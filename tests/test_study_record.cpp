@@ -238,14 +238,14 @@ void StudyRecordTest::doubleClickOpensTheChapter()
     selfTest(folder_->db(), 4, 10, 8);
     selfTest(folder_->db(), 6, 10, 3);
     ScriptedDialogs dialogs;
-    TForm10 window;
+    PracticeWindow window;
     RecordRoom room(window);
     window.plug(room);
-    window.FormShow();
+    window.buildTree();
     window.show();
-    window.FormActivate();
+    window.openFirstChapter();
     if (view == ViewMode::kFavourites)
-        window.NewImage1Click();
+        window.showFavourites();
     QCOMPARE(window.viewMode(), view);
     const int built = window.pagesBuilt();
 
@@ -256,7 +256,7 @@ void StudyRecordTest::doubleClickOpensTheChapter()
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
     });
-    auto* picture = window.findChild<PictureButton*>("NewImage21");
+    auto* picture = window.findChild<PictureButton*>("studyRecord");
     QVERIFY(picture && picture->isVisible());
     QTest::mouseClick(picture, Qt::LeftButton);
 

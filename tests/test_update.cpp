@@ -113,7 +113,7 @@ private:
 
 // A practice window with the support room, as the program builds them.
 struct PracticeWithSupport {
-    TForm10 window;
+    PracticeWindow window;
     SupportRoom room{window};
     PracticeWithSupport() { window.plug(room); }
     void click(const char* picture) { QTest::mouseClick(window.findChild<PictureButton*>(picture), Qt::LeftButton); }
@@ -174,7 +174,7 @@ void UpdateTest::manualCheckDecides()
     RecordingShell shell;
     FixedConnectivity online(true);
     PracticeWithSupport program;
-    program.click("rjsj");
+    program.click("update");
     QCOMPARE(dialogs.texts(), QStringList{message});
     if (message == "软件需要更新") {
         QCOMPARE(dialogs.shown.first().caption, QStringLiteral("信息"));
@@ -200,7 +200,7 @@ void UpdateTest::offlineManualCheckReadsNothing()
     RecordingShell shell;
     FixedConnectivity offline(false);
     PracticeWithSupport program;
-    program.click("rjsj");
+    program.click("update");
     QCOMPARE(dialogs.texts(), QStringList{"请检查网络连接"});
     QVERIFY(shell.started.isEmpty());
 }
@@ -289,8 +289,8 @@ void UpdateTest::outsideLinks()
     ScriptedDialogs dialogs;
     RecordingShell shell;
     PracticeWithSupport program;
-    program.click("zxkf");
-    program.click("zxsc");
+    program.click("onlineService");
+    program.click("shop");
     QCOMPARE(shell.opened, (QList<QUrl>{QUrl("https://www.kaivora.com/"), QUrl("https://www.kaivora.com/gmzx.asp")}));
     QVERIFY(dialogs.shown.isEmpty());
 }
@@ -301,11 +301,11 @@ void UpdateTest::helpWindow()
     ScriptedDialogs dialogs;
     PracticeWithSupport program;
     // Without a help page nothing is shown.
-    program.click("sybz");
+    program.click("help");
     QVERIFY(!program.room.helpWindow() || !program.room.helpWindow()->isVisible());
 
     QVERIFY(QFile::copy(KAIVORA_ASSETS "/hlp.html", folder.path() + "hlp.html"));
-    program.click("sybz");
+    program.click("help");
     HelpWindow* help = program.room.helpWindow();
     QVERIFY(help && help->isVisible());
     QVERIFY(help->page().waitReady());
@@ -341,7 +341,7 @@ void UpdateTest::perUserDataFolder()
     QVERIFY(!QFile::exists(folder.path() + "tmp.ini"));
     QCOMPARE(dialogs.texts(), QStringList{"软件需要更新"});
 
-    program.click("sybz");
+    program.click("help");
     HelpWindow* help = program.room.helpWindow();
     QVERIFY(help && help->isVisible());
     QCOMPARE(help->page().evaluate("document.getElementById('bank-path').textContent").toString(),

@@ -18,7 +18,7 @@ QString bank()
     return types() + node(1, "根", 0, 1) + node(2, "节", 1, 2) + node(3, "章", 2, 3) + group(1, 3, 3) + question(1, 1, "题");
 }
 
-PictureButton* picture(TForm10& window, const QString& name)
+PictureButton* picture(PracticeWindow& window, const QString& name)
 {
     return window.findChild<PictureButton*>(name);
 }
@@ -41,9 +41,9 @@ private slots:
     void pictureForEachButtonAndEvent_data();
     void pictureForEachButtonAndEvent();
     void missingPictureKeepsThePictureOnShow();
-    void roomPicturesStartTheirHandlers_data();
-    void roomPicturesStartTheirHandlers();
-    void plugRefusesUnknownOrTwiceServedHandlers();
+    void roomPicturesStartTheirActions_data();
+    void roomPicturesStartTheirActions();
+    void plugRefusesTwiceServedActions();
     void exitQuestion_data();
     void exitQuestion();
     void minimizePicture();
@@ -58,58 +58,58 @@ private:
 
 void WindowChromeTest::maximizeRestorePicturePositions()
 {
-    TForm10 window;
+    PracticeWindow window;
     // The designed size; the offscreen screen, 800 wide, holds it only in part.
     window.resize(1007, 551);
     window.show();
     const QRect normal = window.geometry();
     const int screenWidth = window.screen()->geometry().width();
-    window.Image6Click();
+    window.toggleMaximized();
     QVERIFY(window.windowMaximized());
     QCOMPARE(window.geometry(), window.screen()->availableGeometry());
-    QVERIFY(picture(window, "NewImage8")->isHidden());
-    QVERIFY(!picture(window, "NewImage19")->isHidden());
-    QCOMPARE(picture(window, "NewImage9")->x(), screenWidth - 110);
-    QCOMPARE(picture(window, "NewImage19")->x(), screenWidth - 75);
-    QCOMPARE(picture(window, "NewImage7")->x(), screenWidth - 47);
-    QCOMPARE(window.findChild<QLabel*>("Image3")->x(), window.width() - normal.width() - 10);
+    QVERIFY(picture(window, "maximize")->isHidden());
+    QVERIFY(!picture(window, "restoreSize")->isHidden());
+    QCOMPARE(picture(window, "minimize")->x(), screenWidth - 110);
+    QCOMPARE(picture(window, "restoreSize")->x(), screenWidth - 75);
+    QCOMPARE(picture(window, "close")->x(), screenWidth - 47);
+    QCOMPARE(window.findChild<QLabel*>("logo")->x(), window.width() - normal.width() - 10);
 
-    window.Image6Click();
+    window.toggleMaximized();
     QVERIFY(!window.windowMaximized());
     QCOMPARE(window.geometry(), normal);
-    QVERIFY(!picture(window, "NewImage8")->isHidden());
-    QVERIFY(picture(window, "NewImage19")->isHidden());
-    QCOMPARE(picture(window, "NewImage9")->x(), 911);
-    QCOMPARE(picture(window, "NewImage8")->x(), 940);
-    QCOMPARE(picture(window, "NewImage7")->x(), 969);
-    QCOMPARE(window.findChild<QLabel*>("Image3")->x(), -10);
+    QVERIFY(!picture(window, "maximize")->isHidden());
+    QVERIFY(picture(window, "restoreSize")->isHidden());
+    QCOMPARE(picture(window, "minimize")->x(), 911);
+    QCOMPARE(picture(window, "maximize")->x(), 940);
+    QCOMPARE(picture(window, "close")->x(), 969);
+    QCOMPARE(window.findChild<QLabel*>("logo")->x(), -10);
 
     // A narrower window keeps the pictures at its right end, the close picture in reach.
     window.resize(807, 551);
-    QCOMPARE(picture(window, "NewImage9")->x(), 711);
-    QCOMPARE(picture(window, "NewImage8")->x(), 740);
-    QCOMPARE(picture(window, "NewImage7")->x(), 769);
+    QCOMPARE(picture(window, "minimize")->x(), 711);
+    QCOMPARE(picture(window, "maximize")->x(), 740);
+    QCOMPARE(picture(window, "close")->x(), 769);
 }
 
 void WindowChromeTest::doubleClickOnTitleStripToggles()
 {
-    TForm10 window;
+    PracticeWindow window;
     window.resize(1007, 551);
     window.show();
-    QWidget* strip = window.findChild<QWidget*>("Panel5");
+    QWidget* strip = window.findChild<QWidget*>("titleStrip");
     send(strip, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, {300, 10});
     QVERIFY(window.windowMaximized());
-    QCOMPARE(picture(window, "NewImage19")->x(), window.screen()->geometry().width() - 75);
+    QCOMPARE(picture(window, "restoreSize")->x(), window.screen()->geometry().width() - 75);
     send(strip, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, {300, 10});
     QVERIFY(!window.windowMaximized());
-    QCOMPARE(picture(window, "NewImage8")->x(), 940);
+    QCOMPARE(picture(window, "maximize")->x(), 940);
 }
 
 void WindowChromeTest::dragByTitleStripWithLeftButtonOnly()
 {
-    TForm10 window;
+    PracticeWindow window;
     window.show();
-    QWidget* strip = window.findChild<QWidget*>("Panel5");
+    QWidget* strip = window.findChild<QWidget*>("titleStrip");
     const QPoint start = window.pos();
     send(strip, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, {300, 10});
     send(strip, QEvent::MouseMove, Qt::NoButton, Qt::RightButton, {340, 30});
@@ -129,29 +129,29 @@ void WindowChromeTest::pictureForEachButtonAndEvent_data()
     QTest::addColumn<QString>("hover");
     QTest::addColumn<QString>("pressed");
     const QList<QStringList> table{
-        {"NewImage9", "/tp/MinBtn-1.bmp", "/tp/MinBtn-2.bmp", "/tp/MinBtn-3.bmp"},
-        {"NewImage8", "/tp/MaxBtn-1.bmp", "/tp/MaxBtn-2.bmp", "/tp/MaxBtn-3.bmp"},
-        {"NewImage19", "/tp/resBtn-1.bmp", "/tp/resBtn-2.bmp", "/tp/resBtn-3.bmp"},
-        {"NewImage7", "/tp/CloseBtn-1.bmp", "/tp/CloseBtn-2.bmp", "/tp/CloseBtn-3.bmp"},
-        {"gjst", "/tp/kstk-1.jpg", "/tp/KSTK-2.jpg", "/tp/KSTK-3.jpg"},
-        {"NewImage1", "/tp/wdsc-1.jpg", "/tp/wdsc-2.jpg", "/tp/wdsc-3.jpg"},
-        {"rjdh", "/tp/rjdh-1.jpg", "/tp/rjdh-2.jpg", "/tp/rjdh-3.jpg"},
-        {"NewImage6", "/tp/mnkc-1.jpg", "/tp/mnkc-2.jpg", "/tp/mnkc-3.jpg"},
-        {"NewImage20", "/tp/cttk-1.jpg", "/tp/cttk-2.jpg", "/tp/cttk-3.jpg"},
-        {"NewImage4", "/tp/sjbf-1.jpg", "/tp/sjbf-2.jpg", "/tp/sjbf-3.jpg"},
-        {"NewImage2", "/tp/sjhy-1.jpg", "/tp/sjhy-2.jpg", "/tp/sjhy-1.jpg"},
-        {"rjsj", "/tp/rjsj-1.jpg", "/tp/rjsj-2.jpg", "/tp/rjsj-3.jpg"},
-        {"zxkf", "/tp/zxkf-1.jpg", "/tp/zxkf-2.jpg", "/tp/zxkf-3.jpg"},
-        {"zxsc", "/tp/zxsc-1.jpg", "/tp/zxsc-2.jpg", "/tp/zxsc-3.jpg"},
-        {"sybz", "/tp/sybz-1.jpg", "/tp/sybz-2.jpg", "/tp/sybz-3.jpg"},
-        {"NewImage10", "/tp/xsda-1.bmp", "/tp/xsda-2.bmp", "/tp/xsda-3.bmp"},
-        {"NewImage16", "/tp/ycda-1.bmp", "/tp/ycda-2.bmp", "/tp/ycda-3.bmp"},
-        {"NewImage11", "/tp/cxdt-1.bmp", "/tp/cxdt-2.bmp", "/tp/cxdt-3.bmp"},
-        {"NewImage12", "/tp/tjsj-1.bmp", "/tp/tjsj-2.bmp", "/tp/tjsj-3.bmp"},
-        {"NewImage14", "/tp/da-1.bmp", "/tp/da-2.bmp", "/tp/da-3.bmp"},
-        {"NewImage15", "/tp/xiao-1.bmp", "/tp/xiao-2.bmp", "/tp/xiao-3.bmp"},
-        {"NewImage17", "/tp/qpxs-1.bmp", "/tp/qpxs-2.bmp", "/tp/qpxs-3.bmp"},
-        {"NewImage18", "/tp/ckxs-1.bmp", "/tp/ckxs-2.bmp", "/tp/ckxs-3.bmp"},
+        {"minimize", "/tp/MinBtn-1.bmp", "/tp/MinBtn-2.bmp", "/tp/MinBtn-3.bmp"},
+        {"maximize", "/tp/MaxBtn-1.bmp", "/tp/MaxBtn-2.bmp", "/tp/MaxBtn-3.bmp"},
+        {"restoreSize", "/tp/resBtn-1.bmp", "/tp/resBtn-2.bmp", "/tp/resBtn-3.bmp"},
+        {"close", "/tp/CloseBtn-1.bmp", "/tp/CloseBtn-2.bmp", "/tp/CloseBtn-3.bmp"},
+        {"questionBank", "/tp/kstk-1.jpg", "/tp/KSTK-2.jpg", "/tp/KSTK-3.jpg"},
+        {"favourites", "/tp/wdsc-1.jpg", "/tp/wdsc-2.jpg", "/tp/wdsc-3.jpg"},
+        {"mockExam", "/tp/rjdh-1.jpg", "/tp/rjdh-2.jpg", "/tp/rjdh-3.jpg"},
+        {"examRoom", "/tp/mnkc-1.jpg", "/tp/mnkc-2.jpg", "/tp/mnkc-3.jpg"},
+        {"wrongBank", "/tp/cttk-1.jpg", "/tp/cttk-2.jpg", "/tp/cttk-3.jpg"},
+        {"backup", "/tp/sjbf-1.jpg", "/tp/sjbf-2.jpg", "/tp/sjbf-3.jpg"},
+        {"restore", "/tp/sjhy-1.jpg", "/tp/sjhy-2.jpg", "/tp/sjhy-1.jpg"},
+        {"update", "/tp/rjsj-1.jpg", "/tp/rjsj-2.jpg", "/tp/rjsj-3.jpg"},
+        {"onlineService", "/tp/zxkf-1.jpg", "/tp/zxkf-2.jpg", "/tp/zxkf-3.jpg"},
+        {"shop", "/tp/zxsc-1.jpg", "/tp/zxsc-2.jpg", "/tp/zxsc-3.jpg"},
+        {"help", "/tp/sybz-1.jpg", "/tp/sybz-2.jpg", "/tp/sybz-3.jpg"},
+        {"showAnswers", "/tp/xsda-1.bmp", "/tp/xsda-2.bmp", "/tp/xsda-3.bmp"},
+        {"hideAnswers", "/tp/ycda-1.bmp", "/tp/ycda-2.bmp", "/tp/ycda-3.bmp"},
+        {"answerAgain", "/tp/cxdt-1.bmp", "/tp/cxdt-2.bmp", "/tp/cxdt-3.bmp"},
+        {"gradePage", "/tp/tjsj-1.bmp", "/tp/tjsj-2.bmp", "/tp/tjsj-3.bmp"},
+        {"zoomIn", "/tp/da-1.bmp", "/tp/da-2.bmp", "/tp/da-3.bmp"},
+        {"zoomOut", "/tp/xiao-1.bmp", "/tp/xiao-2.bmp", "/tp/xiao-3.bmp"},
+        {"fullScreen", "/tp/qpxs-1.bmp", "/tp/qpxs-2.bmp", "/tp/qpxs-3.bmp"},
+        {"leaveFullScreen", "/tp/ckxs-1.bmp", "/tp/ckxs-2.bmp", "/tp/ckxs-3.bmp"},
     };
     for (const auto& row : table)
         QTest::newRow(qPrintable(row.at(0))) << row.at(0) << row.at(1) << row.at(2) << row.at(3);
@@ -163,7 +163,7 @@ void WindowChromeTest::pictureForEachButtonAndEvent()
     QFETCH(QString, normal);
     QFETCH(QString, hover);
     QFETCH(QString, pressed);
-    TForm10 window;
+    PracticeWindow window;
     PictureButton* target = picture(window, button);
     QVERIFY(target);
     const auto shows = [&](const QString& file) {
@@ -185,8 +185,8 @@ void WindowChromeTest::missingPictureKeepsThePictureOnShow()
 {
     QVERIFY(QFile::remove(folder_->path() + "/tp/wdsc-2.jpg"));
     ScriptedDialogs dialogs;
-    TForm10 window;
-    PictureButton* target = picture(window, "NewImage1");
+    PracticeWindow window;
+    PictureButton* target = picture(window, "favourites");
     const QImage before = target->pixmap().toImage();
     for (int i = 0; i < 3; ++i)
         send(target, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, {5 + i, 5});
@@ -198,61 +198,62 @@ void WindowChromeTest::missingPictureKeepsThePictureOnShow()
 }
 
 namespace {
-// A room that serves the given handlers by writing their names down.
+// A room that serves the given actions by writing them down.
 class RecordingRoom : public Room {
 public:
-    explicit RecordingRoom(QStringList handlers) : handlers_(std::move(handlers)) {}
+    explicit RecordingRoom(QVector<Action> actions) : actions_(std::move(actions)) {}
     QVector<RoomAction> actions() override
     {
         QVector<RoomAction> served;
-        for (const QString& handler : handlers_) {
-            names_.append(handler.toLatin1());
-            served.append({names_.last().constData(), [this, handler] { started.append(handler); }});
-        }
+        for (Action action : actions_)
+            served.append({action, [this, action] { started.append(int(action)); }});
         return served;
     }
-    QStringList started;
+    QList<int> started;
 
 private:
-    QStringList handlers_;
-    QList<QByteArray> names_;
+    QVector<Action> actions_;
 };
 }
 
-void WindowChromeTest::roomPicturesStartTheirHandlers_data()
+void WindowChromeTest::roomPicturesStartTheirActions_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("handler");
-    const QList<QPair<QString, QString>> table{
-        {"rjdh", "rjdhClick"},           {"NewImage6", "NewImage6Click"}, {"NewImage20", "NewImage20Click"},
-        {"NewImage4", "NewImage4Click"}, {"NewImage2", "NewImage2Click"}, {"rjsj", "rjsjClick"},
-        {"zxkf", "zxkfClick"},           {"zxsc", "zxscClick"},           {"sybz", "sybzClick"},
-        {"NewImage11", "NewImage11Click"}, {"NewImage12", "BitBtn1Click"},
+    QTest::addColumn<int>("action");
+    const QList<QPair<QString, Action>> table{
+        {"mockExam", Action::MockExam},     {"examRoom", Action::MockExam},      {"wrongBank", Action::WrongBank},
+        {"backup", Action::Backup},         {"restore", Action::Restore},        {"update", Action::CheckForUpdate},
+        {"onlineService", Action::OnlineService}, {"shop", Action::Shop},        {"help", Action::Help},
+        {"answerAgain", Action::AnswerAgain}, {"gradePage", Action::GradePage},  {"studyRecord", Action::StudyRecord},
+        {"dailyReview", Action::DailyReview}, {"import", Action::Import},
     };
-    for (const auto& [name, handler] : table)
-        QTest::newRow(qPrintable(name)) << name << handler;
+    for (const auto& [name, action] : table)
+        QTest::newRow(qPrintable(name)) << name << int(action);
 }
 
-void WindowChromeTest::roomPicturesStartTheirHandlers()
+void WindowChromeTest::roomPicturesStartTheirActions()
 {
     QFETCH(QString, name);
-    QFETCH(QString, handler);
-    TForm10 window;
-    RecordingRoom room({"rjdhClick", "NewImage6Click", "NewImage20Click", "NewImage4Click", "NewImage2Click", "rjsjClick",
-                        "zxkfClick", "zxscClick", "sybzClick", "NewImage11Click", "BitBtn1Click"});
+    QFETCH(int, action);
+    PracticeWindow window;
+    RecordingRoom room({Action::MockExam, Action::WrongBank, Action::Backup, Action::Restore, Action::CheckForUpdate,
+                        Action::OnlineService, Action::Shop, Action::Help, Action::AnswerAgain, Action::GradePage,
+                        Action::StudyRecord, Action::DailyReview, Action::Import});
     window.plug(room);
     QTest::mouseClick(picture(window, name), Qt::LeftButton);
-    QCOMPARE(room.started, QStringList{handler});
+    QCOMPARE(room.started, QList<int>{action});
 }
 
-void WindowChromeTest::plugRefusesUnknownOrTwiceServedHandlers()
+void WindowChromeTest::plugRefusesTwiceServedActions()
 {
-    TForm10 window;
-    RecordingRoom unknown({"NoSuchClick"});
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, window.plug(unknown));
+    PracticeWindow window;
+    RecordingRoom first({Action::Help});
+    window.plug(first);
+    RecordingRoom again({Action::Help});
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, window.plug(again));
     // The practice window serves its page tools itself.
-    RecordingRoom twice({"NewImage10Click"});
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, window.plug(twice));
+    RecordingRoom tools({Action::ShowAnswers});
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, window.plug(tools));
 }
 
 void WindowChromeTest::exitQuestion_data()
@@ -267,12 +268,12 @@ void WindowChromeTest::exitQuestion()
 {
     QFETCH(int, answer);
     QFETCH(bool, ends);
-    TForm10 window;
+    PracticeWindow window;
     window.show();
     ScriptedDialogs dialogs;
     dialogs.answers = {Dialogs::Answer(answer)};
     bool timedOut = false;
-    QTimer::singleShot(0, &window, [&] { QTest::mouseClick(picture(window, "NewImage7"), Qt::LeftButton); });
+    QTimer::singleShot(0, &window, [&] { QTest::mouseClick(picture(window, "close"), Qt::LeftButton); });
     // Only the program's own quit ends this loop early.
     QTimer::singleShot(1500, &window, [&] {
         timedOut = true;
@@ -290,10 +291,10 @@ void WindowChromeTest::exitQuestion()
 
 void WindowChromeTest::minimizePicture()
 {
-    TForm10 window;
+    PracticeWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::mouseClick(picture(window, "NewImage9"), Qt::LeftButton);
+    QTest::mouseClick(picture(window, "minimize"), Qt::LeftButton);
     QTRY_VERIFY(window.isMinimized());
 }
 
@@ -302,12 +303,12 @@ void WindowChromeTest::onlyStripAndFrameDrag_data()
     QTest::addColumn<QString>("widget");
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<bool>("moves");
-    QTest::newRow("title strip") << "Panel5" << QPoint(300, 10) << true;
-    QTest::newRow("bare frame") << "TForm10" << QPoint(1, 200) << true;
-    QTest::newRow("page bar") << "Panel7" << QPoint(400, 10) << false;
-    QTest::newRow("toolbar filler") << "Panel8" << QPoint(20, 20) << false;
-    QTest::newRow("tree header") << "Panel6" << QPoint(10, 10) << false;
-    QTest::newRow("status bar") << "StatusBar1" << QPoint(600, 8) << false;
+    QTest::newRow("title strip") << "titleStrip" << QPoint(300, 10) << true;
+    QTest::newRow("bare frame") << "PracticeWindow" << QPoint(1, 200) << true;
+    QTest::newRow("page bar") << "pageBar" << QPoint(400, 10) << false;
+    QTest::newRow("toolbar filler") << "toolbarFiller" << QPoint(20, 20) << false;
+    QTest::newRow("tree header") << "treeHeader" << QPoint(10, 10) << false;
+    QTest::newRow("status bar") << "statusBar" << QPoint(600, 8) << false;
 }
 
 void WindowChromeTest::onlyStripAndFrameDrag()
@@ -315,9 +316,9 @@ void WindowChromeTest::onlyStripAndFrameDrag()
     QFETCH(QString, widget);
     QFETCH(QPoint, at);
     QFETCH(bool, moves);
-    TForm10 window;
+    PracticeWindow window;
     window.show();
-    QWidget* target = widget == "TForm10" ? &window : window.findChild<QWidget*>(widget);
+    QWidget* target = widget == "PracticeWindow" ? &window : window.findChild<QWidget*>(widget);
     QVERIFY(target);
     const QPoint start = window.pos();
     // Real presses: what the target leaves unhandled travels up to the window.
@@ -346,7 +347,7 @@ void WindowChromeTest::frameEdgesAndCornersResize()
 {
     QFETCH(QPoint, at);
     QFETCH(QRect, after);
-    TForm10 window;
+    PracticeWindow window;
     window.setGeometry(100, 100, 1007, 551);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -358,7 +359,7 @@ void WindowChromeTest::frameEdgesAndCornersResize()
     QTest::mouseRelease(&window, Qt::LeftButton, {}, at + QPoint(40, 20));
     QCOMPARE(window.geometry(), after);
     // The title pictures follow the right end.
-    QCOMPARE(picture(window, "NewImage7")->x(), 969 + after.width() - 1007);
+    QCOMPARE(picture(window, "close")->x(), 969 + after.width() - 1007);
 }
 
 KAIVORA_TEST_MAIN(WindowChromeTest)

@@ -2,9 +2,10 @@
 #include <array>
 #include <cctype>
 #include <string>
+#include "platform/room.h"
 
 // Every picture button of the practice window: where it sits, the files it shows
-// and the handler it starts. The window, the artwork tool and the tests read this
+// and the action it starts. The window, the artwork tool and the tests read this
 // one table.
 namespace PictureTable {
 enum class Bar { Title, Toolbar, PageBar };
@@ -17,42 +18,42 @@ struct Entry {
     int left;            // title strip and page bar; the toolbar lines its pictures up
     int width;
     bool shown;          // shown when the window opens
-    const char* handler; // the handler a click starts
+    Action action;      // what a click starts
 };
 
 inline constexpr Entry kEntries[] = {
-    {Bar::Title, "NewImage9", "MinBtn", "", 911, 31, true, "Image4Click"},
-    {Bar::Title, "NewImage8", "MaxBtn", "", 940, 31, true, "Image6Click"},
-    {Bar::Title, "NewImage19", "resBtn", "", 940, 31, false, "Image6Click"},
-    {Bar::Title, "NewImage7", "CloseBtn", "", 969, 45, true, "tcxtClick"},
+    {Bar::Title, "minimize", "MinBtn", "", 911, 31, true, Action::Minimize},
+    {Bar::Title, "maximize", "MaxBtn", "", 940, 31, true, Action::Maximize},
+    {Bar::Title, "restoreSize", "resBtn", "", 940, 31, false, Action::RestoreSize},
+    {Bar::Title, "close", "CloseBtn", "", 969, 45, true, Action::Quit},
 
-    {Bar::Toolbar, "gjst", "kstk", "考试题库", 0, 63, true, "gjstClick"},
-    {Bar::Toolbar, "NewImage1", "wdsc", "我的收藏", 0, 58, true, "NewImage1Click"},
-    {Bar::Toolbar, "rjdh", "rjdh", "人机对话", 0, 58, true, "rjdhClick"},
-    {Bar::Toolbar, "NewImage6", "mnkc", "模拟考场", 0, 58, true, "NewImage6Click"},
-    {Bar::Toolbar, "NewImage20", "cttk", "错题题库", 0, 58, true, "NewImage20Click"},
-    {Bar::Toolbar, "NewImage4", "sjbf", "数据备份", 0, 58, true, "NewImage4Click"},
-    {Bar::Toolbar, "NewImage2", "sjhy", "数据还原", 0, 58, true, "NewImage2Click"},
-    {Bar::Toolbar, "rjsj", "rjsj", "软件升级", 0, 58, true, "rjsjClick"},
-    {Bar::Toolbar, "zxkf", "zxkf", "在线客服", 0, 58, true, "zxkfClick"},
-    {Bar::Toolbar, "zxsc", "zxsc", "在线商城", 0, 58, true, "zxscClick"},
-    {Bar::Toolbar, "sybz", "sybz", "使用帮助", 0, 58, true, "sybzClick"},
+    {Bar::Toolbar, "questionBank", "kstk", "考试题库", 0, 63, true, Action::QuestionBank},
+    {Bar::Toolbar, "favourites", "wdsc", "我的收藏", 0, 58, true, Action::Favourites},
+    {Bar::Toolbar, "mockExam", "rjdh", "人机对话", 0, 58, true, Action::MockExam},
+    {Bar::Toolbar, "examRoom", "mnkc", "模拟考场", 0, 58, true, Action::MockExam},
+    {Bar::Toolbar, "wrongBank", "cttk", "错题题库", 0, 58, true, Action::WrongBank},
+    {Bar::Toolbar, "backup", "sjbf", "数据备份", 0, 58, true, Action::Backup},
+    {Bar::Toolbar, "restore", "sjhy", "数据还原", 0, 58, true, Action::Restore},
+    {Bar::Toolbar, "update", "rjsj", "软件升级", 0, 58, true, Action::CheckForUpdate},
+    {Bar::Toolbar, "onlineService", "zxkf", "在线客服", 0, 58, true, Action::OnlineService},
+    {Bar::Toolbar, "shop", "zxsc", "在线商城", 0, 58, true, Action::Shop},
+    {Bar::Toolbar, "help", "sybz", "使用帮助", 0, 58, true, Action::Help},
 
-    {Bar::PageBar, "NewImage10", "xsda", "显示答案", 30, 95, true, "NewImage10Click"},
-    {Bar::PageBar, "NewImage16", "ycda", "隐藏答案", 29, 95, false, "NewImage16Click"},
-    {Bar::PageBar, "NewImage11", "cxdt", "重新答题", 147, 95, true, "NewImage11Click"},
-    {Bar::PageBar, "NewImage12", "tjsj", "提交试卷", 261, 95, true, "BitBtn1Click"},
-    {Bar::PageBar, "NewImage14", "da", "放大", 466, 76, true, "SpeedButton2Click"},
-    {Bar::PageBar, "NewImage15", "xiao", "缩小", 561, 76, true, "SpeedButton3Click"},
-    {Bar::PageBar, "NewImage17", "qpxs", "全屏", 648, 76, true, "NewImage17Click"},
-    {Bar::PageBar, "NewImage18", "ckxs", "退出", 649, 76, false, "NewImage18Click"},
+    {Bar::PageBar, "showAnswers", "xsda", "显示答案", 30, 95, true, Action::ShowAnswers},
+    {Bar::PageBar, "hideAnswers", "ycda", "隐藏答案", 29, 95, false, Action::HideAnswers},
+    {Bar::PageBar, "answerAgain", "cxdt", "重新答题", 147, 95, true, Action::AnswerAgain},
+    {Bar::PageBar, "gradePage", "tjsj", "提交试卷", 261, 95, true, Action::GradePage},
+    {Bar::PageBar, "zoomIn", "da", "放大", 466, 76, true, Action::EnlargeFont},
+    {Bar::PageBar, "zoomOut", "xiao", "缩小", 561, 76, true, Action::ReduceFont},
+    {Bar::PageBar, "fullScreen", "qpxs", "全屏", 648, 76, true, Action::FullScreen},
+    {Bar::PageBar, "leaveFullScreen", "ckxs", "退出", 649, 76, false, Action::LeaveFullScreen},
     // The study record sits in the free gap before the font tools; the bar's right
     // end, which only a maximized window widens, is left to the search field.
-    {Bar::PageBar, "NewImage21", "xxjl", "学习记录", 368, 86, true, "NewImage21Click"},
+    {Bar::PageBar, "studyRecord", "xxjl", "学习记录", 368, 86, true, Action::StudyRecord},
     // The page bar is full at the window's normal size; the day's review (its picture
     // carries the count due today) and bringing questions in follow the toolbar's own.
-    {Bar::Toolbar, "NewImage22", "mrfx", "每日复习", 0, 58, true, "NewImage22Click"},
-    {Bar::Toolbar, "NewImage23", "drst", "导入试题", 0, 58, true, "NewImage23Click"},
+    {Bar::Toolbar, "dailyReview", "mrfx", "每日复习", 0, 58, true, Action::DailyReview},
+    {Bar::Toolbar, "import", "drst", "导入试题", 0, 58, true, Action::Import},
 };
 
 struct Geometry {

@@ -43,9 +43,9 @@ bool isAncestorOrSelf(const QTreeWidgetItem* item, const QTreeWidgetItem* of)
 }
 }
 
-TForm10::TForm10(QWidget* parent)
+PracticeWindow::PracticeWindow(QWidget* parent)
     : QWidget(parent)
-    , bank_(std::make_unique<BankConnection>(QStringLiteral("TForm10")))
+    , bank_(std::make_unique<BankConnection>(QStringLiteral("PracticeWindow")))
     , search_(std::make_unique<PracticeSearch>(*this))
 {
     buildChrome();
@@ -55,25 +55,25 @@ TForm10::TForm10(QWidget* parent)
     const QRect wanted(QPoint(screenBox.width() / 2 - 512, screenBox.height() / 2 - 384), size());
     setGeometry(ScreenFit::inside(wanted, screen()->availableGeometry()));
     state_.skipNextActivation = false;
-    state_.pageReady = false;
+    state_.page = PageMode::NotBuilt;
     readStartValues();
-    page_->setNavigationHook([this](const QString& url) { return WebBrowser1BeforeNavigate2(url); });
+    page_->setNavigationHook([this](const QString& url) { return cancelsNavigation(url); });
     subjectLabel_ = new QLabel(QStringLiteral("职业病"), this);
-    subjectLabel_->setObjectName(QStringLiteral("Label2"));
+    subjectLabel_->setObjectName(QStringLiteral("subjectLabel"));
     subjectLabel_->hide();
     // Closing a plain message box of the program makes this window the active one again.
     Dialogs::setInformClosedListener(this, [this] { activated(); });
 }
 
-TForm10::~TForm10()
+PracticeWindow::~PracticeWindow()
 {
     Dialogs::setInformClosedListener(this, nullptr);
 }
 
-bool TForm10::WebBrowser1BeforeNavigate2(const QString& url)
+bool PracticeWindow::cancelsNavigation(const QString& url)
 {
     // The program's own loading of the shell and of its pages gets through.
-    if (!state_.pageReady)
+    if (!state_.pageReady())
         return false;
     state_.skipNextActivation = true;
     // Never inside the engine's callback: a command shows message boxes and builds pages.
@@ -91,17 +91,17 @@ bool TForm10::WebBrowser1BeforeNavigate2(const QString& url)
     return true;
 }
 
-void TForm10::setPageCommandHandler(std::function<void(const QString& url)> handler)
+void PracticeWindow::setPageCommandHandler(std::function<void(const QString& url)> handler)
 {
     pageCommands_ = std::move(handler);
 }
 
-QString TForm10::subjectLabel() const
+QString PracticeWindow::subjectLabel() const
 {
     return subjectLabel_->text();
 }
 
-void TForm10::readStartValues()
+void PracticeWindow::readStartValues()
 {
     StartupValues values;
     // A bank that cannot be opened shows up at the first tree build instead.
@@ -116,21 +116,21 @@ void TForm10::readStartValues()
     showQuestionCount(values);
 }
 
-void TForm10::showQuestionCount(const StartupValues& values)
+void PracticeWindow::showQuestionCount(const StartupValues& values)
 {
     if (values.haveCount)
         countPanel_->setText(QStringLiteral("试题量：") + values.questionCount);
 }
 
-void TForm10::questionsChanged()
+void PracticeWindow::questionsChanged()
 {
     showQuestionCount(readStartupValues(bank_->open()));
     bank_->close();
 }
 
-void TForm10::FormShow()
+void PracticeWindow::buildTree()
 {
-    state_.fullScreen = false;
+    fullScreen_ = false;
     state_.examEntry = false;
     layoutMarker_ = layoutChanges_;
     datePanel_->setText(datePanelText(QDateTime::currentDateTime()));
@@ -140,10 +140,10 @@ void TForm10::FormShow()
     fillTree(nodes);
 }
 
-void TForm10::fillTree(const QVector<ChapterNode>& nodes)
+void PracticeWindow::fillTree(const QVector<ChapterNode>& nodes)
 {
     const QIcon icon(ProgramFolder::path() + QStringLiteral("/tp/node.bmp"));
-    state_.nodeIds.resize(nodes.size());
+    nodeIds_.resize(nodes.size());
     QTreeWidgetItem* parents[2] = {nullptr, nullptr};
     for (int index = 0; index < nodes.size(); ++index) {
         const ChapterNode& node = nodes.at(index);
@@ -153,11 +153,11 @@ void TForm10::fillTree(const QVector<ChapterNode>& nodes)
         item->setData(0, kIndexRole, index);
         if (node.level < 2)
             parents[node.level] = item;
-        state_.nodeIds[index] = node.chapterId;
+        nodeIds_[index] = node.chapterId;
     }
 }
 
-void TForm10::currentNodeChanged(QTreeWidgetItem* previous)
+void PracticeWindow::currentNodeChanged(QTreeWidgetItem* previous)
 {
     // Several changes under one press fold the branch selected before the first.
     if (!foldPending_) {
@@ -168,7 +168,7 @@ void TForm10::currentNodeChanged(QTreeWidgetItem* previous)
         collapseOtherBranches();
 }
 
-void TForm10::collapseOtherBranches()
+void PracticeWindow::collapseOtherBranches()
 {
     if (!foldPending_)
         return;
@@ -183,13 +183,13 @@ void TForm10::collapseOtherBranches()
         current->setExpanded(true);
 }
 
-void TForm10::FormActivate()
+void PracticeWindow::openFirstChapter()
 {
     if (state_.skipNextActivation) {
         state_.skipNextActivation = false;
         return;
     }
-    if (layoutMarker_ != layoutChanges_ || state_.pageBusy)
+    if (layoutMarker_ != layoutChanges_ || state_.pageBusy())
         return;
     // A tree with fewer than three nodes shows no page and no message.
     runSilently([this] {
@@ -201,14 +201,14 @@ void TForm10::FormActivate()
             throw KaivoraError(QStringLiteral("no first page"));
         tree_->setCurrentItem(*it);
         const QScopedValueRollback<bool> activating(activating_, true);
-        TreeView1Click();
+        openSelectedChapter();
         // Only the font tools' step starts again; the page keeps its text zoom.
-        state_.zoomLevel = 2;
+        zoomLevel_ = 2;
     });
     state_.skipNextActivation = false;
 }
 
-void TForm10::activated()
+void PracticeWindow::activated()
 {
     // Runs from the event loop, once the closing window is gone; while a modal
     // window of the program is still up, the practice window is not active yet.
@@ -221,36 +221,36 @@ void TForm10::activated()
         [this] {
             activationQueued_ = false;
             if (isVisible() && !QApplication::activeModalWidget())
-                FormActivate();
+                openFirstChapter();
         },
         Qt::QueuedConnection);
 }
 
-void TForm10::gjstClick()
+void PracticeWindow::showQuestionBank()
 {
     enterExerciseView();
-    FormActivate();
+    openFirstChapter();
     tree_->expandAll();
 }
 
-void TForm10::enterExerciseView()
+void PracticeWindow::enterExerciseView()
 {
     state_.skipNextActivation = false;
-    setPictureVisible(QStringLiteral("NewImage16"), false);
-    for (const char* name : {"NewImage10", "NewImage11", "NewImage12"})
-        setPictureVisible(QString::fromLatin1(name), true);
+    setPictureVisible(Action::HideAnswers, false);
+    for (Action shown : {Action::ShowAnswers, Action::AnswerAgain, Action::GradePage})
+        setPictureVisible(shown, true);
     treePanel_->show();
     setViewMode(ViewMode::kExercise);
-    FormShow();
+    buildTree();
 }
 
-void TForm10::openChapter(int chapterId)
+void PracticeWindow::openChapter(int chapterId)
 {
     if (!ViewMode::markColumn(state_.viewMode).isEmpty()) {
         enterExerciseView();
         tree_->expandAll();
     }
-    const int index = chapterId > 0 ? int(state_.nodeIds.indexOf(chapterId)) : -1;
+    const int index = chapterId > 0 ? int(nodeIds_.indexOf(chapterId)) : -1;
     QTreeWidgetItem* item = nullptr;
     for (QTreeWidgetItemIterator it(tree_); *it && !item; ++it)
         if (index >= 0 && (*it)->data(0, kIndexRole).toInt() == index)
@@ -259,25 +259,33 @@ void TForm10::openChapter(int chapterId)
         throw KaivoraError(QStringLiteral("题库中没有这个章节了。"));
     tree_->setCurrentItem(item);
     tree_->scrollToItem(item);
-    TreeView1Click();
+    openSelectedChapter();
 }
 
-void TForm10::setViewMode(const QString& mode)
+void PracticeWindow::setViewMode(const QString& mode)
 {
     state_.viewMode = mode;
     viewTitle_->setText(mode);
     printCollection_->setVisible(mode == ViewMode::kFavourites || mode == ViewMode::kWrong);
 }
 
-void TForm10::resetAnswerTools()
+void PracticeWindow::resetAnswerTools()
 {
-    setPictureVisible(QStringLiteral("NewImage16"), false);
-    setPictureVisible(QStringLiteral("NewImage10"), true);
+    setPictureVisible(Action::HideAnswers, false);
+    setPictureVisible(Action::ShowAnswers, true);
 }
 
-void TForm10::TreeView1Click()
+void PracticeWindow::showOtherPage()
 {
-    if (state_.pageBusy) {
+    resetAnswerTools();
+    setPictureVisible(Action::AnswerAgain, false);
+    setPictureVisible(Action::GradePage, false);
+    state_.content = PageContent::Other;
+}
+
+void PracticeWindow::openSelectedChapter()
+{
+    if (state_.pageBusy()) {
         // A click that arrives while a page is built is served once the build is done.
         clickPending_ = true;
         return;
@@ -285,14 +293,14 @@ void TForm10::TreeView1Click()
     renderItem(tree_->currentItem());
 }
 
-void TForm10::renderCurrentChapter()
+void PracticeWindow::renderCurrentChapter()
 {
     renderItem(tree_->currentItem());
 }
 
-void TForm10::renderItem(QTreeWidgetItem* item)
+void PracticeWindow::renderItem(QTreeWidgetItem* item)
 {
-    if (!item || state_.pageBusy)
+    if (!item || state_.pageBusy())
         return;
     const int level = depthOf(item);
     const bool hasChildren = item->childCount() > 0;
@@ -304,30 +312,30 @@ void TForm10::renderItem(QTreeWidgetItem* item)
     resetAnswerTools();
     if (hasChildren || level != 2)
         return;
-    if (state_.searchOnShow) {
-        state_.searchOnShow = false;
-        setPictureVisible(QStringLiteral("NewImage11"), true);
-        setPictureVisible(QStringLiteral("NewImage12"), true);
+    if (state_.content == PageContent::Other) {
+        state_.content = PageContent::Chapter;
+        setPictureVisible(Action::AnswerAgain, true);
+        setPictureVisible(Action::GradePage, true);
     }
     ++pagesBuilt_;
     // A page that fails halfway stays as far as it was built.
     runSilently([&] {
         const int index = item->data(0, kIndexRole).toInt();
         // From the moment its build starts, the page on show is this chapter's.
-        state_.currentChapterId = QString::number(state_.nodeIds.value(index));
+        state_.currentChapterId = QString::number(nodeIds_.value(index));
         ChapterPage chapterPage(bank_->open(), *page_, state_.viewMode);
-        state_.currentChapterId = chapterPage.render(state_.nodeIds.value(index));
+        state_.currentChapterId = chapterPage.render(nodeIds_.value(index));
         bank_->close();
         page_->setTextZoom(1);
     });
     emit pageBuilt();
     if (clickPending_) {
         clickPending_ = false;
-        QMetaObject::invokeMethod(this, [this] { runReported([this] { TreeView1Click(); }); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { runReported([this] { openSelectedChapter(); }); }, Qt::QueuedConnection);
     }
 }
 
-void TForm10::showNoQuestions()
+void PracticeWindow::showNoQuestions()
 {
     // Closing the message of the activation step itself must not activate again:
     // it would render the same node and show the same message without end.
@@ -337,18 +345,18 @@ void TForm10::showNoQuestions()
         Dialogs::instance().inform(QStringLiteral("本章节无试题!"));
 }
 
-bool TForm10::treeKeyPressed(QKeyEvent* key)
+bool PracticeWindow::treeKeyPressed(QKeyEvent* key)
 {
     if (key->modifiers() & ~Qt::KeypadModifier)
         return false;
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter && key->key() != Qt::Key_Space)
         return false;
     // Enter or Space opens the highlighted chapter as a click does.
-    runReported([this] { TreeView1Click(); });
+    runReported([this] { openSelectedChapter(); });
     return true;
 }
 
-bool TForm10::eventFilter(QObject* watched, QEvent* event)
+bool PracticeWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (tree_ && watched == tree_->viewport() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
@@ -357,30 +365,30 @@ bool TForm10::eventFilter(QObject* watched, QEvent* event)
             return false;
         collapseOtherBranches();
         // The tree still sees the release; only this filter serves the click.
-        runReported([this] { TreeView1Click(); });
+        runReported([this] { openSelectedChapter(); });
         return false;
     }
     if (tree_ && watched == tree_ && event->type() == QEvent::KeyPress && treeKeyPressed(static_cast<QKeyEvent*>(event)))
         return true;
     if (watched == titleStrip_ && event->type() == QEvent::MouseButtonDblClick) {
-        Image6Click();
+        toggleMaximized();
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm10::Image6Click()
+void PracticeWindow::toggleMaximized()
 {
     const int w0 = width();
     if (maximized_) {
-        setPictureVisible(QStringLiteral("NewImage8"), true);
-        setPictureVisible(QStringLiteral("NewImage19"), false);
+        setPictureVisible(Action::Maximize, true);
+        setPictureVisible(Action::RestoreSize, false);
         maximized_ = false;
         setGeometry(normalGeometry_);
         logo_->move(-10, logo_->y());
     } else {
-        setPictureVisible(QStringLiteral("NewImage8"), false);
-        setPictureVisible(QStringLiteral("NewImage19"), true);
+        setPictureVisible(Action::Maximize, false);
+        setPictureVisible(Action::RestoreSize, true);
         normalGeometry_ = geometry();
         maximized_ = true;
         setGeometry(screen()->availableGeometry());
@@ -390,12 +398,12 @@ void TForm10::Image6Click()
     ++layoutChanges_;
 }
 
-void TForm10::Image4Click()
+void PracticeWindow::minimizeWindow()
 {
     showMinimized();
 }
 
-void TForm10::tcxtClick()
+void PracticeWindow::askToQuit()
 {
     if (Dialogs::instance().ask(QStringLiteral("确定退出系统？"), QStringLiteral("提示"), Dialogs::Buttons::OkCancel)
         != Dialogs::Answer::Ok)
@@ -403,7 +411,7 @@ void TForm10::tcxtClick()
     close();
 }
 
-void TForm10::closeEvent(QCloseEvent* event)
+void PracticeWindow::closeEvent(QCloseEvent* event)
 {
     bank_->close();
     event->accept();

@@ -29,42 +29,41 @@ namespace PageTools { struct FontStep; }
 // The practice window: the program's main window with its own frame and title
 // strip, the picture toolbar, the chapter tree and the chapter page. The rooms
 // reach it only as their PracticeHost.
-class TForm10 : public QWidget, public PracticeHost {
+class PracticeWindow : public QWidget, public PracticeHost {
     Q_OBJECT
 public:
-    explicit TForm10(QWidget* parent = nullptr);
-    ~TForm10() override;
+    explicit PracticeWindow(QWidget* parent = nullptr);
+    ~PracticeWindow() override;
 
-    // Hands the room the pictures whose handlers it serves. Throws when a room
-    // serves a handler no picture names.
+    // Hands the room the pictures whose actions it serves. Throws when a room
+    // serves an action no picture starts, or one another room serves.
     void plug(Room& room);
 
     // Tree build for the current view mode. Throws when the bank cannot be read.
-    void FormShow();
+    void buildTree();
     // Selects the node at absolute index 2 and renders it, unless told to skip.
-    void FormActivate();
-    void gjstClick();
-    void TreeView1Click();
+    void openFirstChapter();
+    void showQuestionBank();
+    void openSelectedChapter();
 
     // Title strip.
-    void Image6Click();
-    void Image4Click();
-    void tcxtClick();
+    void toggleMaximized();
+    void minimizeWindow();
+    void askToQuit();
 
     // Page tools.
-    void NewImage10Click();
-    void NewImage16Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void NewImage17Click();
-    void NewImage18Click();
+    void hideAllAnswers();
+    void enlargeFont();
+    void reduceFont();
+    void enterFullScreen();
+    void leaveFullScreen();
 
     // Favourites view.
-    void NewImage1Click();
+    void showFavourites();
 
     // Before every navigation of the page view: true cancels it. A complete page
     // navigates only to command links, which are served from the event loop.
-    bool WebBrowser1BeforeNavigate2(const QString& url);
+    bool cancelsNavigation(const QString& url);
 
     // The search field's Enter: the questions of the current view holding the text.
     void searchQuestions(const QString& text);
@@ -78,9 +77,10 @@ public:
     void runView(const QString& viewMode) override;
     void activated() override;
     void renderCurrentChapter() override;
-    void showAllAnswers() override { NewImage10Click(); }
-    void setPictureVisible(const QString& name, bool visible) override;
-    void setPictureBadge(const QString& name, const QString& text) override;
+    void showAllAnswers() override;
+    void resetAnswerTools() override;
+    void showOtherPage() override;
+    void setBadge(Action action, const QString& text) override;
     void setPageStrip(QWidget* strip) override;
     void openChapter(int chapterId) override;
     void questionsChanged() override;
@@ -88,16 +88,16 @@ public:
     void setPageCommandHandler(std::function<void(const QString& url)> handler) override;
 
     const QString& viewMode() const { return state_.viewMode; }
-    const QVector<int>& nodeIds() const { return state_.nodeIds; }
-    bool pageReady() const { return state_.pageReady; }
+    const QVector<int>& nodeIds() const { return nodeIds_; }
+    bool pageReady() const { return state_.pageReady(); }
     bool skipNextActivation() const { return state_.skipNextActivation; }
     void setSkipNextActivation(bool skip) { state_.skipNextActivation = skip; }
     const QString& currentChapterId() const { return state_.currentChapterId; }
     const QString& subjectCode() const { return subjectCode_; }
-    // The hidden subject label "Label2", the subject name of error reports.
+    // The hidden subject label, the subject name of error reports.
     QString subjectLabel() const;
-    int zoomLevel() const { return state_.zoomLevel; }
-    bool fullScreenFlag() const { return state_.fullScreen; }
+    int zoomLevel() const { return zoomLevel_; }
+    bool fullScreenFlag() const { return fullScreen_; }
     bool windowMaximized() const { return maximized_; }
     BankConnection& connection() { return *bank_; }
     QTreeWidget* tree() const { return tree_; }
@@ -126,8 +126,9 @@ private:
     void showQuestionCount(const StartupValues& values);
     void addPictures(QWidget* parent, int bar);
     void wirePictures();
-    void serve(const char* handler, std::function<void()> run);
-    PictureButton* picture(const char* name) const;
+    void serve(Action action, std::function<void()> run);
+    PictureButton* picture(Action action) const;
+    void setPictureVisible(Action action, bool visible);
     void placeTitlePictures();
     void readStartValues();
 
@@ -139,12 +140,15 @@ private:
     void showNoQuestions();
     void setViewMode(const QString& mode);
     void enterExerciseView();
-    void resetAnswerTools();
     void showCollection(const Collection& collection);
     void applyFontStep(const PageTools::FontStep& step);
     void runPageScript(const QString& script);
 
     PracticeState state_;
+    // Chapter id of every tree node, by absolute index; 0 for roots and sections.
+    QVector<int> nodeIds_;
+    int zoomLevel_ = 2;
+    bool fullScreen_ = false;
     std::unique_ptr<BankConnection> bank_;
     PageView* page_ = nullptr;
 
@@ -165,8 +169,8 @@ private:
     SearchField* searchField_ = nullptr;
     QPushButton* printCollection_ = nullptr;
     std::unique_ptr<PracticeSearch> search_;
-    QHash<QString, PictureButton*> pictures_;
-    QHash<QString, std::function<void()>> handlers_;
+    QMultiHash<Action, PictureButton*> pictures_;
+    QHash<Action, std::function<void()>> handlers_;
     std::function<void(const QString&)> pageCommands_;
     QLabel* subjectLabel_ = nullptr;
 

@@ -70,7 +70,7 @@ QFont fontOf(const QStringList& families, int pixels, bool bold)
 }
 }
 
-void TForm10::addPictures(QWidget* parent, int bar)
+void PracticeWindow::addPictures(QWidget* parent, int bar)
 {
     for (const auto& entry : PictureTable::kEntries) {
         if (int(entry.bar) != bar)
@@ -86,9 +86,9 @@ void TForm10::addPictures(QWidget* parent, int bar)
             button->setFixedSize(entry.width, place.height);
             parent->layout()->addWidget(button);
         }
-        pictures_.insert(button->objectName(), button);
-        connect(button, &PictureButton::clicked, this, [this, handler = QString::fromLatin1(entry.handler)] {
-            const auto run = handlers_.value(handler);
+        pictures_.insert(entry.action, button);
+        connect(button, &PictureButton::clicked, this, [this, action = entry.action] {
+            const auto run = handlers_.value(action);
             // A picture whose room is not plugged in does nothing.
             if (run)
                 runReported(run);
@@ -96,26 +96,27 @@ void TForm10::addPictures(QWidget* parent, int bar)
     }
 }
 
-PictureButton* TForm10::picture(const char* name) const
+PictureButton* PracticeWindow::picture(Action action) const
 {
-    return pictures_.value(QString::fromLatin1(name));
+    return pictures_.value(action);
 }
 
-void TForm10::setPictureVisible(const QString& name, bool visible)
+void PracticeWindow::setPictureVisible(Action action, bool visible)
 {
-    if (auto* button = pictures_.value(name))
+    for (PictureButton* button : pictures_.values(action))
         button->setVisible(visible);
 }
 
-void TForm10::setPictureBadge(const QString& name, const QString& text)
+void PracticeWindow::setBadge(Action action, const QString& text)
 {
-    auto* button = pictures_.value(name);
+    PictureButton* button = picture(action);
     if (!button)
         return;
-    auto* badge = button->findChild<QLabel*>(name + QStringLiteral("Badge"));
+    const QString name = button->objectName() + QStringLiteral("Badge");
+    auto* badge = button->findChild<QLabel*>(name);
     if (!badge) {
         badge = new QLabel(button);
-        badge->setObjectName(name + QStringLiteral("Badge"));
+        badge->setObjectName(name);
         badge->setAlignment(Qt::AlignCenter);
         badge->setAttribute(Qt::WA_TransparentForMouseEvents);
         badge->setStyleSheet(QStringLiteral("QLabel { background: rgb(214, 64, 52); color: white; border: 1px solid white;"
@@ -129,46 +130,46 @@ void TForm10::setPictureBadge(const QString& name, const QString& text)
     badge->setVisible(!text.isEmpty());
 }
 
-void TForm10::setPageStrip(QWidget* strip)
+void PracticeWindow::setPageStrip(QWidget* strip)
 {
     // Between the page bar and the page.
     pageColumn_->insertWidget(1, strip);
 }
 
-void TForm10::serve(const char* handler, std::function<void()> run)
+void PracticeWindow::serve(Action action, std::function<void()> run)
 {
-    const bool named = std::any_of(std::begin(PictureTable::kEntries), std::end(PictureTable::kEntries),
-                                   [handler](const PictureTable::Entry& entry) { return qstrcmp(entry.handler, handler) == 0; });
-    if (!named)
-        throw std::logic_error(std::string("no picture starts the handler ") + handler);
-    if (handlers_.contains(QString::fromLatin1(handler)))
-        throw std::logic_error(std::string("two rooms serve the handler ") + handler);
-    handlers_.insert(QString::fromLatin1(handler), std::move(run));
+    const bool pictured = std::any_of(std::begin(PictureTable::kEntries), std::end(PictureTable::kEntries),
+                                      [action](const PictureTable::Entry& entry) { return entry.action == action; });
+    if (!pictured)
+        throw std::logic_error("no picture starts action " + std::to_string(int(action)));
+    if (handlers_.contains(action))
+        throw std::logic_error("two rooms serve action " + std::to_string(int(action)));
+    handlers_.insert(action, std::move(run));
 }
 
-void TForm10::plug(Room& room)
+void PracticeWindow::plug(Room& room)
 {
-    for (const RoomAction& action : room.actions())
-        serve(action.handler, action.run);
+    for (const RoomAction& served : room.actions())
+        serve(served.action, served.run);
 }
 
-void TForm10::wirePictures()
+void PracticeWindow::wirePictures()
 {
-    const std::pair<const char*, void (TForm10::*)()> own[] = {
-        {"Image4Click", &TForm10::Image4Click},           {"Image6Click", &TForm10::Image6Click},
-        {"tcxtClick", &TForm10::tcxtClick},               {"gjstClick", &TForm10::gjstClick},
-        {"NewImage1Click", &TForm10::NewImage1Click},     {"NewImage10Click", &TForm10::NewImage10Click},
-        {"NewImage16Click", &TForm10::NewImage16Click},   {"SpeedButton2Click", &TForm10::SpeedButton2Click},
-        {"SpeedButton3Click", &TForm10::SpeedButton3Click}, {"NewImage17Click", &TForm10::NewImage17Click},
-        {"NewImage18Click", &TForm10::NewImage18Click},
+    const std::pair<Action, void (PracticeWindow::*)()> own[] = {
+        {Action::Minimize, &PracticeWindow::minimizeWindow},       {Action::Maximize, &PracticeWindow::toggleMaximized},
+        {Action::RestoreSize, &PracticeWindow::toggleMaximized},   {Action::Quit, &PracticeWindow::askToQuit},
+        {Action::QuestionBank, &PracticeWindow::showQuestionBank}, {Action::Favourites, &PracticeWindow::showFavourites},
+        {Action::ShowAnswers, &PracticeWindow::showAllAnswers},    {Action::HideAnswers, &PracticeWindow::hideAllAnswers},
+        {Action::EnlargeFont, &PracticeWindow::enlargeFont},       {Action::ReduceFont, &PracticeWindow::reduceFont},
+        {Action::FullScreen, &PracticeWindow::enterFullScreen},    {Action::LeaveFullScreen, &PracticeWindow::leaveFullScreen},
     };
-    for (const auto& [handler, method] : own)
-        serve(handler, [this, m = method] { (this->*m)(); });
+    for (const auto& [action, method] : own)
+        serve(action, [this, m = method] { (this->*m)(); });
 }
 
-void TForm10::buildChrome()
+void PracticeWindow::buildChrome()
 {
-    setObjectName(QStringLiteral("TForm10"));
+    setObjectName(QStringLiteral("PracticeWindow"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Kaivora"));
     resize(kClientWidth + 2 * kFrame, kClientHeight + 2 * kFrame);
@@ -180,7 +181,7 @@ void TForm10::buildChrome()
     column->addWidget(buildToolbar());
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("Splitter1"));
+    splitter->setObjectName(QStringLiteral("splitter"));
     splitter->setHandleWidth(1);
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(buildTreePanel());
@@ -199,14 +200,14 @@ void TForm10::buildChrome()
     wirePictures();
 }
 
-QWidget* TForm10::buildTitleStrip()
+QWidget* PracticeWindow::buildTitleStrip()
 {
-    titleStrip_ = new PicturePanel(this, QStringLiteral("Panel5"), QStringLiteral("/tp/title-bg.jpg"));
+    titleStrip_ = new PicturePanel(this, QStringLiteral("titleStrip"), QStringLiteral("/tp/title-bg.jpg"));
     titleStrip_->setFixedHeight(25);
     titleStrip_->installEventFilter(this);
 
     titleLabel_ = new QLabel(QStringLiteral("Kaivora 中级职称"), titleStrip_);
-    titleLabel_->setObjectName(QStringLiteral("Label4"));
+    titleLabel_->setObjectName(QStringLiteral("titleLabel"));
     titleLabel_->setFont(fontOf({QStringLiteral("KaiTi_GB2312"), QStringLiteral("KaiTi"), QStringLiteral("楷体_GB2312"),
                                  QStringLiteral("AR PL UKai CN"), QStringLiteral("WenQuanYi Zen Hei")},
                                 17, true));
@@ -219,36 +220,36 @@ QWidget* TForm10::buildTitleStrip()
     return titleStrip_;
 }
 
-QWidget* TForm10::buildToolbar()
+QWidget* PracticeWindow::buildToolbar()
 {
     toolbar_ = new QWidget(this);
-    toolbar_->setObjectName(QStringLiteral("ToolBar1"));
+    toolbar_->setObjectName(QStringLiteral("toolbar"));
     toolbar_->setFixedHeight(64);
     auto* row = new QHBoxLayout(toolbar_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     addPictures(toolbar_, int(PictureTable::Bar::Toolbar));
-    filler_ = new PicturePanel(toolbar_, QStringLiteral("Panel8"), QStringLiteral("/tp/toolbar-bg.jpg"));
-    logo_ = backgroundPicture(filler_, QStringLiteral("Image3"), QStringLiteral("/tp/logo.jpg"));
+    filler_ = new PicturePanel(toolbar_, QStringLiteral("toolbarFiller"), QStringLiteral("/tp/toolbar-bg.jpg"));
+    logo_ = backgroundPicture(filler_, QStringLiteral("logo"), QStringLiteral("/tp/logo.jpg"));
     logo_->setGeometry(-10, 4, 206, 56);
     row->addWidget(filler_, 1);
 
     return toolbar_;
 }
 
-QWidget* TForm10::buildTreePanel()
+QWidget* PracticeWindow::buildTreePanel()
 {
     treePanel_ = new QWidget(this);
-    treePanel_->setObjectName(QStringLiteral("Panel2"));
+    treePanel_->setObjectName(QStringLiteral("treePanel"));
     treePanel_->setMinimumWidth(120);
     auto* column = new QVBoxLayout(treePanel_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto* header = new PicturePanel(treePanel_, QStringLiteral("Panel6"), QStringLiteral("/tp/treehead-bg.jpg"));
+    auto* header = new PicturePanel(treePanel_, QStringLiteral("treeHeader"), QStringLiteral("/tp/treehead-bg.jpg"));
     header->setFixedHeight(30);
     viewTitle_ = new QLabel(ViewMode::kExercise, header);
-    viewTitle_->setObjectName(QStringLiteral("Label3"));
+    viewTitle_->setObjectName(QStringLiteral("viewTitle"));
     viewTitle_->setAlignment(Qt::AlignCenter);
     viewTitle_->setFont(fontOf({QStringLiteral("FangSong_GB2312"), QStringLiteral("FangSong"), QStringLiteral("仿宋_GB2312"),
                                 QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Zen Hei")},
@@ -272,7 +273,7 @@ QWidget* TForm10::buildTreePanel()
     column->addWidget(header);
 
     tree_ = new QTreeWidget(treePanel_);
-    tree_->setObjectName(QStringLiteral("TreeView1"));
+    tree_->setObjectName(QStringLiteral("chapterTree"));
     tree_->header()->hide();
     tree_->setFrameShape(QFrame::NoFrame);
     tree_->setIndentation(23);
@@ -299,7 +300,7 @@ QWidget* TForm10::buildTreePanel()
     return treePanel_;
 }
 
-QWidget* TForm10::buildPageArea()
+QWidget* PracticeWindow::buildPageArea()
 {
     auto* area = new QWidget(this);
     auto* column = new QVBoxLayout(area);
@@ -307,7 +308,7 @@ QWidget* TForm10::buildPageArea()
     column->setSpacing(0);
     pageColumn_ = column;
 
-    auto* bar = new PicturePanel(area, QStringLiteral("Panel7"), QStringLiteral("/tp/pagebar-bg.jpg"));
+    auto* bar = new PicturePanel(area, QStringLiteral("pageBar"), QStringLiteral("/tp/pagebar-bg.jpg"));
     bar->setFixedHeight(31);
     pageBar_ = bar;
     addPictures(bar, int(PictureTable::Bar::PageBar));
@@ -324,20 +325,20 @@ QWidget* TForm10::buildPageArea()
     return area;
 }
 
-void TForm10::buildStatusBar()
+void PracticeWindow::buildStatusBar()
 {
     statusBar_ = new QStatusBar(this);
-    statusBar_->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar_->setObjectName(QStringLiteral("statusBar"));
     statusBar_->setFixedHeight(19);
     statusBar_->setSizeGripEnabled(false);
     statusBar_->setStyleSheet(QStringLiteral("QStatusBar { background: rgb(232, 238, 249); } QStatusBar::item { border: 0; }"
                                              "QLabel { color: #1f3a3d; padding: 0 6px; border-right: 1px solid #b9cfe0; }"));
     countPanel_ = new QLabel(QStringLiteral("试题量：XXX"));
-    countPanel_->setObjectName(QStringLiteral("StatusPanel0"));
+    countPanel_->setObjectName(QStringLiteral("countPanel"));
     countPanel_->setFixedWidth(255);
     countPanel_->setAlignment(Qt::AlignCenter);
     infoPanel_ = new QLabel(QStringLiteral("客服：support@kaivora.com　·　© 2026 Kaivora"));
-    infoPanel_->setObjectName(QStringLiteral("StatusPanel1"));
+    infoPanel_->setObjectName(QStringLiteral("infoPanel"));
     infoPanel_->setAlignment(Qt::AlignCenter);
     // The maker's line stays whole; the bank's place takes what is left.
     infoPanel_->setMinimumWidth(infoPanel_->sizeHint().width());
@@ -346,11 +347,11 @@ void TForm10::buildStatusBar()
     const QString home = QDir::homePath() + QLatin1Char('/');
     const QString shown = bank.startsWith(home) ? QStringLiteral("~/") + bank.mid(home.size()) : bank;
     auto* bankPanel = new ElidedLabel(QStringLiteral("题库：") + QDir::toNativeSeparators(shown));
-    bankPanel->setObjectName(QStringLiteral("StatusBankPanel"));
+    bankPanel->setObjectName(QStringLiteral("bankPanel"));
     bankPanel->setToolTip(QDir::toNativeSeparators(bank));
     bankPanel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     datePanel_ = new QLabel;
-    datePanel_->setObjectName(QStringLiteral("StatusPanel2"));
+    datePanel_->setObjectName(QStringLiteral("datePanel"));
     datePanel_->setMinimumWidth(50);
     statusBar_->addWidget(countPanel_);
     statusBar_->addWidget(infoPanel_);
@@ -358,34 +359,34 @@ void TForm10::buildStatusBar()
     statusBar_->addWidget(datePanel_);
 }
 
-void TForm10::placeTitlePictures()
+void PracticeWindow::placeTitlePictures()
 {
-    auto place = [this](const char* name, int left) {
-        PictureButton* button = picture(name);
+    auto place = [this](Action action, int left) {
+        PictureButton* button = picture(action);
         button->move(left, button->y());
     };
     if (maximized_) {
         const int screenWidth = screen()->geometry().width();
-        place("NewImage9", screenWidth - 110);
-        place("NewImage19", screenWidth - 75);
-        place("NewImage7", screenWidth - 47);
+        place(Action::Minimize, screenWidth - 110);
+        place(Action::RestoreSize, screenWidth - 75);
+        place(Action::Quit, screenWidth - 47);
     } else {
         // A window narrower or wider than designed keeps the pictures at its right end.
         const int shift = width() - (kClientWidth + 2 * kFrame);
-        place("NewImage9", 911 + shift);
-        place("NewImage8", 940 + shift);
-        place("NewImage7", 969 + shift);
+        place(Action::Minimize, 911 + shift);
+        place(Action::Maximize, 940 + shift);
+        place(Action::Quit, 969 + shift);
     }
 }
 
-void TForm10::resizeEvent(QResizeEvent* event)
+void PracticeWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (!pictures_.isEmpty())
         placeTitlePictures();
 }
 
-void TForm10::paintEvent(QPaintEvent*)
+void PracticeWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), kFrameColour);

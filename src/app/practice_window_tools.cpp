@@ -11,7 +11,7 @@
 #include "store/bank_connection.h"
 #include <QTreeWidget>
 
-void TForm10::runPageScript(const QString& script)
+void PracticeWindow::runPageScript(const QString& script)
 {
     PageGuard guard(state_);
     if (guard.refused())
@@ -19,82 +19,82 @@ void TForm10::runPageScript(const QString& script)
     page_->evaluate(script);
 }
 
-void TForm10::NewImage10Click()
+void PracticeWindow::showAllAnswers()
 {
-    setPictureVisible(QStringLiteral("NewImage10"), false);
-    setPictureVisible(QStringLiteral("NewImage16"), true);
+    setPictureVisible(Action::ShowAnswers, false);
+    setPictureVisible(Action::HideAnswers, true);
     runPageScript(PageTools::showAllScript());
 }
 
-void TForm10::NewImage16Click()
+void PracticeWindow::hideAllAnswers()
 {
-    setPictureVisible(QStringLiteral("NewImage16"), false);
-    setPictureVisible(QStringLiteral("NewImage10"), true);
+    setPictureVisible(Action::HideAnswers, false);
+    setPictureVisible(Action::ShowAnswers, true);
     runPageScript(PageTools::hideAllScript());
 }
 
-void TForm10::applyFontStep(const PageTools::FontStep& step)
+void PracticeWindow::applyFontStep(const PageTools::FontStep& step)
 {
     PageGuard guard(state_);
     if (guard.refused())
         return;
-    state_.zoomLevel = step.level;
+    zoomLevel_ = step.level;
     if (step.fontSize > 0)
         page_->setBodyFontSize(step.fontSize);
     else
         Dialogs::instance().inform(step.message);
 }
 
-void TForm10::SpeedButton2Click()
+void PracticeWindow::enlargeFont()
 {
-    applyFontStep(PageTools::largerFont(state_.zoomLevel));
+    applyFontStep(PageTools::largerFont(zoomLevel_));
 }
 
-void TForm10::SpeedButton3Click()
+void PracticeWindow::reduceFont()
 {
     // A page error while shrinking the font is dropped; the tool stays usable.
-    runSilently([this] { applyFontStep(PageTools::smallerFont(state_.zoomLevel)); });
+    runSilently([this] { applyFontStep(PageTools::smallerFont(zoomLevel_)); });
 }
 
-void TForm10::NewImage17Click()
+void PracticeWindow::enterFullScreen()
 {
     toolbar_->hide();
     treePanel_->hide();
     titleStrip_->hide();
-    setPictureVisible(QStringLiteral("NewImage18"), true);
-    setPictureVisible(QStringLiteral("NewImage17"), false);
-    state_.fullScreen = maximized_;
+    setPictureVisible(Action::LeaveFullScreen, true);
+    setPictureVisible(Action::FullScreen, false);
+    fullScreen_ = maximized_;
     if (!maximized_)
-        Image6Click();
+        toggleMaximized();
 }
 
-void TForm10::NewImage18Click()
+void PracticeWindow::leaveFullScreen()
 {
-    setPictureVisible(QStringLiteral("NewImage17"), true);
-    setPictureVisible(QStringLiteral("NewImage18"), false);
+    setPictureVisible(Action::FullScreen, true);
+    setPictureVisible(Action::LeaveFullScreen, false);
     toolbar_->show();
     treePanel_->show();
     titleStrip_->show();
-    if (!state_.fullScreen)
-        Image6Click();
+    if (!fullScreen_)
+        toggleMaximized();
 }
 
-void TForm10::NewImage1Click()
+void PracticeWindow::showFavourites()
 {
     showCollection(Collection::favourites());
 }
 
-void TForm10::runView(const QString& viewMode)
+void PracticeWindow::runView(const QString& viewMode)
 {
     if (viewMode == ViewMode::kFavourites)
         showCollection(Collection::favourites());
     else if (viewMode == ViewMode::kWrong)
         showCollection(Collection::wrongQuestions());
     else
-        gjstClick();
+        showQuestionBank();
 }
 
-void TForm10::showCollection(const Collection& collection)
+void PracticeWindow::showCollection(const Collection& collection)
 {
     state_.skipNextActivation = false;
     if (!collectionHasQuestions(bank_->reopen(), collection)) {
@@ -105,18 +105,18 @@ void TForm10::showCollection(const Collection& collection)
         return;
     }
     resetAnswerTools();
-    setPictureVisible(QStringLiteral("NewImage11"), true);
-    setPictureVisible(QStringLiteral("NewImage12"), true);
+    setPictureVisible(Action::AnswerAgain, true);
+    setPictureVisible(Action::GradePage, true);
     treePanel_->show();
     setViewMode(collection.viewMode);
     rebuildChapterMarks(bank_->open(), collection);
     bank_->close();
-    FormShow();
-    FormActivate();
+    buildTree();
+    openFirstChapter();
     tree_->expandAll();
 }
 
-void TForm10::searchQuestions(const QString& text)
+void PracticeWindow::searchQuestions(const QString& text)
 {
     search_->run(text);
     // Where the field opens over the page tools, it closes again on the results.

@@ -37,41 +37,41 @@ void prepareEnvironment()
 }
 
 Windows::Windows()
-    : form10(new TForm10)
+    : practiceWindow(new PracticeWindow)
 {
     // The rooms make their start-up windows in the program's creation order:
     // the exam entry, the feedback and backup windows, then the wrong-question bank.
-    rooms.push_back(std::make_unique<ExamRoom>(*form10));
-    auto supportRoom = std::make_unique<SupportRoom>(*form10);
+    rooms.push_back(std::make_unique<ExamRoom>(*practiceWindow));
+    auto supportRoom = std::make_unique<SupportRoom>(*practiceWindow);
     support = supportRoom.get();
     rooms.push_back(std::move(supportRoom));
-    auto practiceRoom = std::make_unique<PracticeRoom>(*form10);
+    auto practiceRoom = std::make_unique<PracticeRoom>(*practiceWindow);
     practice = practiceRoom.get();
     rooms.push_back(std::move(practiceRoom));
     // Error reports: the page's links open the support room's window, whose rows
     // carry the practice window's subject.
-    support->feedbackWindow()->setSubject(form10->subjectLabel());
+    support->feedbackWindow()->setSubject(practiceWindow->subjectLabel());
     practice->commandChannel().setFeedbackForm(support->feedbackWindow());
-    rooms.push_back(std::make_unique<SelfTestRoom>(*form10));
-    rooms.push_back(std::make_unique<RecordRoom>(*form10));
-    rooms.push_back(std::make_unique<ReviewRoom>(*form10));
+    rooms.push_back(std::make_unique<SelfTestRoom>(*practiceWindow));
+    rooms.push_back(std::make_unique<RecordRoom>(*practiceWindow));
+    rooms.push_back(std::make_unique<ReviewRoom>(*practiceWindow));
     // The printed book is asked for from the wrong-question bank window and the collection views.
-    auto bookRoom = std::make_unique<BookRoom>(*form10);
+    auto bookRoom = std::make_unique<BookRoom>(*practiceWindow);
     book = bookRoom.get();
     rooms.push_back(std::move(bookRoom));
-    QObject::connect(practice->wrongBankWindow(), &TForm16::printRequested, practice->wrongBankWindow(),
+    QObject::connect(practice->wrongBankWindow(), &WrongBankWindow::printRequested, practice->wrongBankWindow(),
                      [this] { runReported([this] { book->print(QuestionBook::Collection::Wrong, practice->wrongBankWindow()); }); });
-    QObject::connect(form10, &TForm10::printCollectionRequested, form10,
-                     [this](const QString& viewMode) { runReported([&] { book->print(BookRoom::collectionOf(viewMode), form10); }); });
-    rooms.push_back(std::make_unique<ImportRoom>(*form10));
+    QObject::connect(practiceWindow, &PracticeWindow::printCollectionRequested, practiceWindow,
+                     [this](const QString& viewMode) { runReported([&] { book->print(BookRoom::collectionOf(viewMode), practiceWindow); }); });
+    rooms.push_back(std::make_unique<ImportRoom>(*practiceWindow));
     for (const auto& room : rooms)
-        form10->plug(*room);
+        practiceWindow->plug(*room);
 }
 
 Windows::~Windows()
 {
     rooms.clear();
-    delete form10;
+    delete practiceWindow;
 }
 
 namespace {
@@ -146,14 +146,14 @@ int run(QApplication& app)
     }
     Windows windows;
     try {
-        windows.form10->FormShow();
+        windows.practiceWindow->buildTree();
     } catch (const std::exception& e) {
         Dialogs::instance().inform(QStringLiteral("题库无法读取：") + QString::fromStdString(e.what()) + QStringLiteral("\n\nKaivora 无法启动。"));
         return 3;
     }
-    QObject::connect(single.get(), &SingleProgram::raiseRequested, windows.form10, [&windows] { bringToFront(windows.form10); });
-    windows.form10->show();
-    windows.form10->FormActivate();
+    QObject::connect(single.get(), &SingleProgram::raiseRequested, windows.practiceWindow, [&windows] { bringToFront(windows.practiceWindow); });
+    windows.practiceWindow->show();
+    windows.practiceWindow->openFirstChapter();
     announceReady();
     return app.exec();
 }

@@ -6,7 +6,7 @@
 class QApplication;
 class QWidget;
 class Room;
-class TForm10;
+class PracticeWindow;
 class PracticeRoom;
 class SupportRoom;
 class BookRoom;
@@ -24,7 +24,7 @@ struct Windows;
 struct Program::Windows {
     Windows();
     ~Windows();
-    TForm10* form10 = nullptr;
+    PracticeWindow* practiceWindow = nullptr;
     PracticeRoom* practice = nullptr;
     SupportRoom* support = nullptr;
     BookRoom* book = nullptr;

@@ -17,7 +17,7 @@ SearchField::SearchField(QWidget* bar)
     , opener_(new PictureButton(QStringLiteral("SearchOpener"),
                                 {QStringLiteral("/tp/ss-1.bmp"), QStringLiteral("/tp/ss-2.bmp"), QStringLiteral("/tp/ss-3.bmp")}, bar))
 {
-    setObjectName(QStringLiteral("SearchEdit"));
+    setObjectName(QStringLiteral("searchField"));
     setPlaceholderText(QStringLiteral("试题查找"));
     setToolTip(QStringLiteral("试题查找（Ctrl+F）"));
     opener_->setToolTip(toolTip());

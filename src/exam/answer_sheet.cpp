@@ -14,7 +14,7 @@ QString cellNameForTid(const QString& tid)
     return QStringLiteral("a") + tid.left(point) + QStringLiteral("f") + tid.mid(point + 1);
 }
 
-QString CellNameFor(double number)
+QString cellNameFor(double number)
 {
     return cellNameForTid(examNumberText(number));
 }
@@ -83,9 +83,9 @@ int AnswerSheet::height() const
     return bottom;
 }
 
-bool AnswerSheet::PaintCell(double number, const QColor& colour)
+bool AnswerSheet::paintCell(double number, const QColor& colour)
 {
-    return paintNamed(CellNameFor(number), colour);
+    return paintNamed(cellNameFor(number), colour);
 }
 
 bool AnswerSheet::paintNamed(const QString& name, const QColor& colour)

@@ -11,7 +11,7 @@
 // shortest text (7, 31.2), so a tid is found again only in that form.
 QString examNumberText(double number);
 // "a12" for 12, "a31f2" for the case sub-question 31.2.
-QString CellNameFor(double number);
+QString cellNameFor(double number);
 // The same from a tid as stored ("31.2").
 QString cellNameForTid(const QString& tid);
 
@@ -51,7 +51,7 @@ public:
     int height() const;
 
     // A number or name without a cell changes nothing and returns false.
-    bool PaintCell(double number, const QColor& colour);
+    bool paintCell(double number, const QColor& colour);
     bool paintNamed(const QString& name, const QColor& colour);
 
     // Told of every cell whose colour was set.

@@ -33,7 +33,7 @@ EntryScreen::EntryScreen(QWidget* parent)
 {
     setModal(true);
     background_ = new QLabel(this);
-    background_->setObjectName(QStringLiteral("Image1"));
+    background_->setObjectName(QStringLiteral("background"));
     background_->setScaledContents(true);
 }
 
@@ -45,7 +45,7 @@ void EntryScreen::place(QWidget* widget, int offset, int y)
 
 QLabel* EntryScreen::title(int pixelSize)
 {
-    auto* label = ExamWidgets::label(QStringLiteral("Label1"), QStringLiteral("卫生专业技术资格考试"), this, 0, 0, pixelSize, true);
+    auto* label = ExamWidgets::label(QStringLiteral("examTitle"), QStringLiteral("卫生专业技术资格考试"), this, 0, 0, pixelSize, true);
     label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     return label;
 }
@@ -71,84 +71,84 @@ void EntryScreen::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-TForm2::TForm2(QWidget* parent)
+LoginScreen::LoginScreen(QWidget* parent)
     : EntryScreen(parent)
 {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("loginScreen"));
     background_->setPixmap(QPixmap(ExamWidgets::pictureFile(kLoginBackground)));
-    place(ExamWidgets::picture(QStringLiteral("Image2"), kLoginBanner, this), -303, 120);
+    place(ExamWidgets::picture(QStringLiteral("banner"), kLoginBanner, this), -303, 120);
     place(title(32), -190, 146);
-    place(ExamWidgets::picture(QStringLiteral("Image3"), kLoginLeft, this), -303, 236);
-    place(ExamWidgets::picture(QStringLiteral("Image4"), kLoginRight, this), 10, 236);
+    place(ExamWidgets::picture(QStringLiteral("leftPicture"), kLoginLeft, this), -303, 236);
+    place(ExamWidgets::picture(QStringLiteral("rightPicture"), kLoginRight, this), 10, 236);
 
-    auto* prompt = ExamWidgets::label(QStringLiteral("Label2"), QStringLiteral("准考证号："), this, 0, 0, 16, true);
+    auto* prompt = ExamWidgets::label(QStringLiteral("numberPrompt"), QStringLiteral("准考证号："), this, 0, 0, 16, true);
     prompt->setFixedWidth(77);
     prompt->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     place(prompt, -77, 470);
     auto* number = new QLineEdit(QStringLiteral("00000000001"), this);
-    number->setObjectName(QStringLiteral("Edit1"));
+    number->setObjectName(QStringLiteral("admissionNumber"));
     number->setFrame(false);
     number->setFixedSize(160, 24);
     place(number, 0, 466);
 
     auto* login = new QPushButton(QStringLiteral("登录考场"), this);
-    login->setObjectName(QStringLiteral("RzBitBtn1"));
+    login->setObjectName(QStringLiteral("loginButton"));
     login->setFixedSize(80, 30);
     login->setAutoDefault(false);
     place(login, -77, 516);
     auto* leave = new QPushButton(QStringLiteral("退出考场"), this);
-    leave->setObjectName(QStringLiteral("RzBitBtn2"));
+    leave->setObjectName(QStringLiteral("leaveButton"));
     leave->setFixedSize(80, 30);
     leave->setAutoDefault(false);
     place(leave, -77 + login->width() + 20, 516);
-    connect(login, &QPushButton::clicked, this, &TForm2::RzBitBtn1Click);
-    connect(leave, &QPushButton::clicked, this, &TForm2::RzBitBtn2Click);
+    connect(login, &QPushButton::clicked, this, &LoginScreen::logIn);
+    connect(leave, &QPushButton::clicked, this, &LoginScreen::leaveExam);
 }
 
-void TForm2::RzBitBtn1Click()
+void LoginScreen::logIn()
 {
     if (candidate_)
         candidate_->exec();
 }
 
-void TForm2::RzBitBtn2Click()
+void LoginScreen::leaveExam()
 {
     close();
 }
 
-TForm3::TForm3(PracticeHost& host, QWidget* parent)
+CandidateScreen::CandidateScreen(PracticeHost& host, QWidget* parent)
     : EntryScreen(parent)
     , host_(host)
-    , connection_(std::make_unique<BankConnection>(QStringLiteral("TForm3")))
+    , connection_(std::make_unique<BankConnection>(QStringLiteral("CandidateScreen")))
 {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(QStringLiteral("candidateScreen"));
     setWindowTitle(QStringLiteral("Form3"));
     background_->setPixmap(QPixmap(ExamWidgets::pictureFile(kCandidateBackground)));
     place(title(30), -328, 44);
-    place(ExamWidgets::picture(QStringLiteral("Image2"), kCandidatePanel, this), -106, 110);
-    place(ExamWidgets::picture(QStringLiteral("Image3"), kCandidateTop, this), -328, 110);
-    place(ExamWidgets::picture(QStringLiteral("Image4"), kCandidateBottom, this), -328, 330);
+    place(ExamWidgets::picture(QStringLiteral("detailsPanel"), kCandidatePanel, this), -106, 110);
+    place(ExamWidgets::picture(QStringLiteral("topPicture"), kCandidateTop, this), -328, 110);
+    place(ExamWidgets::picture(QStringLiteral("bottomPicture"), kCandidateBottom, this), -328, 330);
     for (int i = 0; i < int(std::size(kDetails)); ++i) {
-        auto* detail = ExamWidgets::label(QStringLiteral("Label%1").arg(i + 2), QString::fromUtf8(kDetails[i]), this, 0, 0, 16);
+        auto* detail = ExamWidgets::label(QStringLiteral("detail%1").arg(i + 2), QString::fromUtf8(kDetails[i]), this, 0, 0, 16);
         detail->setStyleSheet(QStringLiteral("color: rgb(0, 70, 76); background: transparent;"));
         place(detail, -86, 136 + i * 34);
     }
-    auto* relogin = ExamWidgets::pictureButton(QStringLiteral("SpeedButton1"), kRelogin, this);
-    auto* start = ExamWidgets::pictureButton(QStringLiteral("SpeedButton2"), kStartExam, this);
+    auto* relogin = ExamWidgets::pictureButton(QStringLiteral("reloginButton"), kRelogin, this);
+    auto* start = ExamWidgets::pictureButton(QStringLiteral("startButton"), kStartExam, this);
     place(relogin, 60, 560);
     place(start, 180, 560);
-    connect(relogin, &QPushButton::clicked, this, &TForm3::SpeedButton1Click);
-    connect(start, &QPushButton::clicked, this, [this] { runReported([this] { SpeedButton2Click(); }); });
+    connect(relogin, &QPushButton::clicked, this, &CandidateScreen::logInAgain);
+    connect(start, &QPushButton::clicked, this, [this] { runReported([this] { startExam(); }); });
 }
 
-TForm3::~TForm3() = default;
+CandidateScreen::~CandidateScreen() = default;
 
-void TForm3::SpeedButton1Click()
+void CandidateScreen::logInAgain()
 {
     close();
 }
 
-void TForm3::SpeedButton2Click()
+void CandidateScreen::startExam()
 {
     // The saved single-choice count is the one the paper draws.
     sql::exec(connection_->open(), QStringLiteral("update ts set txs=fg where rowid=(select min(rowid) from ts)"));
@@ -156,8 +156,8 @@ void TForm3::SpeedButton2Click()
     // Each exam its own window, owned by this screen so that the window system
     // never counts it among the windows this modal screen blocks. It closes this
     // screen and the login screen with it.
-    auto* exam = new TForm4(host_, this);
+    auto* exam = new ExamWindow(host_, this);
     exam->closeWithExam(this);
     exam->closeWithExam(login_);
-    TForm4::run(exam);
+    ExamWindow::run(exam);
 }

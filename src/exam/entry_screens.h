@@ -9,7 +9,7 @@ class PracticeHost;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TForm3;
+class CandidateScreen;
 
 // A borderless screen over the whole display whose controls are centred on the
 // screen width by fixed offsets.
@@ -35,34 +35,34 @@ private:
 };
 
 // The exam login screen: the admission-ticket number, accepted as typed.
-class TForm2 : public EntryScreen {
+class LoginScreen : public EntryScreen {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget* parent);
-    void setCandidateWindow(TForm3* candidate) { candidate_ = candidate; }
+    explicit LoginScreen(QWidget* parent);
+    void setCandidateWindow(CandidateScreen* candidate) { candidate_ = candidate; }
 
     // "登录考场" and "退出考场".
-    void RzBitBtn1Click();
-    void RzBitBtn2Click();
+    void logIn();
+    void leaveExam();
 
 private:
-    QPointer<TForm3> candidate_;
+    QPointer<CandidateScreen> candidate_;
 };
 
 // The candidate's details and the start of the exam.
-class TForm3 : public EntryScreen {
+class CandidateScreen : public EntryScreen {
     Q_OBJECT
 public:
-    TForm3(PracticeHost& host, QWidget* parent);
-    ~TForm3() override;
-    void setLoginWindow(TForm2* login) { login_ = login; }
+    CandidateScreen(PracticeHost& host, QWidget* parent);
+    ~CandidateScreen() override;
+    void setLoginWindow(LoginScreen* login) { login_ = login; }
 
     // "重新登录" and "开始考试".
-    void SpeedButton1Click();
-    void SpeedButton2Click();
+    void logInAgain();
+    void startExam();
 
 private:
     PracticeHost& host_;
     std::unique_ptr<BankConnection> connection_;
-    QPointer<TForm2> login_;
+    QPointer<LoginScreen> login_;
 };

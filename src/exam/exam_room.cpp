@@ -13,37 +13,36 @@ ExamRoom::ExamRoom(PracticeHost& host)
     : host_(host)
 {
     QWidget* parent = host.dialogParent();
-    form2_ = new TForm2(parent);
-    form3_ = new TForm3(host, parent);
-    form4_ = new TForm4(host, parent);
-    form6_ = new TForm6(parent);
-    form2_->setCandidateWindow(form3_);
-    form3_->setLoginWindow(form2_);
+    login_ = new LoginScreen(parent);
+    candidate_ = new CandidateScreen(host, parent);
+    unusedExam_ = new ExamWindow(host, parent);
+    settings_ = new ExamSettingsWindow(parent);
+    login_->setCandidateWindow(candidate_);
+    candidate_->setLoginWindow(login_);
 }
 
 ExamRoom::~ExamRoom()
 {
-    delete form6_;
-    delete form4_;
-    delete form3_;
-    delete form2_;
+    delete settings_;
+    delete unusedExam_;
+    delete candidate_;
+    delete login_;
 }
 
 QVector<RoomAction> ExamRoom::actions()
 {
     return {
-        {"rjdhClick", [this] { rjdhClick(); }},
-        {"NewImage6Click", [this] { NewImage6Click(); }},
+        {Action::MockExam, [this] { startMockExam(); }},
     };
 }
 
-void ExamRoom::rjdhClick()
+void ExamRoom::startMockExam()
 {
     if (!offerResume()) {
         host_.state().examEntry = true;
-        csszClick();
-        if (form6_->entered()) {
-            form2_->exec();
+        openSettings();
+        if (settings_->entered()) {
+            login_->exec();
             host_.state().examEntry = false;
         }
     }
@@ -51,9 +50,9 @@ void ExamRoom::rjdhClick()
     host_.activated();
 }
 
-void ExamRoom::csszClick()
+void ExamRoom::openSettings()
 {
-    form6_->exec();
+    settings_->exec();
 }
 
 bool ExamRoom::offerResume()
@@ -74,8 +73,8 @@ bool ExamRoom::offerResume()
         bank.close();
         return false;
     }
-    auto* exam = new TForm4(host_, host_.dialogParent());
+    auto* exam = new ExamWindow(host_, host_.dialogParent());
     exam->sitting()->resumeWith(*state);
-    TForm4::run(exam);
+    ExamWindow::run(exam);
     return true;
 }

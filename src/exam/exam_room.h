@@ -15,24 +15,23 @@ public:
     QVector<RoomAction> actions() override;
 
     // "人机对话": the settings, then, when they were left through "进 入", the login chain.
-    void rjdhClick();
+    void startMockExam();
     // "模拟考场" does the same.
-    void NewImage6Click() { rjdhClick(); }
     // The settings window, modal.
-    void csszClick();
+    void openSettings();
     // An exam left unsubmitted: asks whether to go on with it and, if so, runs it.
     // False when there was none or the candidate chose a new one.
     bool offerResume();
 
-    TForm2* loginWindow() const { return form2_; }
-    TForm3* candidateWindow() const { return form3_; }
-    TForm6* settingsWindow() const { return form6_; }
+    LoginScreen* loginWindow() const { return login_; }
+    CandidateScreen* candidateWindow() const { return candidate_; }
+    ExamSettingsWindow* settingsWindow() const { return settings_; }
 
 private:
     PracticeHost& host_;
-    QPointer<TForm2> form2_;
-    QPointer<TForm3> form3_;
+    QPointer<LoginScreen> login_;
+    QPointer<CandidateScreen> candidate_;
     // Made at start-up with the others; each exam makes a window of its own.
-    QPointer<TForm4> form4_;
-    QPointer<TForm6> form6_;
+    QPointer<ExamWindow> unusedExam_;
+    QPointer<ExamSettingsWindow> settings_;
 };

@@ -71,13 +71,13 @@ ExamSession::ExamSession(BankConnection& bank, PageView& page, ExamScreen& scree
 
 ExamSession::~ExamSession() = default;
 
-void ExamSession::FormActivate()
+void ExamSession::start()
 {
     ClockDrawSource draws;
-    FormActivate(draws);
+    start(draws);
 }
 
-void ExamSession::FormActivate(DrawSource& draws)
+void ExamSession::start(DrawSource& draws)
 {
     if (drawn_)
         return;
@@ -100,7 +100,7 @@ void ExamSession::FormActivate(DrawSource& draws)
     }
     const QSqlRecord& first = rows.first();
     current_ = text(first, "tid").toDouble();
-    sheet_.PaintCell(current_, SheetColour::current());
+    sheet_.paintCell(current_, SheetColour::current());
     ExamPage(db, page_).render(first, ExamPage::Form::First);
     notice.hide();
     sitting_.start();
@@ -147,7 +147,7 @@ void ExamSession::resume(const ExamResume::State& state)
     for (const auto& row : rows) {
         if (!text(row, "tjda").isEmpty()) {
             ++answered;
-            sheet_.PaintCell(text(row, "tid").toDouble(), SheetColour::answered());
+            sheet_.paintCell(text(row, "tid").toDouble(), SheetColour::answered());
         }
         if (text(row, "tid") == state.tid)
             shown = &row;
@@ -157,7 +157,7 @@ void ExamSession::resume(const ExamResume::State& state)
     minutesBefore_ = std::max(0, kExamMinutes - state.minutes);
     prompted_ = state.prompted;
     current_ = text(*shown, "tid").toDouble();
-    sheet_.PaintCell(current_, SheetColour::current());
+    sheet_.paintCell(current_, SheetColour::current());
     ExamPage(db, page_).render(*shown, ExamPage::Form::Step);
     ExamResume::keepQuestion(db, text(*shown, "tid"), prompted_);
     kept_ = true;
@@ -189,7 +189,7 @@ void ExamSession::minutePassed(int minutes)
         ExamResume::keepMinutes(bank_.open(), minutes);
 }
 
-void ExamSession::RzBitBtn3Click()
+void ExamSession::submitPaper()
 {
     if (!submitted_ && kept_) {
         const int left = unanswered();
@@ -201,7 +201,7 @@ void ExamSession::RzBitBtn3Click()
                 return;
         }
     }
-    GradePaper();
+    gradePaper();
 }
 
 int ExamSession::unanswered()
@@ -245,15 +245,15 @@ void ExamSession::capture()
 {
     const AnswerCapture::Result captured = AnswerCapture(bank_.open(), page_).capture(current_);
     if (captured.found)
-        sheet_.PaintCell(current_, captured.colour);
+        sheet_.paintCell(current_, captured.colour);
 }
 
-void ExamSession::RzBitBtn5Click(const QString& caption)
+void ExamSession::openCell(const QString& caption)
 {
-    MoveToQuestion(Move::Cell, caption.toDouble());
+    moveToQuestion(Move::Cell, caption.toDouble());
 }
 
-void ExamSession::MoveToQuestion(Move move, double cellNumber)
+void ExamSession::moveToQuestion(Move move, double cellNumber)
 {
     if (submitted_) {
         if (move == Move::Cell)
@@ -292,7 +292,7 @@ void ExamSession::MoveToQuestion(Move move, double cellNumber)
 
     const auto stay = [&] {
         current_ = kept;
-        sheet_.PaintCell(current_, SheetColour::current());
+        sheet_.paintCell(current_, SheetColour::current());
         keepQuestion();
     };
     if (targetType != currentType && unfinished) {
@@ -309,7 +309,7 @@ void ExamSession::MoveToQuestion(Move move, double cellNumber)
         return;
     }
     current_ = text(*target, "tid").toDouble();
-    sheet_.PaintCell(current_, SheetColour::current());
+    sheet_.paintCell(current_, SheetColour::current());
     keepQuestion();
     ExamPage(db, page_).render(*target, move == Move::Cell ? ExamPage::Form::Jump : ExamPage::Form::Step);
 }
@@ -337,7 +337,7 @@ void ExamSession::keyReleased(int key)
     screen_.focusNext();
 }
 
-void ExamSession::GradePaper()
+void ExamSession::gradePaper()
 {
     if (submitted_) {
         tell(QStringLiteral("您已经交卷，不能重复交卷！"));

@@ -48,26 +48,26 @@ public:
 
     // The first activation of the window: draws the paper and shows its first
     // question; later calls do nothing.
-    void FormActivate(DrawSource& draws);
-    void FormActivate();
+    void start(DrawSource& draws);
+    void start();
     // Instead of the drawing: goes on with the paper an earlier exam left unsubmitted,
     // with its answers, its clock and the question it showed.
     void resume(const ExamResume::State& state);
 
-    void RzBitBtn1Click() { MoveToQuestion(Move::Previous); }
-    void RzBitBtn2Click() { MoveToQuestion(Move::Next); }
+    void previousQuestion() { moveToQuestion(Move::Previous); }
+    void nextQuestion() { moveToQuestion(Move::Next); }
     // A cell of the answer sheet, by its caption.
-    void RzBitBtn5Click(const QString& caption);
+    void openCell(const QString& caption);
     // "交 卷": with questions still unanswered the candidate confirms first.
-    void RzBitBtn3Click();
+    void submitPaper();
     void keyReleased(int key);
     // The candidate changed an answer on the page on show: kept for a resume.
     void answerChanged();
     // A minute of the clock has passed; the minutes are kept for a resume.
     void minutePassed(int minutes);
 
-    void MoveToQuestion(Move move, double cellNumber = 0);
-    void GradePaper();
+    void moveToQuestion(Move move, double cellNumber = 0);
+    void gradePaper();
 
     double currentNumber() const { return current_; }
     bool submitted() const { return submitted_; }

@@ -13,31 +13,31 @@ namespace {
 constexpr int kNoticePauseMs = 500;
 }
 
-ExamSitting::ExamSitting(TForm4& window)
+ExamSitting::ExamSitting(ExamWindow& window)
     : QObject(&window)
     , window_(window)
-    , panel_(window.answerColumn(), [this](const QString& caption) { runReported([&] { session_.RzBitBtn5Click(caption); }); })
+    , panel_(window.answerColumn(), [this](const QString& caption) { runReported([&] { session_.openCell(caption); }); })
     , keys_(&window, [this](int key) { runReported([&] { session_.keyReleased(key); }); })
     , session_(window.connection(), window.page(), *this, keys_)
 {
-    connect(&window, &TForm4::firstActivated, this, [this] {
+    connect(&window, &ExamWindow::firstActivated, this, [this] {
         runReported([this] {
             if (resume_)
                 session_.resume(*resume_);
             else
-                session_.FormActivate();
+                session_.start();
         });
     });
     // Every answer the candidate changes is kept at once, so that a crash loses no more than that change.
     connect(&window.page(), &PageView::inputChanged, this, [this] { runReported([this] { session_.answerChanged(); }); }, Qt::QueuedConnection);
     connect(window.clock(), &QTimer::timeout, this, [this] { runReported([this] { session_.minutePassed(minutesLeft()); }); });
-    connect(&window, &TForm4::closing, this, [this] {
+    connect(&window, &ExamWindow::closing, this, [this] {
         closed_ = true;
         keys_.remove();
     });
-    connect(window.previousButton(), &QPushButton::clicked, this, [this] { runReported([this] { session_.RzBitBtn1Click(); }); });
-    connect(window.nextButton(), &QPushButton::clicked, this, [this] { runReported([this] { session_.RzBitBtn2Click(); }); });
-    connect(window.submitButton(), &QPushButton::clicked, this, [this] { runReported([this] { session_.RzBitBtn3Click(); }); });
+    connect(window.previousButton(), &QPushButton::clicked, this, [this] { runReported([this] { session_.previousQuestion(); }); });
+    connect(window.nextButton(), &QPushButton::clicked, this, [this] { runReported([this] { session_.nextQuestion(); }); });
+    connect(window.submitButton(), &QPushButton::clicked, this, [this] { runReported([this] { session_.submitPaper(); }); });
 }
 
 ExamSitting::~ExamSitting() = default;
@@ -45,7 +45,7 @@ ExamSitting::~ExamSitting() = default;
 void ExamSitting::showDrawingNotice()
 {
     window_.showDrawingNotice();
-    if (TForm7* notice = window_.drawingNotice())
+    if (DrawingNotice* notice = window_.drawingNotice())
         notice->repaint();
     // The notice stays up long enough to be read, however quick the drawing is.
     QEventLoop pause;
@@ -71,13 +71,13 @@ void ExamSitting::showTotal(int rows)
 {
     // A range of 0 … 0 would make the bar a busy indicator.
     window_.progressBar()->setRange(0, std::max(rows, 1));
-    window_.label(5)->setText(QStringLiteral("/") + QString::number(rows));
+    window_.label(ExamWindow::Label::TotalCount)->setText(QStringLiteral("/") + QString::number(rows));
 }
 
 void ExamSitting::showProgress(int position, int answered)
 {
     window_.progressBar()->setValue(position);
-    window_.label(6)->setText(QString::number(answered));
+    window_.label(ExamWindow::Label::AnsweredCount)->setText(QString::number(answered));
 }
 
 void ExamSitting::stopClock()
@@ -87,8 +87,8 @@ void ExamSitting::stopClock()
 
 void ExamSitting::showSubmitted()
 {
-    window_.label(1)->setText(QStringLiteral("答对"));
-    window_.label(2)->setText(QStringLiteral("答错"));
+    window_.label(ExamWindow::Label::AnsweredLegend)->setText(QStringLiteral("答对"));
+    window_.label(ExamWindow::Label::CurrentLegend)->setText(QStringLiteral("答错"));
 }
 
 void ExamSitting::focusNext()
@@ -98,12 +98,12 @@ void ExamSitting::focusNext()
 
 int ExamSitting::minutesLeft() const
 {
-    return window_.label(9)->text().toInt();
+    return window_.minutesLeft();
 }
 
 void ExamSitting::showMinutes(int minutes)
 {
-    window_.label(9)->setText(QString::number(minutes));
+    window_.setMinutesLeft(minutes);
     if (minutes <= 0)
         window_.clock()->stop();
 }

@@ -4,13 +4,13 @@
 #include "exam/exam_session.h"
 #include <QObject>
 
-class TForm4;
+class ExamWindow;
 
 // Puts an exam session into its window: the first activation draws the paper, the
 // buttons and cells move, "交 卷" grades, the letter keys tick, closing stops the keys.
 class ExamSitting : public QObject, public ExamScreen {
 public:
-    explicit ExamSitting(TForm4& window);
+    explicit ExamSitting(ExamWindow& window);
     ~ExamSitting() override;
 
     ExamSession& session() { return session_; }
@@ -31,7 +31,7 @@ public:
     bool gone() const override { return closed_; }
 
 private:
-    TForm4& window_;
+    ExamWindow& window_;
     AnswerSheetPanel panel_;
     ExamKeys keys_;
     ExamSession session_;

@@ -45,12 +45,12 @@ QFrame* legendBox(QWidget* parent, const QColor& colour, int x, int y)
 }
 }
 
-TForm4::TForm4(PracticeHost& host, QWidget* parent)
+ExamWindow::ExamWindow(PracticeHost& host, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint)
     , host_(host)
-    , connection_(std::make_unique<BankConnection>(QStringLiteral("TForm4")))
+    , connection_(std::make_unique<BankConnection>(QStringLiteral("ExamWindow")))
 {
-    setObjectName(QStringLiteral("Form4"));
+    setObjectName(QStringLiteral("examWindow"));
     setWindowTitle(QStringLiteral("人机对话"));
     setModal(true);
 
@@ -63,7 +63,7 @@ TForm4::TForm4(PracticeHost& host, QWidget* parent)
     centre->setSpacing(0);
     // The page view and its widget share one parent, so that the view goes last.
     page_ = new PageView(body);
-    page_->widget()->setObjectName(QStringLiteral("WebBrowser1"));
+    page_->widget()->setObjectName(QStringLiteral("pageView"));
     centre->addWidget(page_->widget(), 1);
     centre->addWidget(buildBottomStrip());
     middle->addLayout(centre, 1);
@@ -78,18 +78,18 @@ TForm4::TForm4(PracticeHost& host, QWidget* parent)
     frame->addWidget(body, 1);
 
     timer_ = new QTimer(this);
-    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setObjectName(QStringLiteral("examClock"));
     timer_->setInterval(kMinuteMs);
-    connect(timer_, &QTimer::timeout, this, &TForm4::Timer1Timer);
-    connect(calculator_, &QPushButton::clicked, this, &TForm4::RzBitBtn4Click);
+    connect(timer_, &QTimer::timeout, this, &ExamWindow::countDownMinute);
+    connect(calculator_, &QPushButton::clicked, this, &ExamWindow::openCalculator);
 
     setGeometry(screen()->geometry());
     sitting_ = new ExamSitting(*this);
 }
 
-TForm4::~TForm4() = default;
+ExamWindow::~ExamWindow() = default;
 
-QWidget* TForm4::buildCaption()
+QWidget* ExamWindow::buildCaption()
 {
     caption_ = new QWidget(this);
     caption_->setObjectName(QStringLiteral("caption"));
@@ -122,14 +122,14 @@ QWidget* TForm4::buildCaption()
     return caption_;
 }
 
-QWidget* TForm4::buildTopStrip()
+QWidget* ExamWindow::buildTopStrip()
 {
     auto* strip = new QWidget(this);
-    strip->setObjectName(QStringLiteral("Panel1"));
+    strip->setObjectName(QStringLiteral("topStrip"));
     strip->setFixedHeight(kTopStripHeight);
     ExamWidgets::fill(strip, kCream);
     auto* box = new QGroupBox(QStringLiteral("考场信息"), strip);
-    box->setObjectName(QStringLiteral("GroupBox1"));
+    box->setObjectName(QStringLiteral("headerBox"));
     box->setGeometry(8, 4, 1011, 78);
     auto* text = new QLabel(QString::fromUtf8(kRoomText), box);
     text->setObjectName(QStringLiteral("roomText"));
@@ -140,56 +140,56 @@ QWidget* TForm4::buildTopStrip()
     return strip;
 }
 
-QWidget* TForm4::buildBottomStrip()
+QWidget* ExamWindow::buildBottomStrip()
 {
     auto* strip = new QWidget(this);
-    strip->setObjectName(QStringLiteral("Panel2"));
+    strip->setObjectName(QStringLiteral("bottomStrip"));
     strip->setFixedHeight(kBottomStripHeight);
     ExamWidgets::fill(strip, kSkyBlue);
-    previous_ = ExamWidgets::pictureButton(QStringLiteral("BitBtn1"), ExamPictures::kPrevious, strip);
-    next_ = ExamWidgets::pictureButton(QStringLiteral("BitBtn2"), ExamPictures::kNext, strip);
-    calculator_ = ExamWidgets::pictureButton(QStringLiteral("BitBtn3"), ExamPictures::kCalculator, strip);
-    submit_ = ExamWidgets::pictureButton(QStringLiteral("BitBtn5"), ExamPictures::kSubmit, strip);
+    previous_ = ExamWidgets::pictureButton(QStringLiteral("previousButton"), ExamPictures::kPrevious, strip);
+    next_ = ExamWidgets::pictureButton(QStringLiteral("nextButton"), ExamPictures::kNext, strip);
+    calculator_ = ExamWidgets::pictureButton(QStringLiteral("calculatorButton"), ExamPictures::kCalculator, strip);
+    submit_ = ExamWidgets::pictureButton(QStringLiteral("submitButton"), ExamPictures::kSubmit, strip);
     previous_->move(30, 23);
     next_->move(178, 23);
     calculator_->move(326, 23);
     submit_->move(474, 23);
 
     auto* divider = new QFrame(strip);
-    divider->setObjectName(QStringLiteral("Bevel1"));
+    divider->setObjectName(QStringLiteral("divider"));
     divider->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     divider->setGeometry(0, 88, 4000, 2);
 
     constexpr int line = 105;
-    const auto* clockText = ExamWidgets::label(QStringLiteral("Label7"), QStringLiteral("考试总时间是90分钟，剩余时间是："),
+    const auto* clockText = ExamWidgets::label(QStringLiteral("clockText"), QStringLiteral("考试总时间是90分钟，剩余时间是："),
                                                strip, 30, line, 14);
-    auto* minutes = ExamWidgets::label(QStringLiteral("Label9"), QStringLiteral("90"), strip,
+    auto* minutes = ExamWidgets::label(QStringLiteral("minutesLeft"), QStringLiteral("90"), strip,
                                        clockText->geometry().right() + 4, line, 14, true);
     minutes->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     minutes->setFixedWidth(24);
     minutes->setAlignment(Qt::AlignCenter);
-    ExamWidgets::label(QStringLiteral("Label8"), QStringLiteral("分钟"), strip, minutes->geometry().right() + 4, line, 14);
-    const auto* count = ExamWidgets::label(QStringLiteral("Label4"), QStringLiteral("总题数："), strip, 400, line, 14);
+    ExamWidgets::label(QStringLiteral("minutesUnit"), QStringLiteral("分钟"), strip, minutes->geometry().right() + 4, line, 14);
+    const auto* count = ExamWidgets::label(QStringLiteral("countText"), QStringLiteral("总题数："), strip, 400, line, 14);
     progress_ = new QProgressBar(strip);
-    progress_->setObjectName(QStringLiteral("ProgressBar1"));
+    progress_->setObjectName(QStringLiteral("progressBar"));
     progress_->setTextVisible(false);
     progress_->setRange(0, 100);
     progress_->setValue(0);
     progress_->setGeometry(count->geometry().right() + 6, line + 1, 205, 16);
-    auto* answered = ExamWidgets::label(QStringLiteral("Label6"), QStringLiteral("0"), strip,
+    auto* answered = ExamWidgets::label(QStringLiteral("answeredCount"), QStringLiteral("0"), strip,
                                         progress_->geometry().right() + 8, line, 14);
     answered->setFixedWidth(28);
     answered->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* total = ExamWidgets::label(QStringLiteral("Label5"), QStringLiteral("/0"), strip, answered->geometry().right() + 1,
+    auto* total = ExamWidgets::label(QStringLiteral("totalCount"), QStringLiteral("/0"), strip, answered->geometry().right() + 1,
                                      line, 14);
     total->setFixedWidth(40);
     return strip;
 }
 
-QWidget* TForm4::buildRightColumn()
+QWidget* ExamWindow::buildRightColumn()
 {
     scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("ScrollBox1"));
+    scroll_->setObjectName(QStringLiteral("answerSheetScroll"));
     scroll_->setFixedWidth(kRightColumnWidth);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -210,9 +210,9 @@ QWidget* TForm4::buildRightColumn()
         int labelX;
     };
     const Legend legend[] = {
-        {"Label1", "已答", QColor(0, 0, 255), 31, 59},
-        {"Label2", "在答", QColor(255, 0, 0), 98, 126},
-        {"Label3", "未答", palette().color(QPalette::Button), 167, 195},
+        {"answeredLegend", "已答", QColor(0, 0, 255), 31, 59},
+        {"currentLegend", "在答", QColor(255, 0, 0), 98, 126},
+        {"unansweredLegend", "未答", palette().color(QPalette::Button), 167, 195},
     };
     for (const Legend& entry : legend) {
         legendBox(column_, entry.colour, entry.boxX, 23);
@@ -221,25 +221,33 @@ QWidget* TForm4::buildRightColumn()
     return scroll_;
 }
 
-QLabel* TForm4::label(int number) const
+QLabel* ExamWindow::label(Label which) const
 {
-    return findChild<QLabel*>(QStringLiteral("Label%1").arg(number));
+    static const char* const names[] = {"answeredLegend", "currentLegend", "unansweredLegend", "countText", "totalCount",
+                                        "answeredCount", "clockText", "minutesUnit", "minutesLeft"};
+    return findChild<QLabel*>(QString::fromLatin1(names[int(which)]));
 }
 
-void TForm4::run(TForm4* exam)
+void ExamWindow::setMinutesLeft(int minutes)
 {
-    QPointer<TForm4> window(exam);
+    minutesLeft_ = minutes;
+    label(Label::MinutesLeft)->setText(QString::number(minutes));
+}
+
+void ExamWindow::run(ExamWindow* exam)
+{
+    QPointer<ExamWindow> window(exam);
     window->exec();
     if (window)
         window->deleteLater();
 }
 
-void TForm4::closeWithExam(QWidget* window)
+void ExamWindow::closeWithExam(QWidget* window)
 {
     chain_.append(window);
 }
 
-void TForm4::showEvent(QShowEvent* event)
+void ExamWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     holdPlace();
@@ -251,10 +259,10 @@ void TForm4::showEvent(QShowEvent* event)
         return;
     timer_->start();
     // The drawing runs once the window is up, from the event loop.
-    QTimer::singleShot(0, this, &TForm4::FormActivate);
+    QTimer::singleShot(0, this, &ExamWindow::activateOnce);
 }
 
-void TForm4::FormActivate()
+void ExamWindow::activateOnce()
 {
     if (activated_ || closed_)
         return;
@@ -263,20 +271,19 @@ void TForm4::FormActivate()
     emit firstActivated();
 }
 
-void TForm4::Timer1Timer()
+void ExamWindow::countDownMinute()
 {
-    QLabel* minutes = label(9);
     // A resumed exam may start with no time left; the clock never goes below 0.
-    if (minutes->text().toInt() <= 0) {
+    if (minutesLeft_ <= 0) {
         timer_->stop();
         return;
     }
-    minutes->setText(QString::number(minutes->text().toInt() - 1));
-    if (minutes->text() == QLatin1String("0"))
+    setMinutesLeft(minutesLeft_ - 1);
+    if (minutesLeft_ == 0)
         timer_->stop();
 }
 
-void TForm4::RzBitBtn4Click()
+void ExamWindow::openCalculator()
 {
     if (!calculator_program_)
         calculator_program_ = new CompanionProgram(ProgramFolder::file(QStringLiteral("calc")), this);
@@ -286,28 +293,28 @@ void TForm4::RzBitBtn4Click()
     calculator_program_->open(QRect(view->mapToGlobal(QPoint(0, 0)), view->size()));
 }
 
-void TForm4::showDrawingNotice()
+void ExamWindow::showDrawingNotice()
 {
     if (!notice_)
-        notice_ = new TForm7(this);
+        notice_ = new DrawingNotice(this);
     // During an exam entry the notice sits over this window, else over the practice window.
     notice_->placeOver(host_.state().examEntry ? static_cast<QWidget*>(this) : host_.dialogParent());
     notice_->show();
     notice_->raise();
 }
 
-void TForm4::hideDrawingNotice()
+void ExamWindow::hideDrawingNotice()
 {
     delete notice_;
 }
 
-void TForm4::done(int result)
+void ExamWindow::done(int result)
 {
-    FormClose();
+    closeExam();
     QDialog::done(result);
 }
 
-void TForm4::FormClose()
+void ExamWindow::closeExam()
 {
     if (closed_)
         return;
@@ -327,7 +334,7 @@ void TForm4::FormClose()
             window->close();
 }
 
-void TForm4::keyPressEvent(QKeyEvent* event)
+void ExamWindow::keyPressEvent(QKeyEvent* event)
 {
     // An exam terminal: Escape does not leave the exam.
     if (event->key() == Qt::Key_Escape) {
@@ -337,7 +344,7 @@ void TForm4::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-bool TForm4::eventFilter(QObject* watched, QEvent* event)
+bool ExamWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == caption_) {
         switch (event->type()) {
@@ -355,26 +362,26 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TForm4::moveEvent(QMoveEvent* event)
+void ExamWindow::moveEvent(QMoveEvent* event)
 {
     QDialog::moveEvent(event);
     queueHoldPlace();
 }
 
-void TForm4::resizeEvent(QResizeEvent* event)
+void ExamWindow::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     queueHoldPlace();
 }
 
-void TForm4::changeEvent(QEvent* event)
+void ExamWindow::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         queueHoldPlace();
 }
 
-void TForm4::queueHoldPlace()
+void ExamWindow::queueHoldPlace()
 {
     if (holdQueued_ || !isVisible())
         return;
@@ -386,7 +393,7 @@ void TForm4::queueHoldPlace()
     });
 }
 
-void TForm4::holdPlace()
+void ExamWindow::holdPlace()
 {
     if (windowState() != Qt::WindowNoState)
         setWindowState(Qt::WindowNoState);
@@ -395,7 +402,7 @@ void TForm4::holdPlace()
         setGeometry(whole);
 }
 
-TForm7* TForm4::drawingNotice() const
+DrawingNotice* ExamWindow::drawingNotice() const
 {
     return notice_;
 }

@@ -14,31 +14,31 @@ class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QTimer;
-class TForm7;
+class DrawingNotice;
 
 // The exam window ("人机对话"): covers the screen and stays where it is, with the
 // paper's page in the centre, the buttons and the clock below and the answer sheet
 // on the right. Each exam makes a new one; a closed one is not used again.
-class TForm4 : public QDialog {
+class ExamWindow : public QDialog {
     Q_OBJECT
 public:
-    TForm4(PracticeHost& host, QWidget* parent);
-    ~TForm4() override;
+    ExamWindow(PracticeHost& host, QWidget* parent);
+    ~ExamWindow() override;
 
     // Shows a new exam window modally until it closes, then lets the event loop destroy
     // it: the web engine may still be busy with the closed window's page.
-    static void run(TForm4* exam);
+    static void run(ExamWindow* exam);
 
     // Windows of the entry chain that close with the exam, so that the candidate
     // lands back in the practice window.
     void closeWithExam(QWidget* window);
 
     // Runs once, right after the first show: announces firstActivated().
-    void FormActivate();
+    void activateOnce();
     // The calculator, a separate program of the program folder.
-    void RzBitBtn4Click();
+    void openCalculator();
     // One minute of the exam has passed.
-    void Timer1Timer();
+    void countDownMinute();
 
     // The drawing notice over this window; shown until hidden again.
     void showDrawingNotice();
@@ -54,13 +54,26 @@ public:
     QPushButton* nextButton() const { return next_; }
     QPushButton* calculatorButton() const { return calculator_; }
     QPushButton* submitButton() const { return submit_; }
-    // Label1 "已答", Label2 "在答", Label3 "未答"; Label5 "/" + total, Label6 answered,
-    // Label9 the remaining minutes.
-    QLabel* label(int number) const;
+    // The texts of the window that the sitting fills in.
+    enum class Label {
+        AnsweredLegend,   // "已答", after grading "答对"
+        CurrentLegend,    // "在答", after grading "答错"
+        UnansweredLegend, // "未答"
+        CountText,        // "总题数："
+        TotalCount,       // "/" and the number of questions
+        AnsweredCount,
+        ClockText,
+        MinutesUnit,
+        MinutesLeft,
+    };
+    QLabel* label(Label which) const;
+    // The clock's remaining minutes; the label shows them.
+    int minutesLeft() const { return minutesLeft_; }
+    void setMinutesLeft(int minutes);
     QProgressBar* progressBar() const { return progress_; }
     QTimer* clock() const { return timer_; }
     QWidget* captionBar() const { return caption_; }
-    TForm7* drawingNotice() const;
+    DrawingNotice* drawingNotice() const;
     // The paper, its answer sheet and the moves through it.
     ExamSitting* sitting() const { return sitting_; }
 
@@ -80,7 +93,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormClose();
+    void closeExam();
     QWidget* buildCaption();
     QWidget* buildTopStrip();
     QWidget* buildBottomStrip();
@@ -100,12 +113,13 @@ private:
     QPushButton* submit_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QTimer* timer_ = nullptr;
-    QPointer<TForm7> notice_;
+    QPointer<DrawingNotice> notice_;
     ExamSitting* sitting_ = nullptr;
     QList<QPointer<QWidget>> chain_;
     // While the exam is up, every message and question belongs to this window.
     std::unique_ptr<Dialogs::Owner> owner_;
     QPointer<CompanionProgram> calculator_program_;
+    int minutesLeft_ = 90;
     bool activated_ = false;
     bool closed_ = false;
     bool holdQueued_ = false;

@@ -31,57 +31,57 @@ bool aboveTheLimit(const QString& text)
 }
 }
 
-TForm6::TForm6(QWidget* parent)
+ExamSettingsWindow::ExamSettingsWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , connection_(std::make_unique<BankConnection>(QStringLiteral("TForm6")))
+    , connection_(std::make_unique<BankConnection>(QStringLiteral("ExamSettingsWindow")))
 {
-    setObjectName(QStringLiteral("Form6"));
+    setObjectName(QStringLiteral("examSettingsWindow"));
     setWindowTitle(QStringLiteral("参数设置"));
     setModal(true);
     setFixedSize(499, 332);
 
-    ExamWidgets::label(QStringLiteral("Label1"), QStringLiteral("请您设置模拟考试题的参数"), this, 130, 28, 18, true);
+    ExamWidgets::label(QStringLiteral("heading"), QStringLiteral("请您设置模拟考试题的参数"), this, 130, 28, 18, true);
     const char* types[kRows] = {"单项选择题:", "多项选择题:", "案例分析题:", "配伍选择题:"};
     for (int i = 0; i < kRows; ++i) {
         const int y = 80 + i * 36;
-        ExamWidgets::label(QStringLiteral("Label%1").arg(i + 2), QString::fromUtf8(types[i]), this, 160, y + 3, 14);
+        ExamWidgets::label(QStringLiteral("typeLabel%1").arg(i + 2), QString::fromUtf8(types[i]), this, 160, y + 3, 14);
         auto* field = new QLineEdit(this);
-        field->setObjectName(QStringLiteral("RzEdit%1").arg(i + 1));
+        field->setObjectName(QStringLiteral("countField%1").arg(i + 1));
         field->setGeometry(262, y, 31, 24);
         field->setAlignment(Qt::AlignCenter);
         // Pasted text is held to digits too; typed keys go through the filter below.
         field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field));
         field->installEventFilter(this);
-        ExamWidgets::label(QStringLiteral("Label%1").arg(i + 6), QStringLiteral("题:"), this, 300, y + 3, 14);
+        ExamWidgets::label(QStringLiteral("typeLabel%1").arg(i + 6), QStringLiteral("题:"), this, 300, y + 3, 14);
         fields_[i] = field;
     }
     fields_[1]->setEnabled(false);
     fields_[2]->setEnabled(false);
-    auto* tip = ExamWidgets::label(QStringLiteral("Label10"), QStringLiteral("温馨提示：请您注意，每种题型不能设置超过50道题。"),
+    auto* tip = ExamWidgets::label(QStringLiteral("tip"), QStringLiteral("温馨提示：请您注意，每种题型不能设置超过50道题。"),
                                    this, 0, 232, 14, true);
     tip->move((width() - tip->width()) / 2, tip->y());
 
     auto* save = new QPushButton(QStringLiteral("确 定"), this);
-    save->setObjectName(QStringLiteral("RzBitBtn1"));
+    save->setObjectName(QStringLiteral("saveButton"));
     save->setGeometry(130, 276, 90, 30);
     save->setAutoDefault(false);
-    connect(save, &QPushButton::clicked, this, [this] { runReported([this] { RzBitBtn1Click(); }); });
+    connect(save, &QPushButton::clicked, this, [this] { runReported([this] { saveCounts(); }); });
     auto* enter = new QPushButton(QStringLiteral("进 入"), this);
-    enter->setObjectName(QStringLiteral("RzBitBtn2"));
+    enter->setObjectName(QStringLiteral("enterButton"));
     enter->setGeometry(279, 276, 90, 30);
     enter->setAutoDefault(false);
-    connect(enter, &QPushButton::clicked, this, &TForm6::RzBitBtn2Click);
+    connect(enter, &QPushButton::clicked, this, &ExamSettingsWindow::enter);
 }
 
-TForm6::~TForm6() = default;
+ExamSettingsWindow::~ExamSettingsWindow() = default;
 
-void TForm6::showEvent(QShowEvent* event)
+void ExamSettingsWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FormShow();
+    reload();
 }
 
-void TForm6::FormShow()
+void ExamSettingsWindow::reload()
 {
     if (QWidget* practice = parentWidget())
         move(practice->pos() + QPoint(190, 150));
@@ -89,7 +89,7 @@ void TForm6::FormShow()
     runReported([this] { loadFields(); });
 }
 
-void TForm6::loadFields()
+void ExamSettingsWindow::loadFields()
 {
     for (QLineEdit* field : fields_)
         field->clear();
@@ -100,7 +100,7 @@ void TForm6::loadFields()
         fields_[i]->setText(sql::text(rows.at(i), i == 0 ? QStringLiteral("fg") : QStringLiteral("txs")));
 }
 
-bool TForm6::eventFilter(QObject* watched, QEvent* event)
+bool ExamSettingsWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && isFilteredKey(static_cast<QKeyEvent*>(event))
         && std::find(std::begin(fields_), std::end(fields_), watched) != std::end(fields_))
@@ -108,7 +108,7 @@ bool TForm6::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TForm6::RzBitBtn1Click()
+void ExamSettingsWindow::saveCounts()
 {
     for (const QLineEdit* field : fields_)
         if (field->text().isEmpty()) {
@@ -129,7 +129,7 @@ void TForm6::RzBitBtn1Click()
     save();
 }
 
-void TForm6::save()
+void ExamSettingsWindow::save()
 {
     const QSqlDatabase db = connection_->open();
     const QList<QSqlRecord> rows = sql::select(db, QStringLiteral("select rowid from ts order by rowid"));
@@ -151,13 +151,13 @@ void TForm6::save()
     Dialogs::instance().inform(QStringLiteral("设置成功！"));
 }
 
-void TForm6::RzBitBtn2Click()
+void ExamSettingsWindow::enter()
 {
     entered_ = true;
     close();
 }
 
-void TForm6::done(int result)
+void ExamSettingsWindow::done(int result)
 {
     connection_->close();
     QDialog::done(result);

@@ -8,18 +8,18 @@ class QPushButton;
 
 // The exam settings ("参数设置"): how many questions of each type the next paper
 // draws, kept in table ts by row position.
-class TForm6 : public QDialog {
+class ExamSettingsWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm6(QWidget* parent);
-    ~TForm6() override;
+    explicit ExamSettingsWindow(QWidget* parent);
+    ~ExamSettingsWindow() override;
 
     // Set by "进 入"; cleared each time the window is shown.
     bool entered() const { return entered_; }
 
-    void FormShow();
-    void RzBitBtn1Click();
-    void RzBitBtn2Click();
+    void reload();
+    void saveCounts();
+    void enter();
 
     QLineEdit* field(int number) const { return fields_[number - 1]; }
 

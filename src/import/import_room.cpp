@@ -11,10 +11,10 @@ ImportRoom::ImportRoom(PracticeHost& host)
 
 QVector<RoomAction> ImportRoom::actions()
 {
-    return {{"NewImage23Click", [this] { NewImage23Click(); }}};
+    return {{Action::Import, [this] { openImport(); }}};
 }
 
-void ImportRoom::NewImage23Click()
+void ImportRoom::openImport()
 {
     ImportWindow window(host_.dialogParent());
     // The tree and the page behind the window show the new questions at once.

@@ -11,7 +11,7 @@ public:
 
     // Opens the import window; after an import the tree shows the new chapters and
     // the page shows the first chapter written to.
-    void NewImage23Click();
+    void openImport();
 
 private:
     PracticeHost& host_;

@@ -3,18 +3,16 @@
 
 PageGuard::PageGuard(PracticeState& state)
     : state_(state)
-    , refused_(state.pageBusy)
+    , refused_(state.pageBusy())
 {
     if (refused_)
         return;
-    state_.pageBusy = true;
-    state_.pageReady = false;
+    state_.page = PageMode::Building;
 }
 
 PageGuard::~PageGuard()
 {
     if (refused_)
         return;
-    state_.pageBusy = false;
-    state_.pageReady = true;
+    state_.page = PageMode::Ready;
 }

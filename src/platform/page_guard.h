@@ -2,9 +2,9 @@
 
 struct PracticeState;
 
-// Held by every operation that builds or scripts the practice page: the page-ready
-// flag is cleared while it lives and set again when it ends, also when an error
-// escapes. While one operation holds it, a second one is refused.
+// Held by every operation that builds or scripts the practice page: the page is
+// Building while it lives and Ready when it ends, also when an error escapes.
+// While one operation holds it, a second one is refused.
 class PageGuard {
 public:
     explicit PageGuard(PracticeState& state);

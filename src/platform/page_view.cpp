@@ -105,7 +105,7 @@ PageView::PageView(QWidget* parent)
     , view_(new QWebEngineView(parent))
     , page_(new NavigationPage(view_))
 {
-    view_->setObjectName(QStringLiteral("WebBrowser1"));
+    view_->setObjectName(QStringLiteral("pageView"));
     view_->setPage(page_);
     view_->setContextMenuPolicy(Qt::NoContextMenu);
     QWebEngineSettings* settings = page_->settings();

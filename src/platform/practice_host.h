@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/room.h"
 #include <QString>
 #include <functional>
 
@@ -26,10 +27,14 @@ public:
     virtual void renderCurrentChapter() = 0;
     // The page bar's "显示答案" tool.
     virtual void showAllAnswers() = 0;
-    // Shows or hides a picture of the toolbar or page bar by its name.
-    virtual void setPictureVisible(const QString& name, bool visible) = 0;
-    // A small figure on a picture's corner, such as a count; the empty text takes it away.
-    virtual void setPictureBadge(const QString& name, const QString& text) = 0;
+    // The page bar's answer tools as a fresh page has them: "显示答案" on show.
+    virtual void resetAnswerTools() = 0;
+    // A page that is no chapter (search results, the daily review) goes on show: it can
+    // be neither graded nor answered again until the next chapter page.
+    virtual void showOtherPage() = 0;
+    // A small figure on the corner of the action's picture, such as a count; the empty
+    // text takes it away.
+    virtual void setBadge(Action action, const QString& text) = 0;
     // A room's strip of controls between the page bar and the page; the room shows and hides it.
     virtual void setPageStrip(QWidget* strip) = 0;
     // Selects the chapter with this tree id and renders its whole page; a collection

@@ -1,24 +1,26 @@
 #pragma once
 #include "store/view_mode.h"
 #include <QString>
-#include <QVector>
+
+// Where the practice page stands. Command links are served only while it is Ready;
+// while an operation is Building it, a second one is refused.
+enum class PageMode { NotBuilt, Building, Ready };
+
+// What the page shows: a chapter page, or another page (search results, the daily
+// review) that can be neither graded nor answered again until the next chapter page.
+enum class PageContent { Chapter, Other };
 
 // What the practice window and the rooms working on its page share.
 struct PracticeState {
     QString viewMode = ViewMode::kAdvanced;
-    // Chapter id of every tree node, by absolute index; 0 for roots and sections.
-    QVector<int> nodeIds;
     QString currentChapterId;
-    int zoomLevel = 2;
-    bool fullScreen = false;
-    // Command links are served only while this is set.
-    bool pageReady = false;
+    PageMode page = PageMode::NotBuilt;
+    PageContent content = PageContent::Chapter;
     // The next activation of the practice window leaves the page as it is.
     bool skipNextActivation = false;
-    // Set while an operation builds or scripts the page.
-    bool pageBusy = false;
     // Set from the exam entry until the next tree build.
     bool examEntry = false;
-    // A search page is on show: the page bar's grading tools stay hidden until the next chapter page.
-    bool searchOnShow = false;
+
+    bool pageReady() const { return page == PageMode::Ready; }
+    bool pageBusy() const { return page == PageMode::Building; }
 };

@@ -1,10 +1,45 @@
 #pragma once
+#include <QHashFunctions>
 #include <QVector>
 #include <functional>
 
-// A handler a room serves, named as the picture table names it ("rjdhClick").
+// What a picture of the practice window's title strip, toolbar or page bar starts.
+enum class Action {
+    Minimize,
+    Maximize,
+    RestoreSize,
+    Quit,
+    QuestionBank,
+    Favourites,
+    MockExam,
+    WrongBank,
+    Backup,
+    Restore,
+    CheckForUpdate,
+    OnlineService,
+    Shop,
+    Help,
+    ShowAnswers,
+    HideAnswers,
+    AnswerAgain,
+    GradePage,
+    EnlargeFont,
+    ReduceFont,
+    FullScreen,
+    LeaveFullScreen,
+    StudyRecord,
+    DailyReview,
+    Import,
+};
+
+inline size_t qHash(Action action, size_t seed = 0) noexcept
+{
+    return ::qHash(int(action), seed);
+}
+
+// An action a room serves, and what it runs.
 struct RoomAction {
-    const char* handler;
+    Action action;
     std::function<void()> run;
 };
 

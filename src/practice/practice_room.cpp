@@ -5,7 +5,7 @@
 
 PracticeRoom::PracticeRoom(PracticeHost& host)
     : host_(host)
-    , wrongBank_(new TForm16(host.dialogParent()))
+    , wrongBank_(new WrongBankWindow(host.dialogParent()))
     , commands_(host)
 {
     host.setPageCommandHandler([this](const QString& url) { commands_.serve(url); });
@@ -18,10 +18,10 @@ PracticeRoom::~PracticeRoom()
 
 QVector<RoomAction> PracticeRoom::actions()
 {
-    return {{"NewImage20Click", [this] { NewImage20Click(); }}};
+    return {{Action::WrongBank, [this] { openWrongBank(); }}};
 }
 
-void PracticeRoom::NewImage20Click()
+void PracticeRoom::openWrongBank()
 {
     wrongBank_->exec();
     host_.runView(ViewMode::kWrong);

@@ -15,7 +15,7 @@ PracticeSearch::PracticeSearch(PracticeHost& host)
     , builder_(std::make_unique<IndexBuilder>())
 {
     QObject::connect(builder_.get(), &IndexBuilder::progressed, builder_.get(), [this](int done, int total) {
-        if (host_.state().searchOnShow && !waiting_.isEmpty() && !host_.state().pageBusy)
+        if (host_.state().content == PageContent::Other && !waiting_.isEmpty() && !host_.state().pageBusy())
             SearchPage::showIndexProgress(host_.page(), done, total);
     });
     QObject::connect(builder_.get(), &IndexBuilder::finished, builder_.get(), [this](const QString& error) { built(error); });
@@ -44,12 +44,7 @@ void PracticeSearch::show(const QString& text, bool indexReady)
     PageGuard guard(state);
     if (guard.refused())
         return;
-    host_.setPictureVisible(QStringLiteral("NewImage16"), false);
-    host_.setPictureVisible(QStringLiteral("NewImage10"), true);
-    // A search page is not a chapter: it cannot be graded or answered again.
-    host_.setPictureVisible(QStringLiteral("NewImage11"), false);
-    host_.setPictureVisible(QStringLiteral("NewImage12"), false);
-    state.searchOnShow = true;
+    host_.showOtherPage();
     if (!indexReady) {
         waiting_ = text;
         SearchPage::showIndexBuilding(host_.page(), text);
@@ -68,7 +63,7 @@ void PracticeSearch::built(const QString& error)
 {
     const QString text = waiting_;
     // The candidate has gone on to another page meanwhile: the index is kept for the next search.
-    if (!host_.state().searchOnShow || text.isEmpty())
+    if (host_.state().content != PageContent::Other || text.isEmpty())
         return;
     if (!error.isEmpty()) {
         waiting_.clear();

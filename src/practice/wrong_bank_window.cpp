@@ -19,11 +19,11 @@ QPushButton* stripButton(QWidget* parent, const QString& name, const QString& te
 }
 }
 
-TForm16::TForm16(QWidget* parent)
+WrongBankWindow::WrongBankWindow(QWidget* parent)
     : QDialog(parent)
-    , bank_(std::make_unique<BankConnection>(QStringLiteral("TForm16")))
+    , bank_(std::make_unique<BankConnection>(QStringLiteral("WrongBankWindow")))
 {
-    setObjectName(QStringLiteral("TForm16"));
+    setObjectName(QStringLiteral("WrongBankWindow"));
     setWindowTitle(QStringLiteral("错题题库"));
     setModal(true);
     resize(1022, 563);
@@ -53,12 +53,12 @@ TForm16::TForm16(QWidget* parent)
                                         "QPushButton:pressed { background: rgb(0, 100, 108); }"));
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(17, 6, 17, 7);
-    auto* selectAll = stripButton(strip, QStringLiteral("btnSelAll"), QStringLiteral("全选"));
-    auto* invert = stripButton(strip, QStringLiteral("btnInvert"), QStringLiteral("反选"));
-    auto* print = stripButton(strip, QStringLiteral("btnPrint"), QStringLiteral("打印"));
+    auto* selectAll = stripButton(strip, QStringLiteral("checkAllButton"), QStringLiteral("全选"));
+    auto* invert = stripButton(strip, QStringLiteral("invertButton"), QStringLiteral("反选"));
+    auto* print = stripButton(strip, QStringLiteral("printButton"), QStringLiteral("打印"));
     print->setToolTip(QStringLiteral("把错题本连同答案与解析打印为 PDF"));
-    auto* remove = stripButton(strip, QStringLiteral("bsSkinButton1"), QStringLiteral("删除"));
-    auto* confirm = stripButton(strip, QStringLiteral("bsSkinButton2"), QStringLiteral("确定"));
+    auto* remove = stripButton(strip, QStringLiteral("removeButton"), QStringLiteral("删除"));
+    auto* confirm = stripButton(strip, QStringLiteral("confirmButton"), QStringLiteral("确定"));
     row->addWidget(selectAll);
     row->addSpacing(13);
     row->addWidget(invert);
@@ -75,24 +75,24 @@ TForm16::TForm16(QWidget* parent)
     column->addWidget(list_, 1);
     column->addWidget(strip);
 
-    connect(selectAll, &QPushButton::clicked, this, &TForm16::btnSelAllClick);
-    connect(invert, &QPushButton::clicked, this, &TForm16::btnInvertClick);
-    connect(print, &QPushButton::clicked, this, &TForm16::printRequested);
-    connect(remove, &QPushButton::clicked, this, [this] { runReported([this] { bsSkinButton1Click(); }); });
-    connect(confirm, &QPushButton::clicked, this, &TForm16::bsSkinButton2Click);
+    connect(selectAll, &QPushButton::clicked, this, &WrongBankWindow::checkAll);
+    connect(invert, &QPushButton::clicked, this, &WrongBankWindow::invertChecks);
+    connect(print, &QPushButton::clicked, this, &WrongBankWindow::printRequested);
+    connect(remove, &QPushButton::clicked, this, [this] { runReported([this] { removeChecked(); }); });
+    connect(confirm, &QPushButton::clicked, this, &WrongBankWindow::confirmAndClose);
 }
 
-TForm16::~TForm16() = default;
+WrongBankWindow::~WrongBankWindow() = default;
 
-void TForm16::showEvent(QShowEvent* event)
+void WrongBankWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    runReported([this] { FormShow(); });
+    runReported([this] { fillList(); });
     // The list starts without a current row; the keyboard starts on "确定".
-    findChild<QPushButton*>(QStringLiteral("bsSkinButton2"))->setFocus();
+    findChild<QPushButton*>(QStringLiteral("confirmButton"))->setFocus();
 }
 
-void TForm16::FormShow()
+void WrongBankWindow::fillList()
 {
     list_->clear();
     const QStringList contents = WrongBank::contents(bank_->reopen());
@@ -104,7 +104,7 @@ void TForm16::FormShow()
     }
 }
 
-QVector<bool> TForm16::checkedRows() const
+QVector<bool> WrongBankWindow::checkedRows() const
 {
     QVector<bool> checked;
     for (int row = 0; row < list_->topLevelItemCount(); ++row)
@@ -112,7 +112,7 @@ QVector<bool> TForm16::checkedRows() const
     return checked;
 }
 
-void TForm16::setAllChecks(const std::function<bool(bool)>& next)
+void WrongBankWindow::setAllChecks(const std::function<bool(bool)>& next)
 {
     for (int row = 0; row < list_->topLevelItemCount(); ++row) {
         auto* item = list_->topLevelItem(row);
@@ -120,28 +120,28 @@ void TForm16::setAllChecks(const std::function<bool(bool)>& next)
     }
 }
 
-void TForm16::btnSelAllClick()
+void WrongBankWindow::checkAll()
 {
     setAllChecks([](bool) { return true; });
 }
 
-void TForm16::btnInvertClick()
+void WrongBankWindow::invertChecks()
 {
     setAllChecks([](bool checked) { return !checked; });
 }
 
-void TForm16::bsSkinButton1Click()
+void WrongBankWindow::removeChecked()
 {
     WrongBank::removeChecked(bank_->open(), checkedRows());
-    FormShow();
+    fillList();
 }
 
-void TForm16::bsSkinButton2Click()
+void WrongBankWindow::confirmAndClose()
 {
     accept();
 }
 
-void TForm16::done(int result)
+void WrongBankWindow::done(int result)
 {
     bank_->close();
     QDialog::done(result);

@@ -7,17 +7,17 @@ class QTreeWidget;
 
 // The wrong-question bank window: lists the bank with a check box per row and
 // removes the checked questions from it.
-class TForm16 : public QDialog {
+class WrongBankWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm16(QWidget* parent = nullptr);
-    ~TForm16() override;
+    explicit WrongBankWindow(QWidget* parent = nullptr);
+    ~WrongBankWindow() override;
 
-    void FormShow();
-    void btnSelAllClick();
-    void btnInvertClick();
-    void bsSkinButton1Click();
-    void bsSkinButton2Click();
+    void fillList();
+    void checkAll();
+    void invertChecks();
+    void removeChecked();
+    void confirmAndClose();
 
     QTreeWidget* list() const { return list_; }
     QVector<bool> checkedRows() const;

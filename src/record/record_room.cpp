@@ -9,10 +9,10 @@ RecordRoom::RecordRoom(PracticeHost& host)
 
 QVector<RoomAction> RecordRoom::actions()
 {
-    return {{"NewImage21Click", [this] { NewImage21Click(); }}};
+    return {{Action::StudyRecord, [this] { openStudyRecord(); }}};
 }
 
-void RecordRoom::NewImage21Click()
+void RecordRoom::openStudyRecord()
 {
     int chapter = 0;
     {

@@ -10,7 +10,7 @@ public:
     QVector<RoomAction> actions() override;
 
     // Opens the record window; a chapter double-clicked there opens in the practice window.
-    void NewImage21Click();
+    void openStudyRecord();
 
 private:
     PracticeHost& host_;

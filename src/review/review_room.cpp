@@ -20,7 +20,6 @@
 namespace {
 // The count on the picture follows gradings, favourites and the turn of the day.
 constexpr int kCountIntervalMs = 5000;
-const QString kPicture = QStringLiteral("NewImage22");
 }
 
 ReviewRoom::ReviewRoom(PracticeHost& host)
@@ -53,7 +52,7 @@ ReviewRoom::~ReviewRoom()
 
 QVector<RoomAction> ReviewRoom::actions()
 {
-    return {{"NewImage22Click", [this] { NewImage22Click(); }}};
+    return {{Action::DailyReview, [this] { startReview(); }}};
 }
 
 void ReviewRoom::refreshCount()
@@ -67,7 +66,7 @@ void ReviewRoom::refreshCount()
         const QSqlDatabase db = bank_->open();
         ReviewSchedule::ensureTables(db);
         dueShown_ = ReviewSchedule::dueCount(db, ReviewClock::today());
-        host_.setPictureBadge(kPicture, dueShown_ > 0 ? QString::number(dueShown_) : QString());
+        host_.setBadge(Action::DailyReview, dueShown_ > 0 ? QString::number(dueShown_) : QString());
     });
 }
 
@@ -81,16 +80,11 @@ void ReviewRoom::onPage(const std::function<void()>& step)
     runReported(step);
 }
 
-void ReviewRoom::NewImage22Click()
+void ReviewRoom::startReview()
 {
     onPage([this] {
         session_ = std::make_unique<ReviewSession>(bank_->reopen(), host_.page(), fsrs::Scheduler(ReviewSettings::load()));
-        // The review page is no chapter: it cannot be graded or answered again.
-        host_.setPictureVisible(QStringLiteral("NewImage16"), false);
-        host_.setPictureVisible(QStringLiteral("NewImage10"), true);
-        host_.setPictureVisible(QStringLiteral("NewImage11"), false);
-        host_.setPictureVisible(QStringLiteral("NewImage12"), false);
-        host_.state().searchOnShow = true;
+        host_.showOtherPage();
         qApp->installEventFilter(this);
         session_->start();
     });

@@ -22,7 +22,7 @@ public:
     QVector<RoomAction> actions() override;
 
     // Opens today's sitting: the first due question, or "今日复习已完成".
-    void NewImage22Click();
+    void startReview();
     // The count on the picture, read afresh.
     void refreshCount();
 

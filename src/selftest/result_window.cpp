@@ -18,10 +18,10 @@ QString pictureUrl(const char* file)
 }
 }
 
-TForm15::TForm15(QWidget* parent)
+SelfTestResultWindow::SelfTestResultWindow(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("TForm15"));
+    setObjectName(QStringLiteral("SelfTestResultWindow"));
     setWindowTitle(QStringLiteral("测试结果"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
@@ -30,14 +30,14 @@ TForm15::TForm15(QWidget* parent)
     page_->widget()->setCursor(Qt::PointingHandCursor);
 
     auto* strip = new QLabel(this);
-    strip->setObjectName(QStringLiteral("Panel1"));
+    strip->setObjectName(QStringLiteral("closeStrip"));
     strip->setFixedHeight(ResultPictures::kStripHeight);
     strip->setPixmap(QPixmap(ProgramFolder::file(QStringLiteral("tp/pagebar-bg.jpg"))));
     strip->setScaledContents(true);
 
     const ResultPictures::Picture& close = ResultPictures::kClose;
     auto* image1 = new QPushButton(strip);
-    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setObjectName(QStringLiteral("closeButton"));
     image1->setFixedSize(close.width, close.height);
     image1->setCursor(Qt::PointingHandCursor);
     image1->setFocusPolicy(Qt::NoFocus);
@@ -57,27 +57,27 @@ TForm15::TForm15(QWidget* parent)
     column->addWidget(page_->widget(), 1);
     column->addWidget(strip);
 
-    connect(image1, &QPushButton::clicked, this, &TForm15::Image1Click);
+    connect(image1, &QPushButton::clicked, this, &SelfTestResultWindow::closeResult);
 }
 
-TForm15::~TForm15()
+SelfTestResultWindow::~SelfTestResultWindow()
 {
     // The page goes before the widgets it lives in.
     delete page_;
     page_ = nullptr;
 }
 
-void TForm15::FormActivate()
+void SelfTestResultWindow::announceActivation()
 {
     emit activated();
 }
 
-void TForm15::Image1Click()
+void SelfTestResultWindow::closeResult()
 {
     close();
 }
 
-void TForm15::showEvent(QShowEvent* event)
+void SelfTestResultWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (QWidget* over = parentWidget()) {
@@ -88,12 +88,12 @@ void TForm15::showEvent(QShowEvent* event)
     // Being shown counts as the first activation: without a window manager the
     // window may never be told it is active, and one within the timer's interval
     // only starts it again.
-    FormActivate();
+    announceActivation();
 }
 
-bool TForm15::event(QEvent* event)
+bool SelfTestResultWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
-        FormActivate();
+        announceActivation();
     return QDialog::event(event);
 }

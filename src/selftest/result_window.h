@@ -6,16 +6,16 @@ class PageView;
 // The result window "测试结果": the score table of the last page grading in a page
 // view above a strip with the close picture. It has no state of its own: the
 // self-test renders the table into it once the window is active.
-class TForm15 : public QDialog {
+class SelfTestResultWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm15(QWidget* parent = nullptr);
-    ~TForm15() override;
+    explicit SelfTestResultWindow(QWidget* parent = nullptr);
+    ~SelfTestResultWindow() override;
 
     PageView& page() { return *page_; }
 
-    void FormActivate();
-    void Image1Click();
+    void announceActivation();
+    void closeResult();
 
 signals:
     // The window has become the active one (again).

@@ -16,25 +16,25 @@
 #include <QtGlobal>
 
 namespace {
-constexpr int kTimer2IntervalMs = 100;
+constexpr int kResultDelayMs = 100;
 }
 
 SelfTestRoom::SelfTestRoom(PracticeHost& host)
     : host_(host)
 {
-    timer2_.setObjectName(QStringLiteral("Timer2"));
-    timer2_.setInterval(kTimer2IntervalMs);
-    QObject::connect(&timer2_, &QTimer::timeout, &timer2_, [this] { runReported([this] { Timer2Timer(); }); });
+    resultTimer_.setObjectName(QStringLiteral("resultTimer"));
+    resultTimer_.setInterval(kResultDelayMs);
+    QObject::connect(&resultTimer_, &QTimer::timeout, &resultTimer_, [this] { runReported([this] { showResult(); }); });
 }
 
 SelfTestRoom::~SelfTestRoom() = default;
 
 QVector<RoomAction> SelfTestRoom::actions()
 {
-    return {{"BitBtn1Click", [this] { BitBtn1Click(); }}, {"NewImage11Click", [this] { NewImage11Click(); }}};
+    return {{Action::GradePage, [this] { gradePage(); }}, {Action::AnswerAgain, [this] { answerAgain(); }}};
 }
 
-void SelfTestRoom::BitBtn1Click()
+void SelfTestRoom::gradePage()
 {
     bool graded = false;
     {
@@ -64,18 +64,18 @@ void SelfTestRoom::BitBtn1Click()
         }
     }
     if (graded)
-        Button1Click();
+        closeResultAndAskAboutWrong();
 }
 
-void SelfTestRoom::Button1Click()
+void SelfTestRoom::closeResultAndAskAboutWrong()
 {
     {
-        TForm15 window(host_.dialogParent());
-        QObject::connect(&window, &TForm15::activated, &timer2_, qOverload<>(&QTimer::start));
+        SelfTestResultWindow window(host_.dialogParent());
+        QObject::connect(&window, &SelfTestResultWindow::activated, &resultTimer_, qOverload<>(&QTimer::start));
         result_ = &window;
         window.exec();
     }
-    timer2_.stop();
+    resultTimer_.stop();
     const QString question = QStringLiteral("您是否把这次的错题放到错题题库中？");
     if (host_.state().viewMode != ViewMode::kWrong
         && Dialogs::instance().ask(question, QStringLiteral("提示"), Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes) {
@@ -94,10 +94,10 @@ void SelfTestRoom::Button1Click()
     host_.activated();
 }
 
-void SelfTestRoom::Timer2Timer()
+void SelfTestRoom::showResult()
 {
     // Once per activation, also when the rendering fails.
-    timer2_.stop();
+    resultTimer_.stop();
     if (!result_)
         return;
     {
@@ -107,12 +107,11 @@ void SelfTestRoom::Timer2Timer()
     host_.showAllAnswers();
 }
 
-void SelfTestRoom::NewImage11Click()
+void SelfTestRoom::answerAgain()
 {
     if (Dialogs::instance().ask(QStringLiteral("重新答题会清除当前所选的答案，是否继续？"), QStringLiteral("提示"), Dialogs::Buttons::OkCancel)
         != Dialogs::Answer::Ok)
         return;
-    host_.setPictureVisible(QStringLiteral("NewImage16"), false);
-    host_.setPictureVisible(QStringLiteral("NewImage10"), true);
+    host_.resetAnswerTools();
     host_.renderCurrentChapter();
 }

@@ -15,20 +15,20 @@ public:
     QVector<RoomAction> actions() override;
 
     // "提交试卷": grades the page; on success hands over to the result handler.
-    void BitBtn1Click();
+    void gradePage();
     // The result window, then whether the wrong questions stay in the wrong-question bank.
-    void Button1Click();
+    void closeResultAndAskAboutWrong();
     // "重新答题".
-    void NewImage11Click();
+    void answerAgain();
     // Renders the score table into the result window, then shows every answer on the page.
-    void Timer2Timer();
+    void showResult();
 
     // Started by each activation of the result window; fires once.
-    QTimer& timer2() { return timer2_; }
-    TForm15* resultWindow() const { return result_; }
+    QTimer& resultTimer() { return resultTimer_; }
+    SelfTestResultWindow* resultWindow() const { return result_; }
 
 private:
     PracticeHost& host_;
-    QTimer timer2_;
-    QPointer<TForm15> result_;
+    QTimer resultTimer_;
+    QPointer<SelfTestResultWindow> result_;
 };

@@ -37,18 +37,18 @@ BackupFileWindow::BackupFileWindow(QWidget* parent, const QString& name, const Q
         "QLineEdit { border: 1px solid rgb(120, 178, 184); background: white; padding: 0 3px; }"
         "QLineEdit:read-only { background: rgb(246, 250, 250); }"));
 
-    edit1_ = new QLineEdit(this);
-    edit1_->setObjectName(QStringLiteral("Edit1"));
-    edit1_->setGeometry(92, 33, 259, 21);
-    auto* choose = button(this, QStringLiteral("SpeedButton1"), QStringLiteral("..."), QRect(355, 30, 23, 22));
-    auto* confirm = button(this, QStringLiteral("SpeedButton2"), QStringLiteral("确定"), QRect(233, 175, 73, 23));
-    auto* cancel = button(this, QStringLiteral("SpeedButton3"), QStringLiteral("取消"), QRect(312, 174, 73, 23));
-    connect(choose, &QPushButton::clicked, this, [this] { runReported([this] { SpeedButton1Click(); }); });
-    connect(confirm, &QPushButton::clicked, this, [this] { runReported([this] { SpeedButton2Click(); }); });
-    connect(cancel, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
+    fileField_ = new QLineEdit(this);
+    fileField_->setObjectName(QStringLiteral("fileField"));
+    fileField_->setGeometry(92, 33, 259, 21);
+    auto* chooseButton = button(this, QStringLiteral("chooseButton"), QStringLiteral("..."), QRect(355, 30, 23, 22));
+    auto* confirmButton = button(this, QStringLiteral("confirmButton"), QStringLiteral("确定"), QRect(233, 175, 73, 23));
+    auto* cancelButton = button(this, QStringLiteral("cancelButton"), QStringLiteral("取消"), QRect(312, 174, 73, 23));
+    connect(chooseButton, &QPushButton::clicked, this, [this] { runReported([this] { chooseFile(); }); });
+    connect(confirmButton, &QPushButton::clicked, this, [this] { runReported([this] { confirm(); }); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
 }
 
-void BackupFileWindow::SpeedButton3Click()
+void BackupFileWindow::cancel()
 {
     reject();
 }

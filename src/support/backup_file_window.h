@@ -6,16 +6,16 @@ class QLineEdit;
 class QPushButton;
 
 // The frame the backup and the restore window share: the background with the label
-// "数据备份文件" and the note, the file field Edit1 and the buttons "...", "确定", "取消".
+// "数据备份文件" and the note, the file field and the buttons "...", "确定", "取消".
 class BackupFileWindow : public QDialog {
     Q_OBJECT
 public:
-    QLineEdit* edit() const { return edit1_; }
+    QLineEdit* edit() const { return fileField_; }
 
     // "..." chooses the file, "确定" does the work, "取消" closes the window.
-    virtual void SpeedButton1Click() = 0;
-    virtual void SpeedButton2Click() = 0;
-    void SpeedButton3Click();
+    virtual void chooseFile() = 0;
+    virtual void confirm() = 0;
+    void cancel();
 
 protected:
     BackupFileWindow(QWidget* parent, const QString& name, const QString& caption, const QSize& client);
@@ -26,7 +26,7 @@ protected:
     // The text every backup file's full name carries.
     static const QString kBackupMark;
 
-    QLineEdit* edit1_ = nullptr;
+    QLineEdit* fileField_ = nullptr;
 
 private:
     QImage background_;

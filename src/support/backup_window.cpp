@@ -8,13 +8,13 @@
 #include <QDir>
 #include <QLineEdit>
 
-TForm13::TForm13(QWidget* parent)
-    : BackupFileWindow(parent, QStringLiteral("TForm13"), QStringLiteral("数据备份"), QSize(401, 199))
+BackupWindow::BackupWindow(QWidget* parent)
+    : BackupFileWindow(parent, QStringLiteral("BackupWindow"), QStringLiteral("数据备份"), QSize(401, 199))
 {
-    edit1_->setReadOnly(true);
+    fileField_->setReadOnly(true);
 }
 
-void TForm13::SpeedButton1Click()
+void BackupWindow::chooseFile()
 {
     // The date in a form that every file system accepts in a name.
     QString proposed = kBackupMark + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
@@ -24,12 +24,12 @@ void TForm13::SpeedButton1Click()
     if (chosen.isEmpty())
         return;
     target_ = chosen;
-    edit1_->setText(chosen);
+    fileField_->setText(chosen);
 }
 
-void TForm13::SpeedButton2Click()
+void BackupWindow::confirm()
 {
-    if (edit1_->text().trimmed().isEmpty()) {
+    if (fileField_->text().trimmed().isEmpty()) {
         Dialogs::instance().inform(QStringLiteral("请选择备份路径！"));
         return;
     }

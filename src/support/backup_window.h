@@ -2,15 +2,15 @@
 #include "support/backup_file_window.h"
 
 // "数据备份": writes the question bank to a backup file of the candidate's choice.
-class TForm13 : public BackupFileWindow {
+class BackupWindow : public BackupFileWindow {
     Q_OBJECT
 public:
-    explicit TForm13(QWidget* parent = nullptr);
+    explicit BackupWindow(QWidget* parent = nullptr);
 
     // Chooses the target in a save dialog; a cancelled dialog keeps the previous one.
-    void SpeedButton1Click() override;
+    void chooseFile() override;
     // Writes the backup to the target.
-    void SpeedButton2Click() override;
+    void confirm() override;
 
 private:
     QString target_;

@@ -23,7 +23,7 @@ struct Box {
     const char* label;
 };
 
-// CheckBox1 … CheckBox10, in the column order of the row.
+// The ten reason boxes, in the column order of the row.
 const Box kBoxes[] = {
     {21, 322, "试题图片不显示"},     {21, 346, "试题不在考试大纲范围内"}, {21, 370, "试题不属于本学科"},
     {21, 393, "试题过于陈旧"},       {21, 416, "试题有错别字"},           {259, 321, "解题思路与题干不符"},
@@ -41,16 +41,16 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, int 
 }
 }
 
-TForm9::TForm9(QWidget* parent, std::function<void()> closed)
+FeedbackWindow::FeedbackWindow(QWidget* parent, std::function<void()> closed)
     : QWidget(parent, Qt::Window)
     , closed_(std::move(closed))
     , sender_(new FeedbackSender(this))
 {
-    setObjectName(QStringLiteral("TForm9"));
+    setObjectName(QStringLiteral("FeedbackWindow"));
     setWindowTitle(QStringLiteral("错题反馈"));
     resize(kOuterSize);
     setStyleSheet(QStringLiteral(
-        "#TForm9 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(233, 245, 250), stop:1 rgb(206, 236, 239)); }"
+        "#FeedbackWindow { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(233, 245, 250), stop:1 rgb(206, 236, 239)); }"
         "QGroupBox { border: 1px solid rgb(0, 134, 143); border-radius: 4px; margin-top: 9px; color: rgb(0, 100, 108); font-weight: bold; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }"
         "QPushButton { background: rgb(0, 134, 143); color: white; border: 0; border-radius: 4px; font-size: 14px; }"
@@ -60,7 +60,7 @@ TForm9::TForm9(QWidget* parent, std::function<void()> closed)
         "#thanks { color: rgb(0, 100, 108); }"));
 
     auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setObjectName(QStringLiteral("questionPanel"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setGeometry(8, 8, 980, 287);
     page_ = new PageView(panel);
@@ -74,13 +74,13 @@ TForm9::TForm9(QWidget* parent, std::function<void()> closed)
     int number = 1;
     for (const Box& box : kBoxes) {
         auto* check = new QCheckBox(QString::fromUtf8(box.label), this);
-        check->setObjectName(QStringLiteral("CheckBox%1").arg(number++));
+        check->setObjectName(QStringLiteral("reasonBox%1").arg(number++));
         check->move(box.left, box.top);
         check->adjustSize();
         boxes_.append(check);
     }
     memo_ = new QPlainTextEdit(this);
-    memo_->setObjectName(QStringLiteral("Memo1"));
+    memo_->setObjectName(QStringLiteral("explanation"));
     memo_->setFrameShape(QFrame::NoFrame);
     memo_->setGeometry(489, 320, 489, 113);
 
@@ -101,14 +101,14 @@ TForm9::TForm9(QWidget* parent, std::function<void()> closed)
     sendingBar_->setGeometry(790, 484, 160, 12);
     showSending(false);
 
-    connect(confirm_, &QPushButton::clicked, this, &TForm9::SpeedButton1Click);
-    connect(cancel, &QPushButton::clicked, this, &TForm9::SpeedButton2Click);
-    connect(sender_, &FeedbackSender::finished, this, &TForm9::sent);
+    connect(confirm_, &QPushButton::clicked, this, &FeedbackWindow::send);
+    connect(cancel, &QPushButton::clicked, this, &FeedbackWindow::cancel);
+    connect(sender_, &FeedbackSender::finished, this, &FeedbackWindow::sent);
 }
 
-TForm9::~TForm9() = default;
+FeedbackWindow::~FeedbackWindow() = default;
 
-void TForm9::clearAndShow()
+void FeedbackWindow::clearAndShow()
 {
     ++report_;
     memo_->clear();
@@ -119,19 +119,19 @@ void TForm9::clearAndShow()
     activateWindow();
 }
 
-void TForm9::setReportedQuestion(const QString& id, const QString& content)
+void FeedbackWindow::setReportedQuestion(const QString& id, const QString& content)
 {
     reportedId_ = id;
     reportedContent_ = content;
 }
 
-void TForm9::showEvent(QShowEvent* event)
+void FeedbackWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    FormShow();
+    clearReport();
 }
 
-void TForm9::FormShow()
+void FeedbackWindow::clearReport()
 {
     const QSize frame = frameGeometry().size() - geometry().size();
     resize(kOuterSize - frame);
@@ -139,14 +139,14 @@ void TForm9::FormShow()
     move(screenBox.width() / 2 - 512, screenBox.height() / 2 - 384);
 }
 
-void TForm9::hideEvent(QHideEvent* event)
+void FeedbackWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     if (!event->spontaneous() && closed_)
         closed_();
 }
 
-QStringList TForm9::rowValues() const
+QStringList FeedbackWindow::rowValues() const
 {
     QStringList values = {subject_, reportedId_, reportedContent_};
     for (const QCheckBox* box : boxes_)
@@ -155,12 +155,12 @@ QStringList TForm9::rowValues() const
     return values;
 }
 
-bool TForm9::sending() const
+bool FeedbackWindow::sending() const
 {
     return sender_->busy();
 }
 
-void TForm9::SpeedButton1Click()
+void FeedbackWindow::send()
 {
     if (!sender_->send(AppConfig::load().feedbackConnection, rowValues()))
         return;
@@ -168,12 +168,12 @@ void TForm9::SpeedButton1Click()
     showSending(true);
 }
 
-void TForm9::SpeedButton2Click()
+void FeedbackWindow::cancel()
 {
     close();
 }
 
-void TForm9::showSending(bool on)
+void FeedbackWindow::showSending(bool on)
 {
     confirm_->setEnabled(!on);
     sendingLabel_->setVisible(on);
@@ -184,7 +184,7 @@ void TForm9::showSending(bool on)
         unsetCursor();
 }
 
-void TForm9::sent(bool ok)
+void FeedbackWindow::sent(bool ok)
 {
     showSending(false);
     if (!ok) {

@@ -13,12 +13,12 @@ class QPushButton;
 
 // The error-report window: the question on top, what is wrong with it below, and
 // "确 定" sends one row to the maker's feedback server.
-class TForm9 : public QWidget, public FeedbackForm {
+class FeedbackWindow : public QWidget, public FeedbackForm {
     Q_OBJECT
 public:
     // closed: the practice window becomes the active one again.
-    TForm9(QWidget* parent, std::function<void()> closed);
-    ~TForm9() override;
+    FeedbackWindow(QWidget* parent, std::function<void()> closed);
+    ~FeedbackWindow() override;
 
     // The subject name every row carries.
     void setSubject(const QString& subject) { subject_ = subject; }
@@ -28,11 +28,11 @@ public:
     PageView& reportPage() override { return *page_; }
     void setReportedQuestion(const QString& id, const QString& content) override;
 
-    void FormShow();
+    void clearReport();
     // "确 定": sends the report; a press while one is on its way does nothing.
-    void SpeedButton1Click();
+    void send();
     // "取 消": closes; nothing is sent.
-    void SpeedButton2Click();
+    void cancel();
 
     // The fourteen values of the row as it would be sent now.
     QStringList rowValues() const;

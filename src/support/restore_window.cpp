@@ -6,12 +6,12 @@
 #include "support/bank_backup.h"
 #include <QLineEdit>
 
-TForm14::TForm14(QWidget* parent)
-    : BackupFileWindow(parent, QStringLiteral("TForm14"), QStringLiteral("数据还原"), QSize(399, 200))
+RestoreWindow::RestoreWindow(QWidget* parent)
+    : BackupFileWindow(parent, QStringLiteral("RestoreWindow"), QStringLiteral("数据还原"), QSize(399, 200))
 {
 }
 
-void TForm14::SpeedButton1Click()
+void RestoreWindow::chooseFile()
 {
     const QString chosen = Dialogs::instance().openFileNameIn(DataFolder::backupFolder(), kFilter);
     if (chosen.isEmpty())
@@ -21,12 +21,12 @@ void TForm14::SpeedButton1Click()
         return;
     }
     accepted_ = chosen;
-    edit1_->setText(chosen);
+    fileField_->setText(chosen);
 }
 
-void TForm14::SpeedButton2Click()
+void RestoreWindow::confirm()
 {
-    if (edit1_->text().trimmed().isEmpty()) {
+    if (fileField_->text().trimmed().isEmpty()) {
         Dialogs::instance().inform(QStringLiteral("请选择恢复路径！"));
         return;
     }

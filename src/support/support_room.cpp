@@ -12,11 +12,11 @@
 
 SupportRoom::SupportRoom(PracticeHost& host)
     : host_(host)
-    , feedback_(new TForm9(host.dialogParent(), [&host] { host.activated(); }))
+    , feedback_(new FeedbackWindow(host.dialogParent(), [&host] { host.activated(); }))
 {
     // Start-up windows in the program's creation order; the feedback window comes first.
-    form13_ = new TForm13(host.dialogParent());
-    form14_ = new TForm14(host.dialogParent());
+    backup_ = new BackupWindow(host.dialogParent());
+    restore_ = new RestoreWindow(host.dialogParent());
     updateCheck_ = std::make_unique<UpdateCheck>(host);
 }
 
@@ -25,7 +25,7 @@ SupportRoom::~SupportRoom()
     delete feedback_;
 }
 
-TForm9* SupportRoom::feedbackWindow() const
+FeedbackWindow* SupportRoom::feedbackWindow() const
 {
     return feedback_;
 }
@@ -33,33 +33,33 @@ TForm9* SupportRoom::feedbackWindow() const
 QVector<RoomAction> SupportRoom::actions()
 {
     return {
-        {"NewImage4Click", [this] { NewImage4Click(); }},
-        {"NewImage2Click", [this] { NewImage2Click(); }},
-        {"rjsjClick", [this] { rjsjClick(); }},
-        {"sybzClick", [this] { sybzClick(); }},
-        {"zxkfClick", [this] { zxkfClick(); }},
-        {"zxscClick", [this] { zxscClick(); }},
+        {Action::Backup, [this] { openBackup(); }},
+        {Action::Restore, [this] { openRestore(); }},
+        {Action::CheckForUpdate, [this] { checkForUpdate(); }},
+        {Action::Help, [this] { openHelp(); }},
+        {Action::OnlineService, [this] { openOnlineService(); }},
+        {Action::Shop, [this] { openShop(); }},
     };
 }
 
-void SupportRoom::NewImage4Click()
+void SupportRoom::openBackup()
 {
-    form13_->exec();
+    backup_->exec();
     host_.activated();
 }
 
-void SupportRoom::NewImage2Click()
+void SupportRoom::openRestore()
 {
-    form14_->exec();
+    restore_->exec();
     host_.activated();
 }
 
-void SupportRoom::rjsjClick()
+void SupportRoom::checkForUpdate()
 {
-    updateCheck_->rjsjClick();
+    updateCheck_->checkForUpdate();
 }
 
-void SupportRoom::sybzClick()
+void SupportRoom::openHelp()
 {
     if (!help_)
         help_ = new HelpWindow(host_.dialogParent());
@@ -67,14 +67,14 @@ void SupportRoom::sybzClick()
     help_->showHelp();
 }
 
-void SupportRoom::zxkfClick()
+void SupportRoom::openOnlineService()
 {
     // A browser that cannot be started shows nothing.
     Shell::instance().openUrl(QUrl(AppConfig::load().siteUrl));
     host_.dialogParent()->update();
 }
 
-void SupportRoom::zxscClick()
+void SupportRoom::openShop()
 {
     Shell::instance().openUrl(QUrl(AppConfig::load().shopUrl));
 }

@@ -5,9 +5,9 @@
 
 class HelpWindow;
 class PracticeHost;
-class TForm13;
-class TForm14;
-class TForm9;
+class BackupWindow;
+class RestoreWindow;
+class FeedbackWindow;
 class UpdateCheck;
 
 // The room of error feedback, backup and restore, the update check, help and outside links, started from the practice window's pictures.
@@ -18,17 +18,17 @@ public:
     QVector<RoomAction> actions() override;
 
     // "数据备份" and "数据还原".
-    void NewImage4Click();
-    void NewImage2Click();
+    void openBackup();
+    void openRestore();
     // "软件升级", "使用帮助", "在线客服", "在线商城".
-    void rjsjClick();
-    void sybzClick();
-    void zxkfClick();
-    void zxscClick();
+    void checkForUpdate();
+    void openHelp();
+    void openOnlineService();
+    void openShop();
 
-    TForm9* feedbackWindow() const;
-    TForm13* backupWindow() const { return form13_; }
-    TForm14* restoreWindow() const { return form14_; }
+    FeedbackWindow* feedbackWindow() const;
+    BackupWindow* backupWindow() const { return backup_; }
+    RestoreWindow* restoreWindow() const { return restore_; }
     UpdateCheck& updateCheck() const { return *updateCheck_; }
     // Null until help is first asked for.
     HelpWindow* helpWindow() const { return help_; }
@@ -36,10 +36,10 @@ public:
 private:
     PracticeHost& host_;
     // A child of the practice window that lives no longer than the room, whose host it calls.
-    QPointer<TForm9> feedback_;
+    QPointer<FeedbackWindow> feedback_;
     // Owned by the practice window, as every start-up window is.
-    TForm13* form13_ = nullptr;
-    TForm14* form14_ = nullptr;
+    BackupWindow* backup_ = nullptr;
+    RestoreWindow* restore_ = nullptr;
     HelpWindow* help_ = nullptr;
     // Holds the practice window's start-up timer.
     std::unique_ptr<UpdateCheck> updateCheck_;

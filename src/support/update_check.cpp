@@ -28,19 +28,19 @@ const HttpGet::Headers& requestHeaders()
 
 UpdateCheck::UpdateCheck(PracticeHost& host)
     : host_(host)
-    , timer1_(new QTimer(this))
+    , startupTimer_(new QTimer(this))
 {
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setInterval(1);
-    connect(timer1_, &QTimer::timeout, this, &UpdateCheck::Timer1Timer);
-    timer1_->start();
+    startupTimer_->setObjectName(QStringLiteral("startupCheckTimer"));
+    startupTimer_->setInterval(1);
+    connect(startupTimer_, &QTimer::timeout, this, &UpdateCheck::checkAtStartup);
+    startupTimer_->start();
 }
 
 UpdateCheck::~UpdateCheck() = default;
 
-void UpdateCheck::Timer1Timer()
+void UpdateCheck::checkAtStartup()
 {
-    timer1_->stop();
+    startupTimer_->stop();
     if (download_)
         return;
     download_ = new HttpGet(QUrl(host_.updateAddress()), requestHeaders(), timeoutMs_, this);
@@ -66,7 +66,7 @@ void UpdateCheck::downloaded(bool ok, const QByteArray& body)
 void UpdateCheck::decideWhenPageIsFree()
 {
     // The answer can arrive while a page is being built; the message waits for the page.
-    if (host_.state().pageBusy) {
+    if (host_.state().pageBusy()) {
         QTimer::singleShot(kBusyRetryMs, this, &UpdateCheck::decideWhenPageIsFree);
         return;
     }
@@ -84,7 +84,7 @@ bool UpdateCheck::decide()
     return true;
 }
 
-void UpdateCheck::rjsjClick()
+void UpdateCheck::checkForUpdate()
 {
     // No descriptor from the server means it has never been reached.
     if (!Connectivity::instance().online(QUrl(host_.updateAddress())) || ReleaseCheck::serverDate().isEmpty()) {

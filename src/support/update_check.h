@@ -16,12 +16,12 @@ public:
 
     // The start-up timer's first tick: fetches the descriptor into tmp.ini and decides.
     // Returns at once; every failure is silent.
-    void Timer1Timer();
+    void checkAtStartup();
     // "软件升级".
-    void rjsjClick();
+    void checkForUpdate();
 
     void setTimeout(int ms) { timeoutMs_ = ms; }
-    QTimer* timer() const { return timer1_; }
+    QTimer* timer() const { return startupTimer_; }
 
 signals:
     // The automatic check has ended, whatever its outcome.
@@ -33,7 +33,7 @@ private:
     bool decide();
 
     PracticeHost& host_;
-    QTimer* timer1_ = nullptr;
+    QTimer* startupTimer_ = nullptr;
     HttpGet* download_ = nullptr;
     int timeoutMs_ = 5000;
 };

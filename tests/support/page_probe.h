@@ -11,7 +11,7 @@
 
 // The page-ready flag as read each time the operation let the event loop run
 // (every wait on the page does), so a test sees the flag while the page is busy.
-inline QList<bool> pageReadyWhile(TForm10& window, const std::function<void()>& operation)
+inline QList<bool> pageReadyWhile(PracticeWindow& window, const std::function<void()>& operation)
 {
     QList<bool> seen;
     QTimer probe;
