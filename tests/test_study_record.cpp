@@ -73,12 +73,17 @@ QList<QPointF> pointsOf(QChartView* view, const QString& name)
     return {};
 }
 
-QString pdfText(const QString& path)
+QString run(const QString& program, const QStringList& args)
 {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    process.start(program, args);
     process.waitForFinished(-1);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfText(const QString& path)
+{
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
 }
 }
 
@@ -305,6 +310,10 @@ void StudyRecordTest::exportWritesThePdf()
     const int strong = text.indexOf("血液");
     QVERIFY(weak > 0 && strong > weak);
     QVERIFY(text.indexOf("30%", weak) > weak);
+    // Printed as the book is: on A4, its Chinese in the book's font.
+    QVERIFY(run("pdfinfo", {path + ".pdf"}).contains("(A4)"));
+    const QString fonts = run("pdffonts", {path + ".pdf"});
+    QVERIFY2(fonts.contains("DroidSansFallback") && !fonts.contains("WenQuanYi"), qPrintable(fonts));
 }
 
 void StudyRecordTest::exportCancelledWritesNothing_data()
