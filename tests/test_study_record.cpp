@@ -73,12 +73,17 @@ QList<QPointF> pointsOf(QChartView* view, const QString& name)
     return {};
 }
 
-QString pdfText(const QString& path)
+QString run(const QString& program, const QStringList& args)
 {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    process.start(program, args);
     process.waitForFinished(-1);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfText(const QString& path)
+{
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
 }
 }
 
@@ -289,20 +294,26 @@ void StudyRecordTest::exportWritesThePdf()
     QCOMPARE(dialogs.fileDialogs.size(), 1);
     QVERIFY(dialogs.fileDialogs.first().save);
     QVERIFY(dialogs.fileDialogs.first().proposedName.endsWith(".pdf"));
+    // The page view prints the report; the message follows once the file is written.
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.texts(), QStringList{"学习记录已导出到：\n" + QDir::toNativeSeparators(path + ".pdf")}, 30000);
     QFile pdf(path + ".pdf");
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
-    QCOMPARE(dialogs.texts(), QStringList{"学习记录已导出到：\n" + QDir::toNativeSeparators(path + ".pdf")});
 
     const QString text = pdfText(path + ".pdf");
     for (const char* figure : {"模拟考试：2 次", "自测做题：20 道", "我的收藏：2 题", "错题题库：3 题", "2026-11-02 09:00", "37 分钟",
-                               "单项 8/10", "多项 1/5", "9/15", "2026-11-05 09:00", "88 分钟", "4/10", "40%", "模拟考试成绩走势"})
+                               "单项 8/10", "多项 1/5", "9/15", "2026-11-05 09:00", "88 分钟", "4/10", "40%", "模拟考试成绩走势",
+                               "总正确率", "及格线 60%"})
         QVERIFY2(text.contains(QString::fromUtf8(figure)), figure);
     // The chapters weakest first.
     const int weak = text.indexOf("抗生素");
     const int strong = text.indexOf("血液");
     QVERIFY(weak > 0 && strong > weak);
     QVERIFY(text.indexOf("30%", weak) > weak);
+    // Printed as the book is: on A4, its Chinese in the book's font.
+    QVERIFY(run("pdfinfo", {path + ".pdf"}).contains("(A4)"));
+    const QString fonts = run("pdffonts", {path + ".pdf"});
+    QVERIFY2(fonts.contains("DroidSansFallback") && !fonts.contains("WenQuanYi"), qPrintable(fonts));
 }
 
 void StudyRecordTest::exportCancelledWritesNothing_data()

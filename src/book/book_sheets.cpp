@@ -1,26 +1,8 @@
 #include "book/book_sheets.h"
-#include "platform/page_view.h"
-#include "store/error.h"
-#include "store/program_folder.h"
-#include <QEventLoop>
-#include <QSaveFile>
-#include <QTimer>
 
 namespace {
-// Single fonts first: the engine embeds only the glyphs used of them, but a whole font
-// collection. Sheets are a hair shorter than A4, so that rounding never spills one onto a second page.
+// The book's own look; the sheets, their foot and the font are the printer's.
 const QString kStyle = QStringLiteral(R"(<style>
-@page { size: A4; margin: 0; }
-html, html body { background: #fff; margin: 0; padding: 0; max-width: none; min-height: 0; box-shadow: none; }
-html body { font-size: 10.5pt; line-height: 1.55; color: #111;
-  font-family: "DejaVu Sans", "Droid Sans Fallback", "WenQuanYi Zen Hei", sans-serif; }
-.sheet { width: 210mm; height: 296.6mm; box-sizing: border-box; padding: 16mm 18mm 0; position: relative; overflow: hidden;
-  break-after: page; page-break-after: always; }
-.sheet:last-child { break-after: auto; page-break-after: auto; }
-.sheetbody { height: 257mm; overflow: hidden; }
-.sheet.tall, .sheet.tall .sheetbody { height: auto; overflow: visible; }
-.foot { position: absolute; left: 18mm; right: 18mm; bottom: 10mm; display: flex; justify-content: space-between;
-  border-top: 0.3mm solid #9ab; padding-top: 1.5mm; font-size: 8.5pt; color: #456; }
 .cover { margin: 0 0 6mm; padding-bottom: 3mm; border-bottom: 0.6mm solid #00868f; }
 .booktitle { font-size: 20pt; font-weight: bold; color: #00616a; }
 .bookline { font-size: 9.5pt; color: #456; margin-top: 1mm; }
@@ -39,56 +21,17 @@ html body { font-size: 10.5pt; line-height: 1.55; color: #111;
 b { color: inherit; }
 </style>)");
 
-// Moves the blocks onto sheets: a block that does not fit starts the next sheet (with a
-// heading that would be left alone at the foot of the last one); a block taller than a
-// sheet is split between its parts; a part taller than a sheet gets a sheet of its own.
-const QString kLayout = QStringLiteral(R"((function(footLeft){
-var start=document.getElementById('bookstart'),blocks=[],sheets=[],body;
-for(var e=start.nextElementSibling;e;e=e.nextElementSibling)blocks.push(e);
-function sheet(){var s=document.createElement('div');s.className='sheet';body=document.createElement('div');body.className='sheetbody';
-s.appendChild(body);var f=document.createElement('div');f.className='foot';s.appendChild(f);document.body.appendChild(s);sheets.push(s);}
-function fits(){return body.scrollHeight<=body.clientHeight+1;}
-function heading(e){return e&&/^(chapter|keychapter|type|keytitle)$/.test(e.className);}
-function fresh(){var carried=[];while(heading(body.lastElementChild))carried.unshift(body.removeChild(body.lastElementChild));
-if(body.children.length===0){carried.forEach(function(h){body.appendChild(h);});return;}sheet();carried.forEach(function(h){body.appendChild(h);});}
-function place(b){
-if(b.className==='keytitle'&&body.children.length>0)sheet();
-body.appendChild(b);if(fits())return;body.removeChild(b);
-fresh();body.appendChild(b);if(fits())return;body.removeChild(b);
-var parts=Array.prototype.slice.call(b.children);
-if(parts.length<2){body.appendChild(b);body.parentNode.classList.add('tall');sheet();return;}
-var shell=b.cloneNode(false);body.appendChild(shell);
-parts.forEach(function(p){shell.appendChild(p);if(fits()||shell.children.length<2)return;shell.removeChild(p);
-sheet();shell=b.cloneNode(false);body.appendChild(shell);shell.appendChild(p);});}
-sheet();blocks.forEach(place);
-if(sheets.length>1&&sheets[sheets.length-1].firstChild.children.length===0){document.body.removeChild(sheets.pop());}
-sheets.forEach(function(s,i){var f=s.lastChild,l=document.createElement('span'),r=document.createElement('span');
-l.textContent=footLeft;r.textContent='第 '+(i+1)+' 页 / 共 '+sheets.length+' 页';f.appendChild(l);f.appendChild(r);});
-start.parentNode.removeChild(start);return sheets.length;}))");
-constexpr int kPictureWaitMs = 50;
-constexpr int kPictureWaits = 100;
 }
 
 namespace BookSheets {
-int print(PageView& page, const QStringList& blocks, const QString& footer, const QString& path)
+PdfPrinter::Document document(const QStringList& blocks, const QString& footer)
 {
-    page.load(ProgramFolder::file(QStringLiteral("ty.html")));
-    page.append(kStyle);
-    page.append(QStringLiteral("<div id=\"bookstart\"></div>"));
-    for (const QString& block : blocks)
-        page.append(block);
-    // Pictures take their size before the sheets are measured; one that never comes is
-    // printed as the engine shows it.
-    for (int i = 0; i < kPictureWaits && !page.evaluate(QStringLiteral("Array.from(document.images).every(function(i){return i.complete;})")).toBool(); ++i) {
-        QEventLoop pause;
-        QTimer::singleShot(kPictureWaitMs, &pause, &QEventLoop::quit);
-        pause.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    const int sheets = page.evaluate(kLayout + QLatin1Char('(') + PageView::scriptLiteral(footer) + QStringLiteral(")")).toInt();
-    const QByteArray pdf = page.printToPdf();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit())
-        throw KaivoraError(QStringLiteral("无法写入文件：%1\n%2").arg(path, file.errorString()));
-    return sheets;
+    PdfPrinter::Document book;
+    book.style = kStyle;
+    book.blocks = blocks;
+    book.footer = footer;
+    book.headingClasses = {QStringLiteral("chapter"), QStringLiteral("keychapter"), QStringLiteral("type"), QStringLiteral("keytitle")};
+    book.sheetStartClass = QStringLiteral("keytitle");
+    return book;
 }
 }

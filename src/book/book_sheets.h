@@ -1,14 +1,9 @@
 #pragma once
-#include <QString>
-#include <QStringList>
+#include "platform/pdf_printer.h"
 
-class PageView;
-
-// Lays a book's blocks out on A4 sheets in the page view, with margins, the book's
-// name, the date and "第 n 页 / 共 m 页" in the footer of each sheet, and prints the
-// sheets to a PDF file. A failed print leaves any file of that name as it was.
+// The book's blocks as a document for the PDF printer: its look, its headings that move
+// on with the question after them, the key that starts a sheet, and the footer with the
+// book's name and the date.
 namespace BookSheets {
-// Returns the number of sheets. Throws KaivoraError when the file cannot be written and
-// PageError when the page does not answer.
-int print(PageView& page, const QStringList& blocks, const QString& footer, const QString& path);
+PdfPrinter::Document document(const QStringList& blocks, const QString& footer);
 }

@@ -2,7 +2,7 @@
 #include "book/book_sheets.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "platform/page_view.h"
+#include "platform/pdf_printer.h"
 #include "platform/pdf_target.h"
 #include "store/bank_connection.h"
 #include <QButtonGroup>
@@ -62,10 +62,8 @@ PrintBookWindow::PrintBookWindow(QuestionBook::Collection collection, QWidget* p
     column->addWidget(choice(QStringLiteral("答案与解析"), afterEach, atEnd_));
     column->addLayout(buttons);
 
-    // The book is laid out in a page view of its own that is never shown.
-    page_ = new PageView(this);
-    page_->widget()->hide();
-    page_->widget()->resize(800, 1100);
+    printer_ = new PdfPrinter(this);
+    connect(printer_, &PdfPrinter::failed, this, [](const QString& error) { Dialogs::instance().inform(error); });
 
     connect(print, &QPushButton::clicked, this, [this] { runReported([this] { printClick(); }); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -92,6 +90,8 @@ QuestionBook::Options PrintBookWindow::chosen() const
 
 QString PrintBookWindow::printClick()
 {
+    if (printer_->busy())
+        return QString();
     const QuestionBook::Options options = chosen();
     const QString title = QuestionBook::title(options.collection);
     QStringList blocks;
@@ -110,9 +110,15 @@ QString PrintBookWindow::printClick()
     if (path.isEmpty())
         return QString();
     const QString footer = QStringLiteral("Kaivora %1 · 打印日期 %2").arg(title, options.date.toString(QStringLiteral("yyyy-MM-dd")));
-    BookSheets::print(*page_, blocks, footer, path);
+    disconnect(printer_, &PdfPrinter::written, this, nullptr);
+    connect(printer_, &PdfPrinter::written, this, [this, title](const QString& written) { printed(title, written); });
+    printer_->print(BookSheets::document(blocks, footer), path);
+    return path;
+}
+
+void PrintBookWindow::printed(const QString& title, const QString& path)
+{
     written_ = path;
     Dialogs::instance().informInWindow(QStringLiteral("%1已保存为 PDF：\n%2").arg(title, QDir::toNativeSeparators(path)));
     accept();
-    return path;
 }

@@ -4,7 +4,7 @@
 #include <memory>
 
 class BankConnection;
-class PageView;
+class PdfPrinter;
 class QRadioButton;
 
 // "打印错题本": the candidate picks the wrong-question book or the favourites and where
@@ -15,7 +15,8 @@ public:
     PrintBookWindow(QuestionBook::Collection collection, QWidget* parent = nullptr);
     ~PrintBookWindow() override;
 
-    // "打印为 PDF…". Returns the file written, or empty when nothing was.
+    // "打印为 PDF…": starts printing the chosen book; the window closes once the file
+    // is written. Returns the file chosen, or empty when nothing is printed.
     QString printClick();
     // The file the last print wrote.
     const QString& written() const { return written_; }
@@ -23,9 +24,10 @@ public:
 private:
     QRadioButton* radio(const QString& name, const QString& text, bool checked);
     QuestionBook::Options chosen() const;
+    void printed(const QString& title, const QString& path);
 
     std::unique_ptr<BankConnection> bank_;
-    PageView* page_ = nullptr;
+    PdfPrinter* printer_ = nullptr;
     QRadioButton* wrong_ = nullptr;
     QRadioButton* atEnd_ = nullptr;
     QString written_;

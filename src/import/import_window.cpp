@@ -1,9 +1,9 @@
 #include "import/import_window.h"
-#include "import/background_job.h"
 #include "import/bank_export.h"
 #include "import/import_source.h"
 #include "import/preview_model.h"
 #include "import/question_sheet.h"
+#include "platform/background_job.h"
 #include "platform/dialogs.h"
 #include "store/bank_connection.h"
 #include "store/error.h"
@@ -209,15 +209,12 @@ void ImportWindow::read(const QString& path)
     fileLabel_->setText(QStringLiteral("正在读取 %1 …").arg(QFileInfo(path).fileName()));
     auto source = std::make_shared<SourceFile>();
     const QuestionTypes::Catalog types = types_;
-    disconnect(job_, &BackgroundJob::finished, this, nullptr);
-    connect(job_, &BackgroundJob::finished, this, [this, source](const QString& error, bool cancelled) {
+    onJobEnd([this, source](const QString& error, bool cancelled) {
         if (error.isEmpty() && !cancelled)
             source_ = source;
         readEnded(error, cancelled);
     });
-    job_->start([source, types, path](const BackgroundJob::Progress&, const std::atomic_bool* cancel) {
-        *source = ImportSource::read(path, types, cancel);
-    });
+    job_->start([source, types, path](const BackgroundJob::Control& job) { *source = ImportSource::read(path, types, job.cancelFlag()); });
     setBusy(true, QString());
 }
 
@@ -295,6 +292,16 @@ void ImportWindow::setBusy(bool busy, const QString& text)
     updateButtons();
 }
 
+void ImportWindow::onJobEnd(const std::function<void(const QString& error, bool cancelled)>& ended)
+{
+    disconnect(job_, &BackgroundJob::finished, this, nullptr);
+    disconnect(job_, &BackgroundJob::cancelled, this, nullptr);
+    disconnect(job_, &BackgroundJob::failed, this, nullptr);
+    connect(job_, &BackgroundJob::finished, this, [ended] { ended(QString(), false); });
+    connect(job_, &BackgroundJob::cancelled, this, [ended] { ended(QString(), true); });
+    connect(job_, &BackgroundJob::failed, this, [ended](const QString& error) { ended(error, false); });
+}
+
 void ImportWindow::startImport()
 {
     if (job_->running() || !source_)
@@ -303,15 +310,14 @@ void ImportWindow::startImport()
     const ImportPlan plan = plan_;
     const QString bankOwner = QStringLiteral("import-writer");
     auto summary = std::make_shared<ImportSummary>();
-    disconnect(job_, &BackgroundJob::finished, this, nullptr);
-    connect(job_, &BackgroundJob::finished, this, [this, summary](const QString& error, bool cancelled) {
+    onJobEnd([this, summary](const QString& error, bool cancelled) {
         summary_ = *summary;
         importEnded(error, cancelled);
     });
-    job_->start([plan, where, summary, bankOwner](const BackgroundJob::Progress& progress, const std::atomic_bool* cancel) {
+    job_->start([plan, where, summary, bankOwner](const BackgroundJob::Control& job) {
         // The writing thread has a connection of its own.
         BankConnection bank(bankOwner);
-        *summary = BankWriter(bank.open()).write(plan, where, progress, cancel);
+        *summary = BankWriter(bank.open()).write(plan, where, [&job](int done, int total) { job.progress(done, total); }, job.cancelFlag());
     });
     setBusy(true, QStringLiteral("写入 %v/%m 题"));
 }

@@ -3,6 +3,7 @@
 #include "import/import_plan.h"
 #include "import/question_types.h"
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class BackgroundJob;
@@ -54,6 +55,8 @@ private:
     void updateButtons();
     ImportTarget target() const;
     void setBusy(bool busy, const QString& text);
+    // What the next job's end (success, failure or cancel) calls.
+    void onJobEnd(const std::function<void(const QString& error, bool cancelled)>& ended);
 
     std::unique_ptr<BankConnection> bank_;
     QuestionTypes::Catalog types_;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/background_job.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -41,7 +42,4 @@ public:
 };
 
 // Thrown from the reading and writing steps when the candidate cancels.
-class ImportCancelled : public std::runtime_error {
-public:
-    ImportCancelled() : std::runtime_error("cancelled") {}
-};
+using ImportCancelled = JobCancelled;

@@ -1,10 +1,10 @@
 #include "practice/practice_search.h"
+#include "platform/background_job.h"
 #include "platform/dialogs.h"
 #include "platform/page_guard.h"
 #include "platform/page_view.h"
 #include "platform/practice_host.h"
 #include "platform/practice_state.h"
-#include "practice/index_builder.h"
 #include "practice/question_search.h"
 #include "practice/search_page.h"
 #include "store/bank_connection.h"
@@ -12,13 +12,14 @@
 
 PracticeSearch::PracticeSearch(PracticeHost& host)
     : host_(host)
-    , builder_(std::make_unique<IndexBuilder>())
+    , builder_(std::make_unique<BackgroundJob>())
 {
-    QObject::connect(builder_.get(), &IndexBuilder::progressed, builder_.get(), [this](int done, int total) {
+    QObject::connect(builder_.get(), &BackgroundJob::progressed, builder_.get(), [this](int done, int total) {
         if (host_.state().content == PageContent::Other && !waiting_.isEmpty() && !host_.state().pageBusy())
             SearchPage::showIndexProgress(host_.page(), done, total);
     });
-    QObject::connect(builder_.get(), &IndexBuilder::finished, builder_.get(), [this](const QString& error) { built(error); });
+    QObject::connect(builder_.get(), &BackgroundJob::finished, builder_.get(), [this] { built(QString()); });
+    QObject::connect(builder_.get(), &BackgroundJob::failed, builder_.get(), [this](const QString& error) { built(error); });
 }
 
 PracticeSearch::~PracticeSearch() = default;
@@ -48,7 +49,7 @@ void PracticeSearch::show(const QString& text, bool indexReady)
     if (!indexReady) {
         waiting_ = text;
         SearchPage::showIndexBuilding(host_.page(), text);
-        builder_->start();
+        buildIndex();
         return;
     }
     waiting_.clear();
@@ -57,6 +58,18 @@ void PracticeSearch::show(const QString& text, bool indexReady)
     SearchPage(db, host_.page(), state.viewMode).render(result);
     host_.bank().close();
     host_.page().setTextZoom(1);
+}
+
+void PracticeSearch::buildIndex()
+{
+    // The build has a connection of its own; a stop leaves the bank as before it.
+    builder_->start([](const BackgroundJob::Control& job) {
+        BankConnection bank(QStringLiteral("searchindex"));
+        SearchIndex::build(bank.open(), [&job](int done, int total) {
+            job.stopIfCancelled();
+            job.progress(done, total);
+        });
+    });
 }
 
 void PracticeSearch::built(const QString& error)

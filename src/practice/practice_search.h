@@ -2,7 +2,7 @@
 #include <QString>
 #include <memory>
 
-class IndexBuilder;
+class BackgroundJob;
 class PracticeHost;
 
 // The question search of the practice window: the search text's questions of the
@@ -22,10 +22,12 @@ public:
 private:
     // The results, or the notice while the index is built first.
     void show(const QString& text, bool indexReady);
+    // Starts the index's build on a thread of its own unless one runs.
+    void buildIndex();
     void built(const QString& error);
 
     PracticeHost& host_;
-    std::unique_ptr<IndexBuilder> builder_;
+    std::unique_ptr<BackgroundJob> builder_;
     // The search the notice on show waits for.
     QString waiting_;
 };

@@ -1,11 +1,10 @@
 #pragma once
+#include "platform/pdf_printer.h"
 #include "store/study_record.h"
 #include <QDateTime>
-#include <QString>
 
-// The study record as a PDF: the totals, the exams' trend, the chapter table and the
-// list of exams. Throws KaivoraError when the file cannot be written; a failed export
-// leaves any file of that name as it was.
+// The study record as a document for the PDF printer: the totals, the exams' trend, the
+// chapter table and the list of exams.
 namespace RecordReport {
-void write(const QString& path, const StudyRecord::Overview& overview, const QDateTime& madeAt);
+PdfPrinter::Document document(const StudyRecord::Overview& overview, const QDateTime& madeAt);
 }

@@ -1,7 +1,8 @@
 #include "record/study_record_window.h"
 #include "platform/dialogs.h"
-#include "platform/pdf_target.h"
 #include "platform/errors.h"
+#include "platform/pdf_printer.h"
+#include "platform/pdf_target.h"
 #include "record/record_report.h"
 #include "record/record_texts.h"
 #include "record/review_chart.h"
@@ -89,6 +90,11 @@ StudyRecordWindow::StudyRecordWindow(QWidget* parent)
     closeButton->setObjectName(QStringLiteral("CloseButton"));
     closeButton->setCursor(Qt::PointingHandCursor);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    printer_ = new PdfPrinter(this);
+    connect(printer_, &PdfPrinter::written, this, [](const QString& path) {
+        Dialogs::instance().inform(QStringLiteral("学习记录已导出到：\n") + QDir::toNativeSeparators(path));
+    });
+    connect(printer_, &PdfPrinter::failed, this, [](const QString& error) { Dialogs::instance().inform(error); });
     buttons->addWidget(exportButton);
     buttons->addWidget(closeButton);
     column->addLayout(buttons);
@@ -215,10 +221,10 @@ void StudyRecordWindow::chapterDoubleClicked(int row)
 
 void StudyRecordWindow::exportClick()
 {
+    if (printer_->busy())
+        return;
     const QString proposed = QStringLiteral("学习记录-%1.pdf").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     const QString path = PdfTarget::choose(proposed, QStringLiteral("这份报告"));
-    if (path.isEmpty())
-        return;
-    RecordReport::write(path, overview_, QDateTime::currentDateTime());
-    Dialogs::instance().inform(QStringLiteral("学习记录已导出到：\n") + QDir::toNativeSeparators(path));
+    if (!path.isEmpty())
+        printer_->print(RecordReport::document(overview_, QDateTime::currentDateTime()), path);
 }

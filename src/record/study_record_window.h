@@ -5,6 +5,7 @@
 #include <memory>
 
 class BankConnection;
+class PdfPrinter;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -23,7 +24,7 @@ public:
     int chosenChapter() const { return chosenChapter_; }
     const StudyRecord::Overview& overview() const { return overview_; }
 
-    // "导出"
+    // "导出": starts the PDF report; a message says where it went once it is written.
     void exportClick();
 
 private:
@@ -37,5 +38,6 @@ private:
     std::unique_ptr<BankConnection> bank_;
     StudyRecord::Overview overview_;
     QTableWidget* table_ = nullptr;
+    PdfPrinter* printer_ = nullptr;
     int chosenChapter_ = 0;
 };

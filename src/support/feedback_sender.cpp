@@ -3,23 +3,16 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
-#include <QThread>
 #include <QVariant>
-#include <atomic>
-
-struct FeedbackSender::Job {
-    std::atomic<bool> abandoned{false};
-    std::atomic<bool> sent{false};
-    // Milliseconds into the send when the server accepted the login; -1 before.
-    std::atomic<qint64> connectedAt{-1};
-};
+#include <memory>
 
 namespace {
 QAtomicInt counter;
 constexpr int kExitWaitMs = 2000;
 
-// Runs on the send's own thread: its connection is made, used and removed there.
-bool insertRow(const QString& connectionString, const QStringList& values, FeedbackSender::Job& job, const QElapsedTimer& clock)
+// Runs on the send's own thread: its connection is made, used and removed there. The
+// login reports progress 1 of 2; a cancel is the window giving up on the send.
+bool insertRow(const QString& connectionString, const QStringList& values, const BackgroundJob::Control& job)
 {
     const QString name = QStringLiteral("feedback#") + QString::number(counter.fetchAndAddRelaxed(1));
     bool sent = false;
@@ -28,7 +21,7 @@ bool insertRow(const QString& connectionString, const QStringList& values, Feedb
         db.setDatabaseName(connectionString);
         db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1").arg(FeedbackSender::kLimitMs / 1000));
         if (db.open()) {
-            job.connectedAt = clock.elapsed();
+            job.progress(1, 2);
             const bool inTransaction = db.driver()->hasFeature(QSqlDriver::Transactions) && db.transaction();
             QSqlQuery query(db);
             bool ok = query.prepare(FeedbackSender::insertStatement());
@@ -38,7 +31,7 @@ bool insertRow(const QString& connectionString, const QStringList& values, Feedb
             query.finish();
             if (inTransaction) {
                 // A send the window has already given up on must not arrive later.
-                if (ok && !job.abandoned)
+                if (ok && !job.cancelRequested())
                     ok = db.commit();
                 else
                     db.rollback();
@@ -76,54 +69,53 @@ FeedbackSender::FeedbackSender(QObject* parent)
     connect(&limit_, &QTimer::timeout, this, &FeedbackSender::checkLimit);
 }
 
-FeedbackSender::~FeedbackSender()
-{
-    for (QThread* thread : std::as_const(threads_)) {
-        thread->disconnect(this);
-        // A server that never answers must not hold the program's exit.
-        if (thread->wait(kExitWaitMs))
-            delete thread;
-    }
-}
+// The sends still on their way are children: each waits its bounded time and is rolled back.
+FeedbackSender::~FeedbackSender() = default;
 
 bool FeedbackSender::send(const QString& connectionString, const QStringList& values)
 {
     if (busy())
         return false;
-    auto job = std::make_shared<Job>();
+    auto* job = new BackgroundJob(this, kExitWaitMs);
+    auto sent = std::make_shared<bool>(false);
     current_ = job;
+    connectedAt_ = -1;
     clock_.start();
-    const QElapsedTimer clock = clock_;
-    QThread* thread = QThread::create([connectionString, values, job, clock] { job->sent = insertRow(connectionString, values, *job, clock); });
-    threads_.append(thread);
-    connect(thread, &QThread::finished, this, [this, thread, job] { threadDone(thread, job); });
+    connect(job, &BackgroundJob::progressed, this, &FeedbackSender::connected);
+    connect(job, &BackgroundJob::finished, this, [this, sent] { ended(*sent); });
+    connect(job, &BackgroundJob::failed, this, [this] { ended(false); });
+    connect(job, &BackgroundJob::finished, job, &QObject::deleteLater);
+    connect(job, &BackgroundJob::failed, job, &QObject::deleteLater);
+    connect(job, &BackgroundJob::cancelled, job, &QObject::deleteLater);
     limit_.start(kLimitMs);
-    thread->start();
+    job->start([connectionString, values, sent](const BackgroundJob::Control& control) { *sent = insertRow(connectionString, values, control); });
     return true;
+}
+
+void FeedbackSender::connected()
+{
+    connectedAt_ = clock_.elapsed();
 }
 
 void FeedbackSender::checkLimit()
 {
     if (!current_)
         return;
-    const qint64 connectedAt = current_->connectedAt;
-    const qint64 deadline = connectedAt < 0 ? kLimitMs : connectedAt + kLimitMs;
+    const qint64 deadline = connectedAt_ < 0 ? kLimitMs : connectedAt_ + kLimitMs;
     if (clock_.elapsed() < deadline) {
         limit_.start(int(deadline - clock_.elapsed()) + 1);
         return;
     }
-    current_->abandoned = true;
-    current_.reset();
+    // The send runs out on its own; it no longer speaks for the window.
+    current_->disconnect(this);
+    current_->cancel();
+    current_ = nullptr;
     emit finished(false);
 }
 
-void FeedbackSender::threadDone(QThread* thread, const std::shared_ptr<Job>& job)
+void FeedbackSender::ended(bool sent)
 {
-    threads_.removeOne(thread);
-    thread->deleteLater();
-    if (job != current_)
-        return;
-    current_.reset();
+    current_ = nullptr;
     limit_.stop();
-    emit finished(job->sent);
+    emit finished(sent);
 }

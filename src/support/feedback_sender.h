@@ -1,11 +1,10 @@
 #pragma once
+#include "platform/background_job.h"
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
-#include <memory>
-
-class QThread;
 
 // Sends one feedback row to the feedback server through ODBC on a thread of its
 // own, so that the window stays responsive. Connecting and the statement have ten
@@ -27,18 +26,18 @@ public:
     // a send runs.
     bool send(const QString& connectionString, const QStringList& values);
 
-    // What the sending thread and the window share about one send.
-    struct Job;
-
 signals:
     void finished(bool sent);
 
 private:
     void checkLimit();
-    void threadDone(QThread* thread, const std::shared_ptr<Job>& job);
+    void connected();
+    void ended(bool sent);
 
-    std::shared_ptr<Job> current_;
+    // The send on its way; sends given up on run out on their own.
+    QPointer<BackgroundJob> current_;
     QElapsedTimer clock_;
+    // Milliseconds into the send when the server accepted the login; -1 before.
+    qint64 connectedAt_ = -1;
     QTimer limit_;
-    QList<QThread*> threads_;
 };
