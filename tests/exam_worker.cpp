@@ -37,13 +37,13 @@ bool sit(ExamWindow& exam)
         return fail("the paper did not open");
     const struct {
         const char* option;
-        double next;
-    } clicks[] = {{"101", 2}, {"112", 3}};
+        const char* next;
+    } clicks[] = {{"101", "2"}, {"112", "3"}};
     for (const auto& click : clicks) {
         if (!clickPageElement(page, QString::fromLatin1(click.option)) || !QTest::qWaitFor([&] { return checked(click.option); }, kWaitMs))
             return fail("an option did not take the click");
         QTest::mouseClick(exam.nextButton(), Qt::LeftButton);
-        if (!QTest::qWaitFor([&] { return session.currentNumber() == click.next; }, kWaitMs))
+        if (!QTest::qWaitFor([&] { return session.currentTid() == QLatin1String(click.next); }, kWaitMs))
             return fail("下一题 did not move");
     }
     // Five minutes pass quickly.

@@ -596,7 +596,7 @@ void ExamEntryTest::fiftyExamWindowsOpenAndClose()
             auto* window = qobject_cast<ExamWindow*>(QApplication::activeModalWidget());
             if (closed || !window || !window->isVisible())
                 return;
-            const bool ready[] = {true, window->sitting()->session().drawn(), window->sitting()->session().currentNumber() > 0};
+            const bool ready[] = {true, window->sitting()->session().drawn(), !window->sitting()->session().currentTid().isEmpty()};
             if (!ready[round % 3])
                 return;
             closed = true;

@@ -111,13 +111,13 @@ void ExamResumeTest::killedInTheMiddleGoesOnAndIsGraded()
     const QString complaint = throughToolbar(practice, "examWindow", [&](QWidget* window) -> QString {
         auto& exam = *static_cast<ExamWindow*>(window);
         seen << dialogs.texts();
-        seen << exam.label(ExamWindow::Label::MinutesLeft)->text() << QString::number(exam.sitting()->session().currentNumber()) << exam.label(ExamWindow::Label::AnsweredCount)->text();
+        seen << exam.label(ExamWindow::Label::MinutesLeft)->text() << exam.sitting()->session().currentTid() << exam.label(ExamWindow::Label::AnsweredCount)->text();
         seen << (checked(exam, "123") ? "C ticked" : "C not ticked");
         for (const char* cell : {"a1", "a2", "a3", "a4"})
             seen << QString(cell) + (colour(exam, cell) == SheetColour::answered() ? " blue" : colour(exam, cell) == SheetColour::current() ? " red" : " other");
         // The exam goes on: 4 answered AC, 5 and 6 left open, and submitted.
         QTest::mouseClick(exam.nextButton(), Qt::LeftButton);
-        if (exam.sitting()->session().currentNumber() != 4)
+        if (exam.sitting()->session().currentTid() != QLatin1String("4"))
             return "下一题 did not move to 4";
         for (const char* option : {"141", "143"})
             if (!tick(exam, option))

@@ -145,7 +145,7 @@ void ExamSessionTest::openingDrawsAndShowsTheFirstQuestion()
     QCOMPARE(s.screen.log, (QStringList{"notice", "sheet 9", "total 9", "notice gone"}));
     QCOMPARE(s.folder.scalar("select group_concat(tid || ':' || tgid, ' ') from (select * from sj order by id)"),
              QStringLiteral("1:1 2:2 3:3 4:5 5:6 6:7 7.1:9 7.2:10 8:6"));
-    QCOMPARE(s.session.currentNumber(), 1.0);
+    QCOMPARE(s.session.currentTid(), QStringLiteral("1"));
     QCOMPARE(s.colour("a1"), SheetColour::current());
     QCOMPARE(s.colour("a2"), SheetColour::buttonFace());
     const QStringList expected = QStringList{"&nbsp<br><p> 如图所示：<img src=\"./pic/x.png\"> </p> <br>", "<br>1.单一<br>"}
@@ -168,7 +168,7 @@ void ExamSessionTest::paperThatStartsWithACase()
     Sitting s(examBank(examCounts(0, 0, 1, 0)));
     s.open();
     QCOMPARE(s.dialogs.shown.last().text, QStringLiteral("案例分析题：请选择正确答案"));
-    QCOMPARE(s.session.currentNumber(), 1.1);
+    QCOMPARE(s.session.currentTid(), QStringLiteral("1.1"));
     QCOMPARE(s.colour("a1f1"), SheetColour::current());
     QCOMPARE(s.page.fragmentLog().mid(0, 2), (QStringList{"1.案例零<br>", "<br>1.1.零一<br>"}));
     QCOMPARE(s.page.fragmentLog().at(3), QStringLiteral(" <input type=\"checkbox\" id=\"171\"  name=\"8\" value=\"A\">A:选项1<br>"));
@@ -265,7 +265,7 @@ void ExamSessionTest::matchingCaptureAndReturn()
     QCOMPARE(s.sj("tgid", "1"), QStringLiteral("6"));
     s.choose("13", "A");
     s.choose("15", "C");
-    const AnswerCapture::Result captured = AnswerCapture(s.folder.db(), s.page).capture(1);
+    const AnswerCapture::Result captured = AnswerCapture(s.folder.db(), s.page).capture("1");
     QCOMPARE(captured.answer, QStringLiteral("CA"));
     QCOMPARE(captured.colour, SheetColour::answered());
     QCOMPARE(s.sj("tjda", "1"), QStringLiteral("CA"));
@@ -277,7 +277,7 @@ void ExamSessionTest::matchingCaptureAndReturn()
     // Every item back at the placeholder stores the empty answer and greys the cell.
     s.choose("13", "daan");
     s.choose("15", "daan");
-    QCOMPARE(AnswerCapture(s.folder.db(), s.page).capture(1).colour, SheetColour::visited());
+    QCOMPARE(AnswerCapture(s.folder.db(), s.page).capture("1").colour, SheetColour::visited());
     QCOMPARE(s.sj("tjda", "1"), QString());
     QCOMPARE(s.lx(13), QString());
 }
@@ -323,7 +323,7 @@ void ExamSessionTest::endsOfThePaperAndProgress()
     s.open();
     const int opening = s.dialogs.shown.size();
     s.session.previousQuestion();
-    QCOMPARE(s.session.currentNumber(), 1.0);
+    QCOMPARE(s.session.currentTid(), QStringLiteral("1"));
     QCOMPARE(s.page.fragmentLog().at(1), QStringLiteral("<br>1.单一<br>"));
     QCOMPARE(s.screen.answered, 1);
     for (const QString& id : {"101", "112"}) {
@@ -332,12 +332,12 @@ void ExamSessionTest::endsOfThePaperAndProgress()
     }
     s.click("123");
     s.session.nextQuestion();
-    QCOMPARE(s.session.currentNumber(), 3.0);
+    QCOMPARE(s.session.currentTid(), QStringLiteral("3"));
     QCOMPARE(s.screen.position, 3);
     QCOMPARE(s.screen.answered, 3);
     // All three answered: next on the last shows 4 answered beside a full bar; a cell shows 3.
     s.session.nextQuestion();
-    QCOMPARE(s.session.currentNumber(), 3.0);
+    QCOMPARE(s.session.currentTid(), QStringLiteral("3"));
     QCOMPARE(s.screen.position, 3);
     QCOMPARE(s.screen.answered, 4);
     QCOMPARE(s.read({"123"}, "checked"), QVariantList{true});
@@ -346,7 +346,7 @@ void ExamSessionTest::endsOfThePaperAndProgress()
     s.session.openCell("4");
     QCOMPARE(s.screen.answered, 3);
     QCOMPARE(s.dialogs.texts().mid(opening), QStringList{"已经到最后了，没题了~！"});
-    QCOMPARE(s.session.currentNumber(), 3.0);
+    QCOMPARE(s.session.currentTid(), QStringLiteral("3"));
     QCOMPARE(s.colour("a3"), SheetColour::current());
     QCOMPARE(s.colour("a4"), SheetColour::buttonFace());
     QCOMPARE(s.page.fragmentLog(), page3);

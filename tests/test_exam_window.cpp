@@ -4,6 +4,7 @@
 #include "exam/exam_sitting.h"
 #include "exam/exam_window.h"
 #include "platform/page_view.h"
+#include "store/exam_resume.h"
 #include "store/sql.h"
 #include "support/exam_bank.h"
 #include "support/page_click.h"
@@ -16,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QWebEngineView>
 #include <memory>
 
@@ -28,9 +30,26 @@ struct OpenExam {
     {
         exam = std::make_unique<ExamWindow>(practice, &practice);
         exam->show();
+        settle();
+    }
+    void settle()
+    {
         QTRY_VERIFY(session().drawn() && !exam->page().fragmentLog().isEmpty());
         // The drawing notice came and went; the exam window is the active one again.
         QVERIFY(QTest::qWaitForWindowActive(exam.get()));
+    }
+    // Closed by its close box, and opened again going on with its paper, as the exam room
+    // does once the candidate answers 是.
+    void closeAndResume()
+    {
+        QTest::mouseClick(exam->captionBar()->findChild<QToolButton*>("closeBox"), Qt::LeftButton);
+        exam.reset();
+        const std::optional<ExamResume::State> state = ExamResume::load(folder.db());
+        QVERIFY(state);
+        exam = std::make_unique<ExamWindow>(practice, &practice);
+        exam->sitting()->resumeWith(*state);
+        exam->show();
+        settle();
     }
     ExamSession& session() { return exam->sitting()->session(); }
     PageView& page() { return exam->page(); }
@@ -42,6 +61,13 @@ struct OpenExam {
     void next() { QTest::mouseClick(exam->nextButton(), Qt::LeftButton); }
     void previous() { QTest::mouseClick(exam->previousButton(), Qt::LeftButton); }
     void submit() { QTest::mouseClick(exam->submitButton(), Qt::LeftButton); }
+    // A letter key sends the focus to "下一题"; Space presses it.
+    void letterThenSpace()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+        QTRY_VERIFY(exam->nextButton()->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    }
     void clickCell(const QString& name)
     {
         SheetCellWidget* widget = cell(name);
@@ -57,6 +83,7 @@ struct OpenExam {
     }
     bool checked(const QString& id) { return page().readProperty({id}, "checked").first().toBool(); }
     QColor colour(const QString& name) { return cell(name)->colour(); }
+    QString bodyText() { return page().evaluate("document.body.innerText").toString(); }
 
     ScriptedDialogs dialogs;
     TestFolder folder;
@@ -74,6 +101,8 @@ private slots:
     void letterKeys();
     void keysPressedOnAMessageTickNothing();
     void submitAndReview();
+    void caseOfTwelveSubQuestions_data();
+    void caseOfTwelveSubQuestions();
     void everyBoxBelongsToTheExamWindow();
 };
 
@@ -112,7 +141,7 @@ void ExamWindowTest::typeRuleThroughTheButtons()
     w.tick("101");
     w.next();
     w.next();
-    QCOMPARE(w.session().currentNumber(), 3.0);
+    QCOMPARE(w.session().currentTid(), QStringLiteral("3"));
     QCOMPARE(w.label(ExamWindow::Label::AnsweredCount), QStringLiteral("2"));
     QCOMPARE(w.colour("a1"), SheetColour::answered());
     QCOMPARE(w.colour("a2"), SheetColour::visited());
@@ -120,7 +149,7 @@ void ExamWindowTest::typeRuleThroughTheButtons()
     w.tick("123");
     w.next();
     QCOMPARE(w.messages().mid(2), QStringList{refused});
-    QCOMPARE(w.session().currentNumber(), 3.0);
+    QCOMPARE(w.session().currentTid(), QStringLiteral("3"));
     QCOMPARE(w.colour("a3"), SheetColour::current());
     QVERIFY(w.checked("123"));
     w.clickCell("a5");
@@ -131,13 +160,13 @@ void ExamWindowTest::typeRuleThroughTheButtons()
     w.tick("112");
     w.next();
     w.next();
-    QCOMPARE(w.session().currentNumber(), 4.0);
+    QCOMPARE(w.session().currentTid(), QStringLiteral("4"));
     QCOMPARE(w.messages().mid(2), (QStringList{refused, refused, "多项选择题，里边有多个正确答案"}));
     QCOMPARE(w.page().fragmentLog().first(), QStringLiteral("<br>4.多一<br>"));
     // From 4, previous is refused until 4, 5 and 6 are answered.
     w.previous();
     QCOMPARE(w.messages().size(), 6);
-    QCOMPARE(w.session().currentNumber(), 4.0);
+    QCOMPARE(w.session().currentTid(), QStringLiteral("4"));
     w.tick("141");
     w.tick("143");
     w.clickCell("a6");
@@ -146,10 +175,10 @@ void ExamWindowTest::typeRuleThroughTheButtons()
     w.tick("152");
     w.previous();
     w.previous();
-    QCOMPARE(w.session().currentNumber(), 3.0);
+    QCOMPARE(w.session().currentTid(), QStringLiteral("3"));
     QVERIFY(w.checked("123"));
     w.next();
-    QCOMPARE(w.session().currentNumber(), 4.0);
+    QCOMPARE(w.session().currentTid(), QStringLiteral("4"));
     QVERIFY(w.checked("141") && w.checked("143"));
     QCOMPARE(w.messages().size(), 6);
     QCOMPARE(w.folder.scalar("select group_concat(tjda, ' ') from (select * from sj order by id)"), QStringLiteral("A B C AC B E"));
@@ -254,6 +283,76 @@ void ExamWindowTest::submitAndReview()
     QCOMPARE(ExamKeys::installCount(), 0);
 }
 
+void ExamWindowTest::caseOfTwelveSubQuestions_data()
+{
+    // How the candidate comes to sub-question 1.10 and leaves it, and where that lands.
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("landing");
+    QTest::newRow("answer sheet") << "cell" << "1.11";
+    QTest::newRow("下一题") << "next" << "1.11";
+    QTest::newRow("上一题") << "previous" << "1.9";
+    QTest::newRow("letter key, then Space on 下一题") << "keys" << "1.11";
+    QTest::newRow("closed and resumed") << "resume" << "1.11";
+    QTest::newRow("graded") << "grade" << "";
+}
+
+void ExamWindowTest::caseOfTwelveSubQuestions()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, landing);
+    OpenExam w(caseOfTwelveBank());
+    const auto shows = [&](const QString& tid) {
+        const QString stem = tid + ".第" + tid.section('.', 1) + "问";
+        return w.bodyText().contains(stem) && w.colour(cellNameForTid(tid)) == SheetColour::current();
+    };
+    QVERIFY(shows("1.1"));
+    if (way == "next") {
+        for (int k = 0; k < 9; ++k)
+            w.next();
+    } else if (way == "previous") {
+        w.clickCell("a1f12");
+        w.previous();
+        w.previous();
+    } else if (way == "keys") {
+        w.clickCell("a1f9");
+        w.letterThenSpace();
+    } else {
+        w.clickCell("a1f10");
+    }
+    QVERIFY2(shows("1.10"), qPrintable(w.bodyText()));
+    // Sub-question 10 is answered B.
+    w.tick("1101");
+    if (way == "resume") {
+        QTRY_COMPARE(w.folder.scalar("select tid || '=' || answer from sj_resume"), QStringLiteral("1.10=B"));
+        w.closeAndResume();
+        QVERIFY2(shows("1.10"), qPrintable(w.bodyText()));
+        QVERIFY(w.checked("1101"));
+    }
+
+    if (way == "cell") {
+        w.clickCell("a1f11");
+    } else if (way == "previous") {
+        w.previous();
+    } else if (way == "keys") {
+        w.letterThenSpace();
+    } else if (way == "grade") {
+        w.dialogs.answers << Dialogs::Answer::Yes;
+        w.submit();
+    } else {
+        w.next();
+    }
+    QCOMPARE(w.sj("tjda", "1.10"), QStringLiteral("B"));
+    QCOMPARE(w.colour("a1f10"), SheetColour::answered());
+    if (way == "grade") {
+        QCOMPARE(w.messages().last(), QStringLiteral("还有 11 题未作答，确定交卷吗？"));
+        QVERIFY2(w.bodyText().contains("案例分析题\t12\t1\t12\t1\t8%"), qPrintable(w.bodyText()));
+        QCOMPARE(w.colour("a1f1"), SheetColour::current());
+        QCOMPARE(w.colour("a1f11"), SheetColour::current());
+    } else {
+        QVERIFY2(shows(landing), qPrintable(w.bodyText()));
+    }
+}
+
 void ExamWindowTest::everyBoxBelongsToTheExamWindow()
 {
     // The real message boxes, answered by clicks on their buttons.
@@ -288,7 +387,7 @@ void ExamWindowTest::everyBoxBelongsToTheExamWindow()
     QTest::mouseClick(exam->submitButton(), Qt::LeftButton);
     QVERIFY(exam->clock()->isActive());
     QCOMPARE(exam->label(ExamWindow::Label::AnsweredLegend)->text(), QStringLiteral("已答"));
-    QCOMPARE(exam->sitting()->session().currentNumber(), 2.0);
+    QCOMPARE(exam->sitting()->session().currentTid(), QStringLiteral("2"));
     QCOMPARE(exam->answerColumn()->findChild<SheetCellWidget*>("a2")->colour(), SheetColour::current());
     QCOMPARE(exam->page().fragmentLog().first(), QStringLiteral("<br>2.单二<br>"));
     QTest::mouseClick(exam->submitButton(), Qt::LeftButton);

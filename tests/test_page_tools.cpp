@@ -2,7 +2,6 @@
 #include "app/picture_button.h"
 #include "app/practice_window.h"
 #include "platform/page_view.h"
-#include "practice/page_tools.h"
 #include "support/page_probe.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_folder.h"
@@ -75,13 +74,10 @@ void PageToolsTest::cleanup()
 void PageToolsTest::showAndHideAllAnswers()
 {
     PracticeWindow& window = *window_;
-    QCOMPARE(PageTools::showAllScript(),
-             QStringLiteral("function showallans(){var tmpd;  var allnum =10000; var i;  for (i=1;i<=allnum;i++) { "
-                            "tmpd=document.getElementById(\"xs\"+i);if ((tmpd!=null)&&(tmpd.value=='显示答案')) tmpd.click(); }\t} showallans();"));
     QCOMPARE(answers(window), QStringLiteral("----"));
     const QList<bool> ready = pageReadyWhile(window, [&] { QTest::mouseClick(picture(window, "showAnswers"), Qt::LeftButton); });
-    // Ids above 10000 are out of the script's reach.
-    QCOMPARE(answers(window), QStringLiteral("ooo-"));
+    // An imported question's id lies far above the demo bank's.
+    QCOMPARE(answers(window), QStringLiteral("oooo"));
     QVERIFY(!shown(window, "showAnswers"));
     QVERIFY(shown(window, "hideAnswers"));
     // Command links are not served while the script runs.
@@ -99,7 +95,7 @@ void PageToolsTest::showAllLeavesAHandOpenedAnswerOpen()
     window.page().evaluate("document.getElementById('xs2').click()");
     QCOMPARE(answers(window), QStringLiteral("-o--"));
     window.showAllAnswers();
-    QCOMPARE(answers(window), QStringLiteral("ooo-"));
+    QCOMPARE(answers(window), QStringLiteral("oooo"));
     window.hideAllAnswers();
     window.page().evaluate("document.getElementById('xs2').click()");
     window.hideAllAnswers();

@@ -184,17 +184,17 @@ void PaperDrawingTest::caseCellsAndPainting()
         names << cell.name + "=" + cell.caption + "/" + QString::number(cell.geometry.width());
     // The matching group is numbered from c1 + c2 + c3 + 1, whatever the case rows are.
     QCOMPARE(names, (QStringList{"a1=1/28", "a2=2/28", "a3f1=3.1/30", "a3f2=3.2/30", "a4f1=4.1/30", "a5=5/28"}));
-    QCOMPARE(cellNameFor(3.2), QStringLiteral("a3f2"));
-    QCOMPARE(cellNameFor(31.10), QStringLiteral("a31f1"));
-    QCOMPARE(cellNameFor(12.0), QStringLiteral("a12"));
+    QCOMPARE(cellNameForTid("3.2"), QStringLiteral("a3f2"));
+    QCOMPARE(cellNameForTid("31.10"), QStringLiteral("a31f10"));
+    QCOMPARE(cellNameForTid("12"), QStringLiteral("a12"));
 
     QStringList painted;
     sheet.painted = [&](const AnswerSheet::Cell& cell) { painted << cell.name; };
-    QVERIFY(sheet.paintCell(3.2, SheetColour::current()));
+    QVERIFY(sheet.paintCell("3.2", SheetColour::current()));
     QCOMPARE(sheet.cell("a3f2")->colour, SheetColour::current());
-    // A number without a cell changes nothing.
-    QVERIFY(!sheet.paintCell(9, SheetColour::answered()));
-    QVERIFY(!sheet.paintCell(3.3, SheetColour::answered()));
+    // A tid without a cell changes nothing.
+    QVERIFY(!sheet.paintCell("9", SheetColour::answered()));
+    QVERIFY(!sheet.paintCell("3.3", SheetColour::answered()));
     QCOMPARE(painted, QStringList{"a3f2"});
     for (const auto& cell : sheet.cells())
         QCOMPARE(cell.colour, cell.name == "a3f2" ? SheetColour::current() : SheetColour::buttonFace());

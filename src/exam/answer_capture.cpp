@@ -30,10 +30,10 @@ AnswerCapture::AnswerCapture(const QSqlDatabase& db, PageView& page)
 {
 }
 
-AnswerCapture::Reading AnswerCapture::read(double number)
+AnswerCapture::Reading AnswerCapture::read(const QString& tid)
 {
     Reading reading;
-    const auto rows = sql::select(db_, QStringLiteral("select * from sj where tid='") + examNumberText(number) + QStringLiteral("'"));
+    const auto rows = sql::select(db_, QStringLiteral("select * from sj where tid=?"), {tid});
     if (rows.isEmpty())
         return reading;
     reading.found = true;
@@ -77,10 +77,10 @@ void AnswerCapture::store(const QString& tid, const QString& answer, const QStri
     }
 }
 
-AnswerCapture::Result AnswerCapture::capture(double number)
+AnswerCapture::Result AnswerCapture::capture(const QString& tid)
 {
     Result result;
-    const Reading reading = read(number);
+    const Reading reading = read(tid);
     if (!reading.found)
         return result;
     result.found = true;

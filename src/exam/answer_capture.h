@@ -11,7 +11,7 @@ class PageView;
 class AnswerCapture {
 public:
     struct Result {
-        bool found = false;  // the number has a row in sj
+        bool found = false;  // the tid has a row in sj
         QString answer;
         // Blue for an answer, grey for none.
         QColor colour;
@@ -31,8 +31,8 @@ public:
     AnswerCapture(const QSqlDatabase& db, PageView& page);
     // The page is read before anything is written: a page that does not answer
     // throws PageError and leaves sj and the bank as they were.
-    Result capture(double number);
-    Reading read(double number);
+    Result capture(const QString& tid);
+    Reading read(const QString& tid);
     // Stores an answer read earlier for the row tid.
     void store(const QString& tid, const QString& answer, const QStringList& choices);
 

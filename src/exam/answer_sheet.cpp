@@ -1,22 +1,11 @@
 #include "exam/answer_sheet.h"
 
-QString examNumberText(double number)
-{
-    // Fifteen significant digits: 31.2 stays 31.2 and 0.29 * 100 prints as 29.
-    return QString::number(number, 'g', 15);
-}
-
 QString cellNameForTid(const QString& tid)
 {
     const int point = tid.indexOf(QLatin1Char('.'));
     if (point < 0)
         return QStringLiteral("a") + tid;
     return QStringLiteral("a") + tid.left(point) + QStringLiteral("f") + tid.mid(point + 1);
-}
-
-QString cellNameFor(double number)
-{
-    return cellNameForTid(examNumberText(number));
 }
 
 namespace SheetColour {
@@ -83,9 +72,9 @@ int AnswerSheet::height() const
     return bottom;
 }
 
-bool AnswerSheet::paintCell(double number, const QColor& colour)
+bool AnswerSheet::paintCell(const QString& tid, const QColor& colour)
 {
-    return paintNamed(cellNameFor(number), colour);
+    return paintNamed(cellNameForTid(tid), colour);
 }
 
 bool AnswerSheet::paintNamed(const QString& name, const QColor& colour)

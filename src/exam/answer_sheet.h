@@ -7,12 +7,9 @@
 #include <array>
 #include <functional>
 
-// The exam number on show is a double; every look-up and cell name uses its
-// shortest text (7, 31.2), so a tid is found again only in that form.
-QString examNumberText(double number);
+// The exam names a question of the paper by its tid as sj stores it ("7", "31.10"):
+// read as a number, the case sub-question 31.10 would be 31.1.
 // "a12" for 12, "a31f2" for the case sub-question 31.2.
-QString cellNameFor(double number);
-// The same from a tid as stored ("31.2").
 QString cellNameForTid(const QString& tid);
 
 // The colours of the answer-sheet cells and of the legend boxes.
@@ -50,8 +47,8 @@ public:
     // Bottom of the lowest entry: the height the column must scroll to.
     int height() const;
 
-    // A number or name without a cell changes nothing and returns false.
-    bool paintCell(double number, const QColor& colour);
+    // A tid or name without a cell changes nothing and returns false.
+    bool paintCell(const QString& tid, const QColor& colour);
     bool paintNamed(const QString& name, const QColor& colour);
 
     // Told of every cell whose colour was set.

@@ -99,7 +99,7 @@ void ExamSession::start(DrawSource& draws)
         return;
     }
     const QSqlRecord& first = rows.first();
-    current_ = text(first, "tid").toDouble();
+    current_ = text(first, "tid");
     sheet_.paintCell(current_, SheetColour::current());
     ExamPage(db, page_).render(first, ExamPage::Form::First);
     notice.hide();
@@ -147,7 +147,7 @@ void ExamSession::resume(const ExamResume::State& state)
     for (const auto& row : rows) {
         if (!text(row, "tjda").isEmpty()) {
             ++answered;
-            sheet_.paintCell(text(row, "tid").toDouble(), SheetColour::answered());
+            sheet_.paintCell(text(row, "tid"), SheetColour::answered());
         }
         if (text(row, "tid") == state.tid)
             shown = &row;
@@ -156,7 +156,7 @@ void ExamSession::resume(const ExamResume::State& state)
     screen_.showMinutes(state.minutes);
     minutesBefore_ = std::max(0, kExamMinutes - state.minutes);
     prompted_ = state.prompted;
-    current_ = text(*shown, "tid").toDouble();
+    current_ = text(*shown, "tid");
     sheet_.paintCell(current_, SheetColour::current());
     ExamPage(db, page_).render(*shown, ExamPage::Form::Step);
     ExamResume::keepQuestion(db, text(*shown, "tid"), prompted_);
@@ -169,7 +169,7 @@ void ExamSession::resume(const ExamResume::State& state)
 void ExamSession::keepQuestion()
 {
     if (kept_)
-        ExamResume::keepQuestion(bank_.open(), examNumberText(current_), prompted_);
+        ExamResume::keepQuestion(bank_.open(), current_, prompted_);
 }
 
 void ExamSession::answerChanged()
@@ -218,9 +218,9 @@ int ExamSession::unanswered()
     return left;
 }
 
-std::optional<QSqlRecord> ExamSession::row(double number)
+std::optional<QSqlRecord> ExamSession::row(const QString& tid)
 {
-    const auto rows = sql::select(bank_.open(), QStringLiteral("select * from sj where tid='") + examNumberText(number) + QStringLiteral("'"));
+    const auto rows = sql::select(bank_.open(), QStringLiteral("select * from sj where tid=?"), {tid});
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first();
@@ -250,14 +250,15 @@ void ExamSession::capture()
 
 void ExamSession::openCell(const QString& caption)
 {
-    moveToQuestion(Move::Cell, caption.toDouble());
+    // A cell's caption is its question's tid.
+    moveToQuestion(Move::Cell, caption);
 }
 
-void ExamSession::moveToQuestion(Move move, double cellNumber)
+void ExamSession::moveToQuestion(Move move, const QString& cellTid)
 {
     if (submitted_) {
         if (move == Move::Cell)
-            showReview(cellNumber);
+            showReview(cellTid);
         else
             tell(move == Move::Previous ? QStringLiteral("您已经交卷，不能进行\"上一题\"的操作！") : QStringLiteral("您已经交卷，不能进行\"下一题\"的操作！"));
         return;
@@ -271,17 +272,16 @@ void ExamSession::moveToQuestion(Move move, double cellNumber)
 
     const std::optional<QSqlRecord> currentRow = row(current_);
     const QString currentType = currentRow ? text(*currentRow, "lx") : QString();
-    const double kept = current_;
+    const QString kept = current_;
     const bool unfinished = anyRow(db, currentType, false);
 
     std::optional<QSqlRecord> target;
     if (move == Move::Cell) {
-        target = row(cellNumber);
+        target = row(cellTid);
     } else {
         const auto rows = sql::select(db, QStringLiteral("select * from sj"));
-        const QString tid = examNumberText(current_);
         for (int k = 0; k < rows.size(); ++k) {
-            if (text(rows.at(k), "tid") != tid)
+            if (text(rows.at(k), "tid") != current_)
                 continue;
             target = rows.at(move == Move::Previous ? std::max(k - 1, 0) : std::min(k + 1, int(rows.size()) - 1));
             break;
@@ -308,16 +308,16 @@ void ExamSession::moveToQuestion(Move move, double cellNumber)
         stay();
         return;
     }
-    current_ = text(*target, "tid").toDouble();
+    current_ = text(*target, "tid");
     sheet_.paintCell(current_, SheetColour::current());
     keepQuestion();
     ExamPage(db, page_).render(*target, move == Move::Cell ? ExamPage::Form::Jump : ExamPage::Form::Step);
 }
 
-void ExamSession::showReview(double number)
+void ExamSession::showReview(const QString& tid)
 {
-    current_ = number;
-    const std::optional<QSqlRecord> target = row(number);
+    current_ = tid;
+    const std::optional<QSqlRecord> target = row(tid);
     if (target)
         ExamPage(bank_.open(), page_).render(*target, ExamPage::Form::Review);
 }

@@ -66,10 +66,11 @@ public:
     // A minute of the clock has passed; the minutes are kept for a resume.
     void minutePassed(int minutes);
 
-    void moveToQuestion(Move move, double cellNumber = 0);
+    // cellTid: the tid of the clicked cell.
+    void moveToQuestion(Move move, const QString& cellTid = QString());
     void gradePaper();
 
-    double currentNumber() const { return current_; }
+    const QString& currentTid() const { return current_; }
     bool submitted() const { return submitted_; }
     bool drawn() const { return drawn_; }
     AnswerSheet& sheet() { return sheet_; }
@@ -79,11 +80,11 @@ private:
     // A message of the exam; the letter keys are not heard while it is up.
     void tell(const QString& text);
     void promptOnce(const QString& type);
-    std::optional<QSqlRecord> row(double number);
+    std::optional<QSqlRecord> row(const QString& tid);
     void capture();
     // The study record's entry for this sitting.
     void record(const QSqlDatabase& db, const PaperGrading::Result& result) const;
-    void showReview(double number);
+    void showReview(const QString& tid);
     // Unanswered units once the page on show is captured, counted as the progress labels count.
     int unanswered();
     void keepQuestion();
@@ -104,7 +105,8 @@ private:
     bool kept_ = false;
     // Minutes an interrupted sitting had used before it was resumed.
     int minutesBefore_ = 0;
-    double current_ = 0;
+    // The tid of the question on show.
+    QString current_;
     int rows_ = 0;
     // From the first question on show to the grading.
     QElapsedTimer sitting_;

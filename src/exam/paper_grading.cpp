@@ -31,7 +31,8 @@ QString PaperGrading::rate(int right, int count)
     if (count <= 0)
         return QStringLiteral("0");
     const double twoDecimals = QString::asprintf("%.2f", double(right) / count).toDouble();
-    return examNumberText(twoDecimals * 100);
+    // Fifteen significant digits: 0.29 * 100 prints as 29.
+    return QString::number(twoDecimals * 100, 'g', 15);
 }
 
 PaperGrading::Result PaperGrading::grade(AnswerSheet& sheet)

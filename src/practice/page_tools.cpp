@@ -3,9 +3,12 @@
 namespace PageTools {
 QString answersScript(const QString& caption)
 {
-    return QStringLiteral("function showallans(){var tmpd;  var allnum =10000; var i;  for (i=1;i<=allnum;i++) { "
-                          "tmpd=document.getElementById(\"xs\"+i);if ((tmpd!=null)&&(tmpd.value=='")
-        + caption + QStringLiteral("')) tmpd.click(); }\t} showallans();");
+    // Every answer button of the page, whatever its question's id. A question shown twice
+    // has one answer block, the first of its id, which only its first button toggles.
+    return QStringLiteral("function showallans(){var buttons=document.querySelectorAll('input[name=\"velmoxsda\"]');"
+                          "for (var i=0;i<buttons.length;i++) {var b=buttons[i];"
+                          "if ((document.getElementById(b.id)==b)&&(b.value=='")
+        + caption + QStringLiteral("')) b.click(); }} showallans();");
 }
 
 QString showAllScript()

@@ -3,7 +3,7 @@
 
 // Scripts and font steps of the page bar.
 namespace PageTools {
-// Clicks every show-answer button whose caption is the given one (ids xs1 to xs10000).
+// Clicks every show-answer button of the page whose caption is the given one.
 QString answersScript(const QString& caption);
 QString showAllScript();
 QString hideAllScript();

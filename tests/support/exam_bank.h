@@ -19,3 +19,15 @@ inline QString examBank(const QString& counts)
         + group(6, 3, 11, "配伍乙", 4) + item(13, 6, 1, "乙一", "A") + item(14, 6, 2, "乙二", "B") + item(15, 6, 3, "乙三", "C")
         + counts;
 }
+
+// A bank whose one case text asks twelve questions, as an import can bring: sub-question n
+// is question 200 + n with the options 1000 + 10n … (A to D) and the answer A, B, C, D, A …
+// in turn. Drawn alone it is the paper 1.1 … 1.12.
+inline QString caseOfTwelveBank()
+{
+    using namespace fixture;
+    QString sql = types() + node(1, "根", 0, 1) + node(2, "节", 1, 2) + node(3, "章", 2, 3) + group(7, 3, 10, "十二问的案例");
+    for (int n = 1; n <= 12; ++n)
+        sql += item(200 + n, 7, n, QStringLiteral("第%1问").arg(n), QString(QChar('A' + (n - 1) % 4))) + options(1000 + 10 * n, 200 + n, 4);
+    return sql + examCounts(0, 0, 1, 0);
+}
