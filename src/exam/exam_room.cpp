@@ -7,7 +7,9 @@
 #include "platform/practice_host.h"
 #include "platform/dialogs.h"
 #include "platform/practice_state.h"
+#include "platform/errors.h"
 #include "store/bank_connection.h"
+#include <QTimer>
 
 ExamRoom::ExamRoom(PracticeHost& host)
     : host_(host)
@@ -15,16 +17,19 @@ ExamRoom::ExamRoom(PracticeHost& host)
     QWidget* parent = host.dialogParent();
     form2_ = new TForm2(parent);
     form3_ = new TForm3(host, parent);
-    form4_ = new TForm4(host, parent);
     form6_ = new TForm6(parent);
     form2_->setCandidateWindow(form3_);
     form3_->setLoginWindow(form2_);
+    // The login screen closes last, by its own button or with the exam.
+    QObject::connect(form2_, &QDialog::finished, form2_, [this] {
+        host_.state().examEntry = false;
+        backToPractice();
+    });
 }
 
 ExamRoom::~ExamRoom()
 {
     delete form6_;
-    delete form4_;
     delete form3_;
     delete form2_;
 }
@@ -39,16 +44,29 @@ QVector<RoomAction> ExamRoom::actions()
 
 void ExamRoom::rjdhClick()
 {
-    if (!offerResume()) {
-        host_.state().examEntry = true;
-        csszClick();
-        if (form6_->entered()) {
-            form2_->exec();
-            host_.state().examEntry = false;
-        }
+    // Its screens are modal; this holds however the click came.
+    if (underWay())
+        return;
+    if (offerResume())
+        return;
+    host_.state().examEntry = true;
+    csszClick();
+    if (form6_->entered()) {
+        form2_->show();
+        return;
     }
-    // The practice window is active again once the whole chain has unwound.
     host_.activated();
+}
+
+bool ExamRoom::underWay() const
+{
+    return form2_->isVisible() || (resumed_ && resumed_->isVisible());
+}
+
+void ExamRoom::backToPractice()
+{
+    // Once the closing window's own handling has unwound.
+    QTimer::singleShot(0, form2_.data(), [this] { runReported([this] { host_.activated(); }); });
 }
 
 void ExamRoom::csszClick()
@@ -74,8 +92,9 @@ bool ExamRoom::offerResume()
         bank.close();
         return false;
     }
-    auto* exam = new TForm4(host_, host_.dialogParent());
-    exam->sitting()->resumeWith(*state);
-    TForm4::run(exam);
+    resumed_ = new TForm4(host_, host_.dialogParent());
+    resumed_->sitting()->resumeWith(*state);
+    QObject::connect(resumed_, &QDialog::finished, form2_, [this] { backToPractice(); });
+    TForm4::start(resumed_);
     return true;
 }

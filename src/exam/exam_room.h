@@ -15,24 +15,31 @@ public:
     QVector<RoomAction> actions() override;
 
     // "人机对话": the settings, then, when they were left through "进 入", the login chain.
+    // The settings are a modal dialog; the login screens and the exam go on after this
+    // returns. Nothing while a road is open.
     void rjdhClick();
     // "模拟考场" does the same.
     void NewImage6Click() { rjdhClick(); }
     // The settings window, modal.
     void csszClick();
-    // An exam left unsubmitted: asks whether to go on with it and, if so, runs it.
+    // An exam left unsubmitted: asks whether to go on with it and, if so, opens it.
     // False when there was none or the candidate chose a new one.
     bool offerResume();
+    // The login screen or an exam is open.
+    bool underWay() const;
 
     TForm2* loginWindow() const { return form2_; }
     TForm3* candidateWindow() const { return form3_; }
     TForm6* settingsWindow() const { return form6_; }
 
 private:
+    // The road has closed: the practice window is active again.
+    void backToPractice();
+
     PracticeHost& host_;
     QPointer<TForm2> form2_;
     QPointer<TForm3> form3_;
-    // Made at start-up with the others; each exam makes a window of its own.
-    QPointer<TForm4> form4_;
     QPointer<TForm6> form6_;
+    // The exam gone on with, while it is open; a new exam's window belongs to the candidate screen.
+    QPointer<TForm4> resumed_;
 };

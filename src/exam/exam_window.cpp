@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -29,6 +30,7 @@ constexpr int kTopStripHeight = 88;
 constexpr int kBottomStripHeight = 132;
 constexpr int kRightColumnWidth = 247;
 constexpr int kMinuteMs = 60 * 1000;
+constexpr int kUnwindRetryMs = 20;
 
 const char kRoomText[] =
     "考场：第一考场      考点：市卫生学校      座号：01\n"
@@ -226,12 +228,23 @@ QLabel* TForm4::label(int number) const
     return findChild<QLabel*>(QStringLiteral("Label%1").arg(number));
 }
 
-void TForm4::run(TForm4* exam)
+void TForm4::start(TForm4* exam)
 {
-    QPointer<TForm4> window(exam);
-    window->exec();
-    if (window)
-        window->deleteLater();
+    const int level = QThread::currentThread()->loopLevel();
+    connect(exam, &QDialog::finished, exam, [exam, level] { exam->deleteAtLoopLevel(level); });
+    exam->show();
+}
+
+void TForm4::deleteAtLoopLevel(int level)
+{
+    // A close during the drawing or a move arrives inside one of their waits, with the
+    // handler still beneath it: the window goes once the event loop is back where the
+    // exam was started. The engine may also still be busy with the page, hence later.
+    if (QThread::currentThread()->loopLevel() <= level) {
+        deleteLater();
+        return;
+    }
+    QTimer::singleShot(kUnwindRetryMs, this, [this, level] { deleteAtLoopLevel(level); });
 }
 
 void TForm4::closeWithExam(QWidget* window)
