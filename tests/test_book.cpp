@@ -85,6 +85,7 @@ private slots:
     void printsTheBook_data();
     void printsTheBook();
     void emptyCollectionPrintsNothing();
+    void secondClickWhilePrintingPrintsNothingMore();
 
 private:
     // Prints from the wrong-question bank window's "打印" or the favourites view's "打印".
@@ -236,6 +237,28 @@ void BookTest::emptyCollectionPrintsNothing()
     QCOMPARE(dialogs_->texts(), QStringList{"您没有收藏试题！"});
     QVERIFY(dialogs_->fileDialogs.isEmpty());
     QVERIFY(!QFile::exists(pdf_));
+}
+
+void BookTest::secondClickWhilePrintingPrintsNothingMore()
+{
+    const QString second = folder_->path() + QStringLiteral("second.pdf");
+    dialogs_->fileAnswers << pdf_ << second;
+    bool openWhenClickedAgain = false;
+    onModalWindow<PrintBookWindow>([&](PrintBookWindow& window) {
+        auto* print = window.findChild<QPushButton*>("printButton");
+        QTest::mouseClick(print, Qt::LeftButton);
+        openWhenClickedAgain = window.isVisible();
+        QTest::mouseClick(print, Qt::LeftButton);
+    });
+    TForm16* bankWindow = program_->practice->wrongBankWindow();
+    bankWindow->show();
+    QTest::mouseClick(bankWindow->findChild<QPushButton*>("btnPrint"), Qt::LeftButton);
+    bankWindow->close();
+    QVERIFY(openWhenClickedAgain);
+    QCOMPARE(dialogs_->fileDialogs.size(), 1);
+    QCOMPARE(dialogs_->texts(), QStringList{QStringLiteral("错题本已保存为 PDF：\n") + pdf_});
+    QVERIFY(!QFile::exists(second));
+    QVERIFY(pdfPages(pdf_) >= 3);
 }
 
 KAIVORA_TEST_MAIN(BookTest)

@@ -1,8 +1,8 @@
 #include "book/book_sheets.h"
+#include "platform/errors.h"
 #include "platform/page_view.h"
 #include "store/error.h"
 #include "store/program_folder.h"
-#include <QEventLoop>
 #include <QSaveFile>
 #include <QTimer>
 
@@ -67,28 +67,43 @@ l.textContent=footLeft;r.textContent='第 '+(i+1)+' 页 / 共 '+sheets.length+' 
 start.parentNode.removeChild(start);return sheets.length;}))");
 constexpr int kPictureWaitMs = 50;
 constexpr int kPictureWaits = 100;
-}
 
-namespace BookSheets {
-int print(PageView& page, const QStringList& blocks, const QString& footer, const QString& path)
+int writeSheets(PageView& page, const QString& footer, const QString& path)
 {
-    page.load(ProgramFolder::file(QStringLiteral("ty.html")));
-    page.append(kStyle);
-    page.append(QStringLiteral("<div id=\"bookstart\"></div>"));
-    for (const QString& block : blocks)
-        page.append(block);
-    // Pictures take their size before the sheets are measured; one that never comes is
-    // printed as the engine shows it.
-    for (int i = 0; i < kPictureWaits && !page.evaluate(QStringLiteral("Array.from(document.images).every(function(i){return i.complete;})")).toBool(); ++i) {
-        QEventLoop pause;
-        QTimer::singleShot(kPictureWaitMs, &pause, &QEventLoop::quit);
-        pause.exec(QEventLoop::ExcludeUserInputEvents);
-    }
     const int sheets = page.evaluate(kLayout + QLatin1Char('(') + PageView::scriptLiteral(footer) + QStringLiteral(")")).toInt();
     const QByteArray pdf = page.printToPdf();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit())
         throw KaivoraError(QStringLiteral("无法写入文件：%1\n%2").arg(path, file.errorString()));
     return sheets;
+}
+
+// Pictures take their size before the sheets are measured; one that never comes is
+// printed as the engine shows it.
+void printWhenPicturesAreIn(PageView& page, const QString& footer, const QString& path, int waitsLeft, const BookSheets::Done& done)
+{
+    int sheets = 0;
+    bool waiting = false;
+    runReported([&] {
+        waiting = waitsLeft > 0 && !page.evaluate(QStringLiteral("Array.from(document.images).every(function(i){return i.complete;})")).toBool();
+        if (!waiting)
+            sheets = writeSheets(page, footer, path);
+    });
+    if (waiting)
+        QTimer::singleShot(kPictureWaitMs, &page, [&page, footer, path, waitsLeft, done] { printWhenPicturesAreIn(page, footer, path, waitsLeft - 1, done); });
+    else
+        done(sheets);
+}
+}
+
+namespace BookSheets {
+void print(PageView& page, const QStringList& blocks, const QString& footer, const QString& path, const Done& done)
+{
+    page.load(ProgramFolder::file(QStringLiteral("ty.html")));
+    page.append(kStyle);
+    page.append(QStringLiteral("<div id=\"bookstart\"></div>"));
+    for (const QString& block : blocks)
+        page.append(block);
+    QTimer::singleShot(0, &page, [&page, footer, path, done] { printWhenPicturesAreIn(page, footer, path, kPictureWaits, done); });
 }
 }

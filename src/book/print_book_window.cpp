@@ -90,8 +90,10 @@ QuestionBook::Options PrintBookWindow::chosen() const
     return options;
 }
 
-QString PrintBookWindow::printClick()
+void PrintBookWindow::printClick()
 {
+    if (printing_)
+        return;
     const QuestionBook::Options options = chosen();
     const QString title = QuestionBook::title(options.collection);
     QStringList blocks;
@@ -100,7 +102,7 @@ QString PrintBookWindow::printClick()
         if (QuestionBook::questionCount(db, options.collection) == 0) {
             bank_->close();
             Dialogs::instance().informInWindow(QuestionBook::emptyMessage(options.collection));
-            return QString();
+            return;
         }
         blocks = QuestionBook::fragments(db, options);
         bank_->close();
@@ -108,11 +110,15 @@ QString PrintBookWindow::printClick()
     const QString path = PdfTarget::choose(QStringLiteral("%1-%2.pdf").arg(title, options.date.toString(QStringLiteral("yyyyMMdd"))),
                                            QStringLiteral("这份") + title);
     if (path.isEmpty())
-        return QString();
+        return;
     const QString footer = QStringLiteral("Kaivora %1 · 打印日期 %2").arg(title, options.date.toString(QStringLiteral("yyyy-MM-dd")));
-    BookSheets::print(*page_, blocks, footer, path);
-    written_ = path;
-    Dialogs::instance().informInWindow(QStringLiteral("%1已保存为 PDF：\n%2").arg(title, QDir::toNativeSeparators(path)));
-    accept();
-    return path;
+    printing_ = true;
+    BookSheets::print(*page_, blocks, footer, path, [this, title, path](int sheets) {
+        printing_ = false;
+        if (sheets == 0)
+            return;
+        written_ = path;
+        Dialogs::instance().informInWindow(QStringLiteral("%1已保存为 PDF：\n%2").arg(title, QDir::toNativeSeparators(path)));
+        accept();
+    });
 }

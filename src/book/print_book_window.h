@@ -15,8 +15,9 @@ public:
     PrintBookWindow(QuestionBook::Collection collection, QWidget* parent = nullptr);
     ~PrintBookWindow() override;
 
-    // "打印为 PDF…". Returns the file written, or empty when nothing was.
-    QString printClick();
+    // "打印为 PDF…": asks for the file and starts the print, which closes the window once
+    // the file is written. A click while a print runs starts none.
+    void printClick();
     // The file the last print wrote.
     const QString& written() const { return written_; }
 
@@ -29,4 +30,5 @@ private:
     QRadioButton* wrong_ = nullptr;
     QRadioButton* atEnd_ = nullptr;
     QString written_;
+    bool printing_ = false;
 };
