@@ -85,7 +85,8 @@ private slots:
     void printsTheBook_data();
     void printsTheBook();
     void emptyCollectionPrintsNothing();
-    void secondClickWhilePrintingPrintsNothingMore();
+    void clickWhilePrinting_data();
+    void clickWhilePrinting();
 
 private:
     // Prints from the wrong-question bank window's "打印" or the favourites view's "打印".
@@ -239,25 +240,42 @@ void BookTest::emptyCollectionPrintsNothing()
     QVERIFY(!QFile::exists(pdf_));
 }
 
-void BookTest::secondClickWhilePrintingPrintsNothingMore()
+void BookTest::clickWhilePrinting_data()
 {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("打印为 PDF… again: one print") << "printButton" << true;
+    QTest::newRow("取消: nothing written") << "cancelButton" << false;
+}
+
+// The window stays open and served while its book is printed.
+void BookTest::clickWhilePrinting()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, printed);
     const QString second = folder_->path() + QStringLiteral("second.pdf");
     dialogs_->fileAnswers << pdf_ << second;
-    bool openWhenClickedAgain = false;
+    bool openWhenClicked = false;
     onModalWindow<PrintBookWindow>([&](PrintBookWindow& window) {
-        auto* print = window.findChild<QPushButton*>("printButton");
-        QTest::mouseClick(print, Qt::LeftButton);
-        openWhenClickedAgain = window.isVisible();
-        QTest::mouseClick(print, Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QPushButton*>("printButton"), Qt::LeftButton);
+        openWhenClicked = window.isVisible();
+        QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
     });
     TForm16* bankWindow = program_->practice->wrongBankWindow();
     bankWindow->show();
     QTest::mouseClick(bankWindow->findChild<QPushButton*>("btnPrint"), Qt::LeftButton);
     bankWindow->close();
-    QVERIFY(openWhenClickedAgain);
+    QVERIFY(openWhenClicked);
     QCOMPARE(dialogs_->fileDialogs.size(), 1);
-    QCOMPARE(dialogs_->texts(), QStringList{QStringLiteral("错题本已保存为 PDF：\n") + pdf_});
     QVERIFY(!QFile::exists(second));
+    if (!printed) {
+        // Nothing of the dropped print comes later.
+        QTest::qWait(500);
+        QVERIFY(dialogs_->shown.isEmpty());
+        QVERIFY(!QFile::exists(pdf_));
+        return;
+    }
+    QCOMPARE(dialogs_->texts(), QStringList{QStringLiteral("错题本已保存为 PDF：\n") + pdf_});
     QVERIFY(pdfPages(pdf_) >= 3);
 }
 

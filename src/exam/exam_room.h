@@ -25,14 +25,14 @@ public:
     // An exam left unsubmitted: asks whether to go on with it and, if so, opens it.
     // False when there was none or the candidate chose a new one.
     bool offerResume();
-    // The login screen or an exam is open.
-    bool underWay() const;
 
     TForm2* loginWindow() const { return form2_; }
     TForm3* candidateWindow() const { return form3_; }
     TForm6* settingsWindow() const { return form6_; }
 
 private:
+    // The login screen or an exam is open.
+    bool underWay() const;
     // The road has closed: the practice window is active again.
     void backToPractice();
 
