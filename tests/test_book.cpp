@@ -85,6 +85,8 @@ private slots:
     void printsTheBook_data();
     void printsTheBook();
     void emptyCollectionPrintsNothing();
+    void clickWhilePrinting_data();
+    void clickWhilePrinting();
 
 private:
     // Prints from the wrong-question bank window's "打印" or the favourites view's "打印".
@@ -236,6 +238,45 @@ void BookTest::emptyCollectionPrintsNothing()
     QCOMPARE(dialogs_->texts(), QStringList{"您没有收藏试题！"});
     QVERIFY(dialogs_->fileDialogs.isEmpty());
     QVERIFY(!QFile::exists(pdf_));
+}
+
+void BookTest::clickWhilePrinting_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("打印为 PDF… again: one print") << "printButton" << true;
+    QTest::newRow("取消: nothing written") << "cancelButton" << false;
+}
+
+// The window stays open and served while its book is printed.
+void BookTest::clickWhilePrinting()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, printed);
+    const QString second = folder_->path() + QStringLiteral("second.pdf");
+    dialogs_->fileAnswers << pdf_ << second;
+    bool openWhenClicked = false;
+    onModalWindow<PrintBookWindow>([&](PrintBookWindow& window) {
+        QTest::mouseClick(window.findChild<QPushButton*>("printButton"), Qt::LeftButton);
+        openWhenClicked = window.isVisible();
+        QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
+    });
+    WrongBankWindow* bankWindow = program_->practice->wrongBankWindow();
+    bankWindow->show();
+    QTest::mouseClick(bankWindow->findChild<QPushButton*>("printButton"), Qt::LeftButton);
+    bankWindow->close();
+    QVERIFY(openWhenClicked);
+    QCOMPARE(dialogs_->fileDialogs.size(), 1);
+    QVERIFY(!QFile::exists(second));
+    if (!printed) {
+        // Nothing of the dropped print comes later.
+        QTest::qWait(500);
+        QVERIFY(dialogs_->shown.isEmpty());
+        QVERIFY(!QFile::exists(pdf_));
+        return;
+    }
+    QCOMPARE(dialogs_->texts(), QStringList{QStringLiteral("错题本已保存为 PDF：\n") + pdf_});
+    QVERIFY(pdfPages(pdf_) >= 3);
 }
 
 KAIVORA_TEST_MAIN(BookTest)

@@ -90,6 +90,13 @@ void retype(QLineEdit* field, const QString& text)
     QTest::keyClicks(field, text);
 }
 
+// The road runs on from the event loop after the toolbar's click: waits until the script
+// has run and the road's last window has closed.
+bool roadEnded(const ModalScript& script)
+{
+    return QTest::qWaitFor([&] { return script.finished() && !QApplication::activeModalWidget(); }, 60000);
+}
+
 // The practice window with the exam room's pictures, on a bank of its own.
 struct Practice {
     explicit Practice(const QString& settings = QString::fromLatin1(kFourRows))
@@ -132,6 +139,7 @@ private slots:
     void drawingNoticePlacement_data();
     void drawingNoticePlacement();
     void twoExamsInARow();
+    void clicksBeneathTheOpenExamStartNothing();
     void fiftyExamWindowsOpenAndClose();
 };
 
@@ -252,7 +260,7 @@ void ExamEntryTest::wholeChainThroughItsButtons()
     });
     QTest::mouseClick(practice.findChild<QWidget*>("mockExam"), Qt::LeftButton);
 
-    QVERIFY2(script.finished(), qPrintable("stuck before " + script.waitingFor()));
+    QVERIFY2(roadEnded(script), qPrintable("stuck before " + script.waitingFor()));
     QCOMPARE(settingsAt, QPoint(190, 150));
     QCOMPARE(typedAtLeave, QString("33"));
     QVERIFY(flagDuringExam);
@@ -273,7 +281,7 @@ void ExamEntryTest::wholeChainThroughItsButtons()
     for (const auto& shown : dialogs.shown)
         QCOMPARE(shown.buttons, Dialogs::Buttons::Ok);
     // The exam window is gone with its exam; the practice window is active once.
-    QVERIFY(!exam);
+    QTRY_VERIFY(!exam);
     QTRY_COMPARE(practice.pagesBuilt(), pagesBefore + 1);
     QTest::qWait(100);
     QCOMPARE(practice.pagesBuilt(), pagesBefore + 1);
@@ -321,8 +329,7 @@ void ExamEntryTest::exitFromTheLoginScreenReturnsToPractice()
         click(w, "leaveButton");
     });
     QTest::mouseClick(practice.findChild<QWidget*>("mockExam"), Qt::LeftButton);
-    QVERIFY(script.finished());
-    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(roadEnded(script));
     QVERIFY(!practice.state().examEntry);
     // Leaving before the exam changes nothing in the settings.
     QCOMPARE(settingsRows(folder), (QStringList{"20/12", "0/", "0/", "2/"}));
@@ -573,11 +580,68 @@ void ExamEntryTest::twoExamsInARow()
             systemClick(window->captionBar()->findChild<QToolButton*>("closeBox"));
         });
         QTest::mouseClick(setUp.window.findChild<QWidget*>("mockExam"), Qt::LeftButton);
-        QVERIFY2(script.finished(), qPrintable(QString("exam %1 stuck before %2").arg(exam).arg(script.waitingFor())));
+        QVERIFY2(roadEnded(script), qPrintable(QString("exam %1 stuck before %2").arg(exam).arg(script.waitingFor())));
         QVERIFY(drawn);
         QCOMPARE(loginClicks, 1);
         QVERIFY(!QApplication::activeModalWidget());
     }
+}
+
+// Clicks that reach the windows beneath the exam, as a window system that ignored the
+// exam's modality would deliver them: no second road, no second exam, the paper stays.
+void ExamEntryTest::clicksBeneathTheOpenExamStartNothing()
+{
+    ScriptedDialogs dialogs;
+    Practice setUp;
+    ExamRoom& room = setUp.room;
+    QPointer<ExamWindow> exam;
+    QSet<QWidget*> otherExams;
+    bool settingsAgain = false;
+    QString paperBefore, paperAfter;
+    int messagesBefore = -1, messagesAfter = -1;
+    // Whatever such a click opens is seen and closed.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!exam || !w->isVisible())
+                continue;
+            if (w->objectName() == "examSettingsWindow") {
+                settingsAgain = true;
+                w->close();
+            } else if (w->objectName() == "examWindow" && w != exam) {
+                otherExams.insert(w);
+                w->close();
+            }
+        }
+    });
+    watch.start(10);
+    ModalScript script;
+    script.then("examSettingsWindow", [&](QWidget* w) { click(w, "enterButton"); });
+    script.then("loginScreen", [&](QWidget* w) { click(w, "loginButton"); });
+    script.then("candidateScreen", [&](QWidget* w) { click(w, "startButton"); });
+    script.then("examWindow", [&](QWidget* w) {
+        exam = static_cast<ExamWindow*>(w);
+        QTRY_VERIFY(exam->sitting()->session().drawn());
+        paperBefore = setUp.folder.scalar("select count(*) || ':' || coalesce(group_concat(id || '=' || tid, ' '), '') from sj");
+        messagesBefore = dialogs.shown.size();
+        QTest::mouseClick(setUp.window.findChild<QWidget*>("mockExam"), Qt::LeftButton);
+        QTest::mouseClick(setUp.window.findChild<QWidget*>("examRoom"), Qt::LeftButton);
+        QTest::mouseClick(room.candidateWindow()->findChild<QWidget*>("startButton"), Qt::LeftButton);
+        QTest::mouseClick(room.loginWindow()->findChild<QWidget*>("loginButton"), Qt::LeftButton);
+        QTest::qWait(100);
+        messagesAfter = dialogs.shown.size();
+        paperAfter = setUp.folder.scalar("select count(*) || ':' || coalesce(group_concat(id || '=' || tid, ' '), '') from sj");
+        QCOMPARE(QApplication::activeModalWidget(), exam.data());
+        systemClick(exam->captionBar()->findChild<QToolButton*>("closeBox"));
+    });
+    QTest::mouseClick(setUp.window.findChild<QWidget*>("mockExam"), Qt::LeftButton);
+    QVERIFY2(roadEnded(script), qPrintable("stuck before " + script.waitingFor()));
+    QVERIFY(!settingsAgain);
+    QVERIFY(otherExams.isEmpty());
+    QCOMPARE(messagesAfter, messagesBefore);
+    QVERIFY(!paperBefore.isEmpty());
+    QCOMPARE(paperAfter, paperBefore);
+    QTRY_VERIFY(!exam);
 }
 
 void ExamEntryTest::fiftyExamWindowsOpenAndClose()

@@ -56,6 +56,8 @@ QString throughToolbar(Practice& practice, const char* window, const std::functi
     });
     watch.start(10);
     QTest::mouseClick(practice.window.findChild<QWidget*>("mockExam"), Qt::LeftButton);
+    // An exam goes on from the event loop after the click.
+    QTest::qWaitFor([&] { return !watch.isActive() && !QApplication::activeModalWidget(); }, 60000);
     return complaint;
 }
 

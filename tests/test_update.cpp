@@ -95,15 +95,15 @@ private:
     }
 };
 
-// The online test answers as told.
+// The online test answers as told, from the event loop as the system's does.
 class FixedConnectivity : public Connectivity {
 public:
     explicit FixedConnectivity(bool online) : online_(online) { Connectivity::install(this); }
     ~FixedConnectivity() override { Connectivity::install(nullptr); }
-    bool online(const QUrl& probe) override
+    OnlineCheck* check(const QUrl& probe, QObject* parent) override
     {
         probes.append(probe);
-        return online_;
+        return OnlineCheck::known(online_, parent);
     }
     QList<QUrl> probes;
 
@@ -126,6 +126,7 @@ private slots:
     void manualCheckDecides_data();
     void manualCheckDecides();
     void offlineManualCheckReadsNothing();
+    void clicksWhileTheNetworkIsAskedAskNothingMore();
     void reachabilityByConnection();
     void automaticCheck_data();
     void automaticCheck();
@@ -175,7 +176,7 @@ void UpdateTest::manualCheckDecides()
     FixedConnectivity online(true);
     PracticeWithSupport program;
     program.click("update");
-    QCOMPARE(dialogs.texts(), QStringList{message});
+    QTRY_COMPARE(dialogs.texts(), QStringList{message});
     if (message == "软件需要更新") {
         QCOMPARE(dialogs.shown.first().caption, QStringLiteral("信息"));
         QCOMPARE(shell.started.size(), 1);
@@ -201,18 +202,44 @@ void UpdateTest::offlineManualCheckReadsNothing()
     FixedConnectivity offline(false);
     PracticeWithSupport program;
     program.click("update");
-    QCOMPARE(dialogs.texts(), QStringList{"请检查网络连接"});
+    QTRY_COMPARE(dialogs.texts(), QStringList{"请检查网络连接"});
     QVERIFY(shell.started.isEmpty());
+}
+
+void UpdateTest::clicksWhileTheNetworkIsAskedAskNothingMore()
+{
+    TestFolder folder(bank());
+    writeFile(folder.path() + "tmp.ini", descriptor("2009-05-20"));
+    writeFile(folder.path() + "predate.ini", descriptor("2009-05-20"));
+    ScriptedDialogs dialogs;
+    FixedConnectivity online(true);
+    PracticeWithSupport program;
+    program.click("update");
+    program.click("update");
+    program.click("update");
+    QCOMPARE(online.probes.size(), 1);
+    QTRY_COMPARE(dialogs.texts(), QStringList{"已经是最新版本"});
+    // Answered, the next click asks again.
+    program.click("update");
+    QCOMPARE(online.probes.size(), 2);
+    QTRY_COMPARE(dialogs.texts(), (QStringList{"已经是最新版本", "已经是最新版本"}));
 }
 
 void UpdateTest::reachabilityByConnection()
 {
+    const auto answer = [](quint16 port) -> QString {
+        QSignalSpy answered(SystemConnectivity::reachable(QUrl(QString("http://127.0.0.1:%1/x").arg(port)), 5000, nullptr),
+                            &OnlineCheck::answered);
+        if (!answered.wait(10000))
+            return "no answer";
+        return answered.first().first().toBool() ? "online" : "offline";
+    };
     QTcpServer listening;
     QVERIFY(listening.listen(QHostAddress::LocalHost));
-    QVERIFY(SystemConnectivity::reachable(QUrl(QString("http://127.0.0.1:%1/x").arg(listening.serverPort())), 5000));
+    QCOMPARE(answer(listening.serverPort()), QString("online"));
     const quint16 closed = listening.serverPort();
     listening.close();
-    QVERIFY(!SystemConnectivity::reachable(QUrl(QString("http://127.0.0.1:%1/x").arg(closed)), 5000));
+    QCOMPARE(answer(closed), QString("offline"));
 }
 
 void UpdateTest::automaticCheck_data()

@@ -108,7 +108,7 @@ LoginScreen::LoginScreen(QWidget* parent)
 void LoginScreen::logIn()
 {
     if (candidate_)
-        candidate_->exec();
+        candidate_->show();
 }
 
 void LoginScreen::leaveExam()
@@ -150,14 +150,17 @@ void CandidateScreen::logInAgain()
 
 void CandidateScreen::startExam()
 {
+    // One exam at a time: a click while it is open starts no second one.
+    if (exam_ && exam_->isVisible())
+        return;
     // The saved single-choice count is the one the paper draws.
     sql::exec(connection_->open(), QStringLiteral("update ts set txs=fg where rowid=(select min(rowid) from ts)"));
     connection_->close();
     // Each exam its own window, owned by this screen so that the window system
     // never counts it among the windows this modal screen blocks. It closes this
     // screen and the login screen with it.
-    auto* exam = new ExamWindow(host_, this);
-    exam->closeWithExam(this);
-    exam->closeWithExam(login_);
-    ExamWindow::run(exam);
+    exam_ = new ExamWindow(host_, this);
+    exam_->closeWithExam(this);
+    exam_->closeWithExam(login_);
+    ExamWindow::start(exam_);
 }

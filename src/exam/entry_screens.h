@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class CandidateScreen;
+class ExamWindow;
 
 // A borderless screen over the whole display whose controls are centred on the
 // screen width by fixed offsets.
@@ -65,4 +66,5 @@ private:
     PracticeHost& host_;
     std::unique_ptr<BankConnection> connection_;
     QPointer<LoginScreen> login_;
+    QPointer<ExamWindow> exam_;
 };

@@ -7,7 +7,9 @@
 #include "platform/practice_host.h"
 #include "platform/dialogs.h"
 #include "platform/practice_state.h"
+#include "platform/errors.h"
 #include "store/bank_connection.h"
+#include <QTimer>
 
 ExamRoom::ExamRoom(PracticeHost& host)
     : host_(host)
@@ -15,16 +17,19 @@ ExamRoom::ExamRoom(PracticeHost& host)
     QWidget* parent = host.dialogParent();
     login_ = new LoginScreen(parent);
     candidate_ = new CandidateScreen(host, parent);
-    unusedExam_ = new ExamWindow(host, parent);
     settings_ = new ExamSettingsWindow(parent);
     login_->setCandidateWindow(candidate_);
     candidate_->setLoginWindow(login_);
+    // The login screen closes last, by its own button or with the exam.
+    QObject::connect(login_, &QDialog::finished, login_, [this] {
+        host_.state().examEntry = false;
+        backToPractice();
+    });
 }
 
 ExamRoom::~ExamRoom()
 {
     delete settings_;
-    delete unusedExam_;
     delete candidate_;
     delete login_;
 }
@@ -38,16 +43,29 @@ QVector<RoomAction> ExamRoom::actions()
 
 void ExamRoom::startMockExam()
 {
-    if (!offerResume()) {
-        host_.state().examEntry = true;
-        openSettings();
-        if (settings_->entered()) {
-            login_->exec();
-            host_.state().examEntry = false;
-        }
+    // Its screens are modal; this holds however the click came.
+    if (underWay())
+        return;
+    if (offerResume())
+        return;
+    host_.state().examEntry = true;
+    openSettings();
+    if (settings_->entered()) {
+        login_->show();
+        return;
     }
-    // The practice window is active again once the whole chain has unwound.
     host_.activated();
+}
+
+bool ExamRoom::underWay() const
+{
+    return login_->isVisible() || (resumed_ && resumed_->isVisible());
+}
+
+void ExamRoom::backToPractice()
+{
+    // Once the closing window's own handling has unwound.
+    QTimer::singleShot(0, login_.data(), [this] { runReported([this] { host_.activated(); }); });
 }
 
 void ExamRoom::openSettings()
@@ -73,8 +91,9 @@ bool ExamRoom::offerResume()
         bank.close();
         return false;
     }
-    auto* exam = new ExamWindow(host_, host_.dialogParent());
-    exam->sitting()->resumeWith(*state);
-    ExamWindow::run(exam);
+    resumed_ = new ExamWindow(host_, host_.dialogParent());
+    resumed_->sitting()->resumeWith(*state);
+    QObject::connect(resumed_, &QDialog::finished, login_, [this] { backToPractice(); });
+    ExamWindow::start(resumed_);
     return true;
 }

@@ -15,11 +15,12 @@ public:
     QVector<RoomAction> actions() override;
 
     // "人机对话": the settings, then, when they were left through "进 入", the login chain.
+    // The settings are a modal dialog; the login screens and the exam go on after this
+    // returns. Nothing while a road is open.
     void startMockExam();
-    // "模拟考场" does the same.
     // The settings window, modal.
     void openSettings();
-    // An exam left unsubmitted: asks whether to go on with it and, if so, runs it.
+    // An exam left unsubmitted: asks whether to go on with it and, if so, opens it.
     // False when there was none or the candidate chose a new one.
     bool offerResume();
 
@@ -28,10 +29,15 @@ public:
     ExamSettingsWindow* settingsWindow() const { return settings_; }
 
 private:
+    // The login screen or an exam is open.
+    bool underWay() const;
+    // The road has closed: the practice window is active again.
+    void backToPractice();
+
     PracticeHost& host_;
     QPointer<LoginScreen> login_;
     QPointer<CandidateScreen> candidate_;
-    // Made at start-up with the others; each exam makes a window of its own.
-    QPointer<ExamWindow> unusedExam_;
     QPointer<ExamSettingsWindow> settings_;
+    // The exam gone on with, while it is open; a new exam's window belongs to the candidate screen.
+    QPointer<ExamWindow> resumed_;
 };

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -29,6 +30,7 @@ constexpr int kTopStripHeight = 88;
 constexpr int kBottomStripHeight = 132;
 constexpr int kRightColumnWidth = 247;
 constexpr int kMinuteMs = 60 * 1000;
+constexpr int kUnwindRetryMs = 20;
 
 const char kRoomText[] =
     "考场：第一考场      考点：市卫生学校      座号：01\n"
@@ -234,12 +236,23 @@ void ExamWindow::setMinutesLeft(int minutes)
     label(Label::MinutesLeft)->setText(QString::number(minutes));
 }
 
-void ExamWindow::run(ExamWindow* exam)
+void ExamWindow::start(ExamWindow* exam)
 {
-    QPointer<ExamWindow> window(exam);
-    window->exec();
-    if (window)
-        window->deleteLater();
+    const int level = QThread::currentThread()->loopLevel();
+    connect(exam, &QDialog::finished, exam, [exam, level] { exam->deleteAtLoopLevel(level); });
+    exam->show();
+}
+
+void ExamWindow::deleteAtLoopLevel(int level)
+{
+    // A close during the drawing or a move arrives inside one of their waits, with the
+    // handler still beneath it: the window goes once the event loop is back where the
+    // exam was started. The engine may also still be busy with the page, hence later.
+    if (QThread::currentThread()->loopLevel() <= level) {
+        deleteLater();
+        return;
+    }
+    QTimer::singleShot(kUnwindRetryMs, this, [this, level] { deleteAtLoopLevel(level); });
 }
 
 void ExamWindow::closeWithExam(QWidget* window)

@@ -25,9 +25,10 @@ public:
     ExamWindow(PracticeHost& host, QWidget* parent);
     ~ExamWindow() override;
 
-    // Shows a new exam window modally until it closes, then lets the event loop destroy
-    // it: the web engine may still be busy with the closed window's page.
-    static void run(ExamWindow* exam);
+    // Shows a new exam window, modal over the program, and returns at once; finished()
+    // follows when it closes, and the window is destroyed after that, once no handler of
+    // it is left waiting inside the event loop.
+    static void start(ExamWindow* exam);
 
     // Windows of the entry chain that close with the exam, so that the candidate
     // lands back in the practice window.
@@ -100,6 +101,7 @@ private:
     QWidget* buildRightColumn();
     void holdPlace();
     void queueHoldPlace();
+    void deleteAtLoopLevel(int level);
 
     PracticeHost& host_;
     std::unique_ptr<BankConnection> connection_;

@@ -1,5 +1,4 @@
 #include "platform/connectivity.h"
-#include <QEventLoop>
 #include <QNetworkInformation>
 #include <QNetworkProxy>
 #include <QTcpSocket>
@@ -13,6 +12,41 @@ Connectivity*& installed()
     static Connectivity* connectivity = nullptr;
     return connectivity;
 }
+
+// A connection to the probe's host: online once it is made, offline on an error or
+// when the time is up.
+class ConnectionCheck : public OnlineCheck {
+public:
+    ConnectionCheck(const QUrl& probe, int timeoutMs, QObject* parent)
+        : OnlineCheck(parent)
+        , socket_(new QTcpSocket(this))
+    {
+        socket_->setProxy(QNetworkProxy::NoProxy);
+        connect(socket_, &QTcpSocket::connected, this, [this] { answer(true); });
+        connect(socket_, &QTcpSocket::errorOccurred, this, [this] { answer(false); });
+        QTimer::singleShot(timeoutMs, this, [this] { answer(false); });
+        socket_->connectToHost(probe.host(), quint16(probe.port(probe.scheme() == QLatin1String("https") ? 443 : 80)));
+    }
+
+private:
+    QTcpSocket* socket_;
+};
+}
+
+OnlineCheck* OnlineCheck::known(bool online, QObject* parent)
+{
+    auto* check = new OnlineCheck(parent);
+    QTimer::singleShot(0, check, [check, online] { check->answer(online); });
+    return check;
+}
+
+void OnlineCheck::answer(bool online)
+{
+    if (answered_)
+        return;
+    answered_ = true;
+    emit answered(online);
+    deleteLater();
 }
 
 Connectivity& Connectivity::instance()
@@ -26,37 +60,25 @@ void Connectivity::install(Connectivity* connectivity)
     installed() = connectivity;
 }
 
-bool SystemConnectivity::online(const QUrl& probe)
+OnlineCheck* SystemConnectivity::check(const QUrl& probe, QObject* parent)
 {
     using Reachability = QNetworkInformation::Reachability;
     if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
         switch (QNetworkInformation::instance()->reachability()) {
-        case Reachability::Online: return true;
+        case Reachability::Online: return OnlineCheck::known(true, parent);
         case Reachability::Disconnected:
-        case Reachability::Local: return false;
+        case Reachability::Local: return OnlineCheck::known(false, parent);
         // A network without the Internet, or an answer not known yet: ask the server.
         case Reachability::Site:
         case Reachability::Unknown: break;
         }
     }
     if (probe.host().isEmpty())
-        return true;
-    return reachable(probe, kProbeTimeoutMs);
+        return OnlineCheck::known(true, parent);
+    return reachable(probe, kProbeTimeoutMs, parent);
 }
 
-bool SystemConnectivity::reachable(const QUrl& probe, int timeoutMs)
+OnlineCheck* SystemConnectivity::reachable(const QUrl& probe, int timeoutMs, QObject* parent)
 {
-    QTcpSocket socket;
-    socket.setProxy(QNetworkProxy::NoProxy);
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&socket, &QTcpSocket::connected, &loop, &QEventLoop::quit);
-    QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    socket.connectToHost(probe.host(), quint16(probe.port(probe.scheme() == QLatin1String("https") ? 443 : 80)));
-    timer.start(timeoutMs);
-    // The candidate waits for the answer; clicks meanwhile are not served.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return socket.state() == QAbstractSocket::ConnectedState;
+    return new ConnectionCheck(probe, timeoutMs, parent);
 }

@@ -57,21 +57,24 @@ void UpdateCheck::downloaded(bool ok, const QByteArray& body)
         if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit())
             throw KaivoraError(file.errorString());
     });
-    if (written)
-        decideWhenPageIsFree();
-    else
+    if (!written) {
         emit finished();
-}
-
-void UpdateCheck::decideWhenPageIsFree()
-{
-    // The answer can arrive while a page is being built; the message waits for the page.
-    if (host_.state().pageBusy()) {
-        QTimer::singleShot(kBusyRetryMs, this, &UpdateCheck::decideWhenPageIsFree);
         return;
     }
-    runSilently([this] { decide(); });
-    emit finished();
+    whenPageIsFree([this] {
+        runSilently([this] { decide(); });
+        emit finished();
+    });
+}
+
+void UpdateCheck::whenPageIsFree(const std::function<void()>& step)
+{
+    // An answer can arrive while a page is being built; the message waits for the page.
+    if (host_.state().pageBusy()) {
+        QTimer::singleShot(kBusyRetryMs, this, [this, step] { whenPageIsFree(step); });
+        return;
+    }
+    step();
 }
 
 bool UpdateCheck::decide()
@@ -86,8 +89,19 @@ bool UpdateCheck::decide()
 
 void UpdateCheck::checkForUpdate()
 {
+    if (manualCheck_)
+        return;
+    manualCheck_ = Connectivity::instance().check(QUrl(host_.updateAddress()), this);
+    connect(manualCheck_, &OnlineCheck::answered, this, [this](bool online) {
+        manualCheck_ = nullptr;
+        whenPageIsFree([this, online] { runReported([&] { tellManualCheck(online); }); });
+    });
+}
+
+void UpdateCheck::tellManualCheck(bool online)
+{
     // No descriptor from the server means it has never been reached.
-    if (!Connectivity::instance().online(QUrl(host_.updateAddress())) || ReleaseCheck::serverDate().isEmpty()) {
+    if (!online || ReleaseCheck::serverDate().isEmpty()) {
         Dialogs::instance().inform(QStringLiteral("请检查网络连接"));
         return;
     }

@@ -1,7 +1,10 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
+#include <functional>
 
 class HttpGet;
+class OnlineCheck;
 class PracticeHost;
 class QTimer;
 
@@ -17,7 +20,8 @@ public:
     // The start-up timer's first tick: fetches the descriptor into tmp.ini and decides.
     // Returns at once; every failure is silent.
     void checkAtStartup();
-    // "软件升级".
+    // "软件升级": asks whether the computer is online and answers once it knows; a click
+    // while the question is out asks nothing more.
     void checkForUpdate();
 
     void setTimeout(int ms) { timeoutMs_ = ms; }
@@ -29,11 +33,13 @@ signals:
 
 private:
     void downloaded(bool ok, const QByteArray& body);
-    void decideWhenPageIsFree();
+    void whenPageIsFree(const std::function<void()>& step);
+    void tellManualCheck(bool online);
     bool decide();
 
     PracticeHost& host_;
     QTimer* startupTimer_ = nullptr;
     HttpGet* download_ = nullptr;
+    QPointer<OnlineCheck> manualCheck_;
     int timeoutMs_ = 5000;
 };
