@@ -3,6 +3,7 @@
 #include "practice/question_groups.h"
 #include "store/error.h"
 #include "store/program_folder.h"
+#include "store/question_type.h"
 #include "store/review_clock.h"
 #include "store/review_schedule.h"
 #include "store/sql.h"
@@ -13,8 +14,7 @@
 #include <QJsonObject>
 
 namespace {
-constexpr int kCaseCode = 8;
-constexpr int kMatchingCode = 9;
+using QuestionType::kMatchingCode;
 
 QString dayText(const QDate& day)
 {
@@ -61,7 +61,7 @@ ReviewSession::Unit ReviewSession::nextUnit()
         const QSqlRecord type = groups.typeOf(unit.group);
         unit.typeCode = sql::integer(type, QStringLiteral("code"));
         unit.title = sql::text(type, QStringLiteral("title"));
-        if (unit.typeCode != kCaseCode && unit.typeCode != kMatchingCode) {
+        if (!QuestionType::sharesText(unit.typeCode)) {
             unit.questions = rows;
             return unit;
         }
