@@ -20,8 +20,8 @@ class Writer {
 public:
     explicit Writer(const Options& options)
         : options_(options)
-        , renderer_({render::QuestionRenderer::Look::Book,
-                     options.answers == Answers::AtEnd ? render::QuestionRenderer::Answers::AtEnd : render::QuestionRenderer::Answers::Shown})
+        , renderer_({questionhtml::QuestionRenderer::Look::Book,
+                     options.answers == Answers::AtEnd ? questionhtml::QuestionRenderer::Answers::AtEnd : questionhtml::QuestionRenderer::Answers::Shown})
     {
     }
 
@@ -32,7 +32,7 @@ public:
         renderer_.restartHeadings();
     }
 
-    void group(const render::Group& group)
+    void group(const questionhtml::Group& group)
     {
         out_ << renderer_.group(group);
         keys_ << renderer_.takeKeys();
@@ -47,7 +47,7 @@ public:
 
 private:
     Options options_;
-    render::QuestionRenderer renderer_;
+    questionhtml::QuestionRenderer renderer_;
     QStringList out_;
     QStringList keys_;
 };
@@ -107,11 +107,11 @@ QStringList fragments(const QSqlDatabase& db, const Options& options)
         const int groupId = head.value(QStringLiteral("readtextid")).toInt();
         for (; first < rows.size() && rows.at(first).value(QStringLiteral("readtextid")).toInt() == groupId; ++first)
             members << rows.at(first);
-        render::Group group;
+        questionhtml::Group group;
         group.code = head.value(QStringLiteral("typecode")).toInt();
         group.title = sql::text(head, QStringLiteral("typetitle"));
         group.content = sql::text(head, QStringLiteral("grouptext"));
-        group.questions = render::questionsOf(db, members);
+        group.questions = questionhtml::questionsOf(db, members);
         writer.group(group);
     }
     return out << writer.finish();

@@ -39,21 +39,21 @@ ExamPage::ExamPage(const QSqlDatabase& db, PageView& page)
 
 QString ExamPage::choiceOptions(int count)
 {
-    return render::QuestionRenderer::letterList(count);
+    return questionhtml::QuestionRenderer::letterList(count);
 }
 
 namespace {
 // A matching group's row: its items, each with the drop-down's stored choice.
-render::Group matchingUnit(const QSqlDatabase& db, const QSqlRecord& row, Restore& restore)
+questionhtml::Group matchingUnit(const QSqlDatabase& db, const QSqlRecord& row, Restore& restore)
 {
-    render::Group group;
+    questionhtml::Group group;
     group.code = QuestionType::kMatchingCode;
     group.number = field(row, "tid");
     group.content = field(row, "alt");
     group.letters = field(row, "xx").trimmed().toInt();
     const QString tjda = field(row, "tjda");
     const auto items = sql::select(db, QStringLiteral("select * from question where readtextid=") + field(row, "tgid"));
-    group.questions = render::questionsOf(db, items);
+    group.questions = questionhtml::questionsOf(db, items);
     // An item's drop-down has the question's id; its lx holds the stored choice.
     for (const auto& item : items) {
         const QString choice = field(item, "lx");
@@ -64,29 +64,29 @@ render::Group matchingUnit(const QSqlDatabase& db, const QSqlRecord& row, Restor
 }
 
 // A single, multiple or case row: one question with its options ticked as stored.
-render::Group questionUnit(const QSqlDatabase& db, const QSqlRecord& row, bool review, Restore& restore)
+questionhtml::Group questionUnit(const QSqlDatabase& db, const QSqlRecord& row, bool review, Restore& restore)
 {
     const auto kind = QuestionType::kindOfLx(field(row, "lx"));
     const QString tid = field(row, "tid");
     const QString tgid = field(row, "tgid");
-    render::Group group;
+    questionhtml::Group group;
     group.code = kind ? QuestionType::codeOf(*kind) : 0;
     group.number = tid.section(QLatin1Char('.'), 0, 0);
     group.content = field(row, "alt");
-    render::Question question;
+    questionhtml::Question question;
     question.id = tgid;
     question.number = tid;
     question.content = field(row, "tg");
     question.picture = field(row, "tp");
     question.answer = field(row, "da");
-    question.options = render::optionsOf(db, {tgid.toInt()}).value(tgid.toInt());
+    question.options = questionhtml::optionsOf(db, {tgid.toInt()}).value(tgid.toInt());
     if (review) {
         const auto explain = sql::select(db, QStringLiteral("select explain from question where id=") + tgid);
         if (!explain.isEmpty())
             question.explain = field(explain.first(), "explain");
     }
     const QString tjda = field(row, "tjda");
-    for (const render::Option& option : question.options)
+    for (const questionhtml::Option& option : question.options)
         if (!option.code.isEmpty() && tjda.contains(option.code))
             restore.tick(option.id);
     group.questions = {question};
@@ -99,12 +99,12 @@ void ExamPage::render(const QSqlRecord& row, Form form)
     page_.load(ProgramFolder::file(QStringLiteral("ty.html")));
     // The bank is read while the shell loads; the fragments wait for it.
     Restore restore;
-    const render::Group group = QuestionType::kindOfLx(field(row, "lx")) == QuestionType::Kind::Matching
+    const questionhtml::Group group = QuestionType::kindOfLx(field(row, "lx")) == QuestionType::Kind::Matching
         ? matchingUnit(db_, row, restore)
         : questionUnit(db_, row, form == Form::Review, restore);
     const bool stepping = form == Form::Step || form == Form::Jump;
-    render::QuestionRenderer renderer({render::QuestionRenderer::Look::Exam,
-                                       form == Form::Review ? render::QuestionRenderer::Answers::Review : render::QuestionRenderer::Answers::None,
+    questionhtml::QuestionRenderer renderer({questionhtml::QuestionRenderer::Look::Exam,
+                                       form == Form::Review ? questionhtml::QuestionRenderer::Answers::Review : questionhtml::QuestionRenderer::Answers::None,
                                        stepping ? QStringLiteral("<br> <br>") : QStringLiteral("<br>"), {}});
     for (const QString& fragment : renderer.group(group))
         page_.append(fragment);

@@ -13,7 +13,7 @@ QList<QSqlRecord> groupQuestions(const QSqlDatabase& db, const QString& groupId,
 QuestionGroups::QuestionGroups(const QSqlDatabase& db, PageView& page, TextMark mark)
     : db_(db)
     , page_(page)
-    , renderer_({render::QuestionRenderer::Look::Page, render::QuestionRenderer::Answers::Hidden, {}, std::move(mark)})
+    , renderer_({questionhtml::QuestionRenderer::Look::Page, questionhtml::QuestionRenderer::Answers::Hidden, {}, std::move(mark)})
 {
 }
 
@@ -34,8 +34,8 @@ void QuestionGroups::append(const QSqlRecord& group, int code, const QString& ti
 {
     // The shell may still be loading while the bank is read.
     page_.keepLoading();
-    render::Group drawn = render::groupOf(group, code, title);
-    drawn.questions = render::questionsOf(db_, questions);
+    questionhtml::Group drawn = questionhtml::groupOf(group, code, title);
+    drawn.questions = questionhtml::questionsOf(db_, questions);
     for (const QString& fragment : renderer_.group(drawn))
         page_.append(fragment);
 }

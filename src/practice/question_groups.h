@@ -31,5 +31,5 @@ public:
 private:
     QSqlDatabase db_;
     PageView& page_;
-    render::QuestionRenderer renderer_;
+    questionhtml::QuestionRenderer renderer_;
 };

@@ -7,14 +7,14 @@
 
 namespace {
 // The question's group with its type; code 0 and no text when the group or its type is gone.
-render::Group readGroup(const QSqlDatabase& db, const QString& readtextId)
+questionhtml::Group readGroup(const QSqlDatabase& db, const QString& readtextId)
 {
     const auto groups = sql::select(db, QStringLiteral("select * from readtext where id=") + readtextId + QStringLiteral(" order by qtypeid"));
     if (groups.isEmpty())
         return {};
     const auto types = sql::select(db, QStringLiteral("select * from qtype where id=") + sql::text(groups.first(), QStringLiteral("qtypeid")));
     const int code = types.isEmpty() ? 0 : sql::integer(types.first(), QStringLiteral("code"));
-    render::Group group = render::groupOf(groups.first(), code, types.isEmpty() ? QString() : sql::text(types.first(), QStringLiteral("title")));
+    questionhtml::Group group = questionhtml::groupOf(groups.first(), code, types.isEmpty() ? QString() : sql::text(types.first(), QStringLiteral("title")));
     group.letters = sql::integer(groups.first(), QStringLiteral("opnum"));
     return group;
 }
@@ -24,10 +24,10 @@ void drawReportedQuestion(const QSqlDatabase& db, const QSqlRecord& question, Fe
 {
     PageView& page = form.reportPage();
     page.load(ProgramFolder::file(QStringLiteral("ty.html")));
-    render::Group group = readGroup(db, sql::text(question, QStringLiteral("readtextid")));
-    group.questions = render::questionsOf(db, {question});
+    questionhtml::Group group = readGroup(db, sql::text(question, QStringLiteral("readtextid")));
+    group.questions = questionhtml::questionsOf(db, {question});
     form.setReportedQuestion(group.questions.first().id, group.questions.first().content);
-    render::QuestionRenderer renderer({render::QuestionRenderer::Look::Report, render::QuestionRenderer::Answers::Shown});
+    questionhtml::QuestionRenderer renderer({questionhtml::QuestionRenderer::Look::Report, questionhtml::QuestionRenderer::Answers::Shown});
     for (const QString& fragment : renderer.group(group))
         page.append(fragment);
     page.flush();

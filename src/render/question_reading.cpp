@@ -2,7 +2,7 @@
 #include "store/question_type.h"
 #include "store/sql.h"
 
-namespace render {
+namespace questionhtml {
 Group groupOf(const QSqlRecord& readtext, int code, const QString& title)
 {
     Group group;

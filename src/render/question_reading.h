@@ -6,7 +6,7 @@
 #include <QSqlRecord>
 
 // The bank's rows as the renderer takes them.
-namespace render {
+namespace questionhtml {
 // A readtext row of the given type: its text, and its choices when it is a matching group.
 Group groupOf(const QSqlRecord& readtext, int code, const QString& title);
 // Question rows (select * from question) with their options, read in one statement.

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace render {
+namespace questionhtml {
 namespace {
 using QuestionType::kCaseCode;
 using QuestionType::kMatchingCode;

@@ -8,7 +8,7 @@
 // a case group (shared stem and sub-questions) and a matching group (shared choices and
 // items), with stem, picture, option inputs, letter list and answer block. The callers
 // read the bank; what differs between their pages is said by the options.
-namespace render {
+namespace questionhtml {
 
 struct Option {
     QString id;   // opinion.id: the input's id

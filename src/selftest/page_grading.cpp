@@ -1,16 +1,18 @@
 #include "selftest/page_grading.h"
 #include "platform/page_view.h"
 #include "store/error.h"
+#include "store/question_type.h"
 #include "store/sql.h"
 #include "store/view_mode.h"
 #include <QHash>
 
 namespace {
-const QString kMatchingCode = QStringLiteral("9");
-const QString kMatchingTitle = QStringLiteral("五个公用备选多个题每题一个选项9");
-const QString kCaseTitle = QStringLiteral("阅读案例多个问题8");
-const QString kTypeBTitle = QStringLiteral("B型题配伍选择题");
-const QString kA3A4Title = QStringLiteral("A3/A4型题：每个案例至少有3个提问，每个提问有4-12个备选答案，其中正确答案有一个或多个。");
+// The score table keeps one row per standard title of these types.
+const QString kMatchingCode = QString::number(QuestionType::kMatchingCode);
+const QString kMatchingTitle = QuestionType::standardTitle(5);
+const QString kCaseTitle = QuestionType::standardTitle(10);
+const QString kTypeBTitle = QuestionType::standardTitle(11);
+const QString kA3A4Title = QuestionType::standardTitle(9);
 
 // One value per id: a drop-down's chosen value, a ticked input's value, the empty
 // text for an input left unticked, null where the page has no such element.
