@@ -1,6 +1,7 @@
 #include "book/question_book.h"
 #include "render/question_reading.h"
 #include "store/sql.h"
+#include <QHash>
 #include <QSqlRecord>
 
 namespace QuestionBook {
@@ -8,6 +9,18 @@ namespace {
 QString markColumn(Collection collection)
 {
     return collection == Collection::Wrong ? QStringLiteral("ct") : QStringLiteral("scbt");
+}
+
+// The options of every question of the collection in one read, each question's in stored order.
+QHash<int, QList<questionhtml::Option>> optionsOf(const QSqlDatabase& db, Collection collection)
+{
+    QHash<int, QList<questionhtml::Option>> options;
+    const auto rows = sql::select(db, QStringLiteral("select questionid, code, content from opinion where questionid in "
+                                                     "(select id from question where %1='1') order by questionid, id")
+                                          .arg(markColumn(collection)));
+    for (const QSqlRecord& row : rows)
+        options[row.value(0).toInt()].append({QString(), row.value(0).toString(), row.value(1).toString(), row.value(2).toString()});
+    return options;
 }
 
 QString block(const QString& kind, const QString& inner)
@@ -88,6 +101,7 @@ QStringList fragments(const QSqlDatabase& db, const Options& options)
                            "where q.%1='1' order by u.id, s.id, c.id, r.qtypeid, r.id, q.id")
                 .arg(markColumn(options.collection)));
     Writer writer(options);
+    const QHash<int, QList<questionhtml::Option>> choices = optionsOf(db, options.collection);
     const QString mode = options.answers == Answers::AfterEach ? QStringLiteral("答案与解析附在每题之后")
                                                                 : QStringLiteral("答案与解析附在书末");
     QStringList out;
@@ -111,7 +125,10 @@ QStringList fragments(const QSqlDatabase& db, const Options& options)
         group.code = head.value(QStringLiteral("typecode")).toInt();
         group.title = sql::text(head, QStringLiteral("typetitle"));
         group.content = sql::text(head, QStringLiteral("grouptext"));
-        group.questions = questionhtml::questionsOf(db, members);
+        for (const QSqlRecord& row : members) {
+            group.questions.append(questionhtml::questionOf(row));
+            group.questions.last().options = choices.value(row.value(QStringLiteral("id")).toInt());
+        }
         writer.group(group);
     }
     return out << writer.finish();

@@ -53,9 +53,9 @@ questionhtml::Group matchingUnit(const QSqlDatabase& db, const QSqlRecord& row, 
     group.letters = field(row, "xx").trimmed().toInt();
     const QString tjda = field(row, "tjda");
     const auto items = sql::select(db, QStringLiteral("select * from question where readtextid=") + field(row, "tgid"));
-    group.questions = questionhtml::questionsOf(db, items);
     // An item's drop-down has the question's id; its lx holds the stored choice.
     for (const auto& item : items) {
+        group.questions.append(questionhtml::questionOf(item));
         const QString choice = field(item, "lx");
         if (!choice.isEmpty() && tjda.contains(choice))
             restore.choose(field(item, "id"), choice);
@@ -79,7 +79,7 @@ questionhtml::Group questionUnit(const QSqlDatabase& db, const QSqlRecord& row, 
     question.content = field(row, "tg");
     question.picture = field(row, "tp");
     question.answer = field(row, "da");
-    question.options = questionhtml::optionsOf(db, {tgid.toInt()}).value(tgid.toInt());
+    question.options = questionhtml::optionsOf(db, tgid);
     if (review) {
         const auto explain = sql::select(db, QStringLiteral("select explain from question where id=") + tgid);
         if (!explain.isEmpty())

@@ -35,7 +35,15 @@ void QuestionGroups::append(const QSqlRecord& group, int code, const QString& ti
     // The shell may still be loading while the bank is read.
     page_.keepLoading();
     questionhtml::Group drawn = questionhtml::groupOf(group, code, title);
-    drawn.questions = questionhtml::questionsOf(db_, questions);
+    for (const QSqlRecord& row : questions) {
+        page_.keepLoading();
+        questionhtml::Question question = questionhtml::questionOf(row);
+        question.options = questionhtml::optionsOf(db_, question.id);
+        // The favourite mark as stored now: a click may have changed it since the group was read.
+        const auto mark = sql::select(db_, QStringLiteral("select * from question where id=") + question.id);
+        question.favourite = !mark.isEmpty() && sql::text(mark.first(), QStringLiteral("scbt")) == QStringLiteral("1");
+        drawn.questions.append(question);
+    }
     for (const QString& fragment : renderer_.group(drawn))
         page_.append(fragment);
 }

@@ -25,8 +25,10 @@ void drawReportedQuestion(const QSqlDatabase& db, const QSqlRecord& question, Fe
     PageView& page = form.reportPage();
     page.load(ProgramFolder::file(QStringLiteral("ty.html")));
     questionhtml::Group group = readGroup(db, sql::text(question, QStringLiteral("readtextid")));
-    group.questions = questionhtml::questionsOf(db, {question});
-    form.setReportedQuestion(group.questions.first().id, group.questions.first().content);
+    questionhtml::Question reported = questionhtml::questionOf(question);
+    form.setReportedQuestion(reported.id, reported.content);
+    reported.options = questionhtml::optionsOf(db, reported.id);
+    group.questions = {reported};
     questionhtml::QuestionRenderer renderer({questionhtml::QuestionRenderer::Look::Report, questionhtml::QuestionRenderer::Answers::Shown});
     for (const QString& fragment : renderer.group(group))
         page.append(fragment);

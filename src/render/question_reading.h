@@ -1,6 +1,5 @@
 #pragma once
 #include "render/question_renderer.h"
-#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -9,8 +8,10 @@
 namespace questionhtml {
 // A readtext row of the given type: its text, and its choices when it is a matching group.
 Group groupOf(const QSqlRecord& readtext, int code, const QString& title);
-// Question rows (select * from question) with their options, read in one statement.
-QList<Question> questionsOf(const QSqlDatabase& db, const QList<QSqlRecord>& rows);
-// The option rows of the questions, each question's in stored order.
-QHash<int, QList<Option>> optionsOf(const QSqlDatabase& db, const QList<int>& questionIds);
+// A question row (select * from question), without its options.
+Question questionOf(const QSqlRecord& row);
+// The option rows of one question, in the order the bank returns them.
+QList<Option> optionsOf(const QSqlDatabase& db, const QString& questionId);
+// An option as a row of opinion holds it.
+Option optionOf(const QSqlRecord& row);
 }
