@@ -36,7 +36,7 @@ QString numberedText(const QString& number, const QString& text)
 // A question text that grading can mark red.
 QString questionSpan(const QString& qid, const QString& number, const QString& content)
 {
-    return QStringLiteral("&nbsp <span  id ='fan") + qid + QStringLiteral("'>") + number + content + QStringLiteral("</span>");
+    return QStringLiteral("&nbsp <span  id ='") + stemId(qid) + QStringLiteral("'>") + number + content + QStringLiteral("</span>");
 }
 
 QString letterSelect(const QString& id, int count)
@@ -57,21 +57,21 @@ QString optionInput(const QString& type, const Option& option, bool examSpacing)
 QString hiddenAnswer(const Question& q, const QString& explain)
 {
     return QStringLiteral("<div  style=\"cursor:hand;\"><tr><td width=\"100%\"> <div align=\"right\" > <input id=\"xs") + q.id
-        + QStringLiteral("\" onclick=\"xsda(this,'") + QStringLiteral("ansnote") + q.id
+        + QStringLiteral("\" onclick=\"xsda(this,'") + answerId(q.id)
         + QStringLiteral("')\" name=\"velmoxsda\" type=\"button\" value=\"显示答案\"/>")
         + QStringLiteral("<input id=\"sc\"  onclick=\"scbt(this); window.location.href='http://scbt") + q.id
         + (q.favourite ? QStringLiteral("'\" name=\"velmoscbt\" type=\"button\" value=\"取消收藏\"/>")
                        : QStringLiteral("'\" name=\"velmoscbt\" type=\"button\" value=\"收藏本题\"/>"))
         + QStringLiteral("<input  name=\"velmoctfk\" onclick=\"window.location.href='http://ctfk") + q.id
         + QStringLiteral("'\" type=\"button\" value=\"错题反馈\" /> </div>")
-        + QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;</div><div  class=\"Answer\" id=\"ansnote") + q.id
+        + QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;</div><div  class=\"Answer\" id=\"") + answerId(q.id)
         + QStringLiteral("\" value=\"") + q.answer + QStringLiteral("\" style=\"display:none\">") + QStringLiteral("正确答案：") + q.answer
         + QStringLiteral(" 答案解析：") + explain + QStringLiteral("</div></td></tr> ");
 }
 
 QString shownAnswer(const Question& q)
 {
-    return QStringLiteral("<br> <br><div class=\"Answer\" id=\"ansnote") + q.id + QStringLiteral("\" value=\"") + q.answer
+    return QStringLiteral("<br> <br><div class=\"Answer\" id=\"") + answerId(q.id) + QStringLiteral("\" value=\"") + q.answer
         + QStringLiteral("\" style=\"display\">") + QStringLiteral("正确答案：") + q.answer + QStringLiteral("</div></td></tr><br><br> ");
 }
 
@@ -98,6 +98,21 @@ QString bookPicture(const QString& file)
     const QString name = file.trimmed();
     return name.isEmpty() ? QString() : QStringLiteral("<div class=\"pic\"><img src=\"%1\"></div>").arg(PictureFolder::pageSource(name).toHtmlEscaped());
 }
+}
+
+QString stemId(const QString& qid)
+{
+    return QStringLiteral("fan") + qid;
+}
+
+QString selectId(const QString& qid)
+{
+    return QStringLiteral("a") + qid;
+}
+
+QString answerId(const QString& qid)
+{
+    return QStringLiteral("ansnote") + qid;
 }
 
 QuestionRenderer::QuestionRenderer(Options options)
@@ -194,8 +209,8 @@ void QuestionRenderer::pageQuestion(QStringList& out, const Question& q, int cod
         }
     } else if (code == kMatchingCode) {
         --n_;
-        out << numberedText(QString::number(n_), QString::number(item_) + QStringLiteral(". ") + letterSelect(QStringLiteral("a") + q.id, letters)
-                                                     + QStringLiteral("<span id ='fan") + q.id + QStringLiteral("'>") + content + QStringLiteral("</span>"));
+        out << numberedText(QString::number(n_), QString::number(item_) + QStringLiteral(". ") + letterSelect(selectId(q.id), letters)
+                                                     + QStringLiteral("<span id ='") + stemId(q.id) + QStringLiteral("'>") + content + QStringLiteral("</span>"));
     }
     out << kBreak;
     ++item_;
@@ -227,7 +242,7 @@ QStringList QuestionRenderer::reportGroup(const Group& group)
         else if (code == kCaseCode)
             out << numberedText(QStringLiteral("1"), QStringLiteral("1. ") + q.content);
         else if (code == kMatchingCode)
-            out << numberedText(QStringLiteral("1"), QStringLiteral("1. ") + letterSelect(QStringLiteral("a") + q.id, group.letters) + q.content);
+            out << numberedText(QStringLiteral("1"), QStringLiteral("1. ") + letterSelect(selectId(q.id), group.letters) + q.content);
         out << kBreak;
         for (const Option& option : q.options)
             out << kBreak << QStringLiteral("&nbsp") + (type.isEmpty() ? QString() : optionInput(type, option, false));

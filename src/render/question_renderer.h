@@ -37,6 +37,12 @@ struct Group {
     QList<Question> questions;
 };
 
+// The ids a practice page gives a question's elements, for the code that reads or marks
+// them: its stem, a matching item's drop-down, its answer block.
+QString stemId(const QString& qid);
+QString selectId(const QString& qid);
+QString answerId(const QString& qid);
+
 class QuestionRenderer {
 public:
     enum class Look {

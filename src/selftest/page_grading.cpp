@@ -1,5 +1,6 @@
 #include "selftest/page_grading.h"
 #include "platform/page_view.h"
+#include "render/question_renderer.h"
 #include "store/error.h"
 #include "store/question_type.h"
 #include "store/sql.h"
@@ -76,7 +77,7 @@ QVector<PageGrading::Group> PageGrading::readChapter(const QString& chapterId) c
             question.id = sql::text(row, QStringLiteral("id"));
             question.answer = sql::text(row, QStringLiteral("answer"));
             if (matching)
-                question.elementIds.append(QStringLiteral("a") + question.id);
+                question.elementIds.append(questionhtml::selectId(question.id));
             else
                 choiceIds.append(question.id);
             group.questions.append(question);
@@ -107,7 +108,7 @@ GradingOutcome PageGrading::grade(const QString& chapterId, const JoinedWrites& 
     QStringList ids;
     for (const Group& group : groups)
         for (const Question& question : group.questions)
-            ids += QStringList{QStringLiteral("fan") + question.id} + question.elementIds;
+            ids += QStringList{questionhtml::stemId(question.id)} + question.elementIds;
     const QStringList values = readAnswers(page_, ids);
 
     GradingOutcome outcome;
@@ -144,7 +145,7 @@ GradingOutcome PageGrading::grade(const QString& chapterId, const JoinedWrites& 
         joined(db_, outcome);
     QStringList numbers;
     for (const QString& id : outcome.wrongIds)
-        numbers.append(QStringLiteral("fan") + id);
+        numbers.append(questionhtml::stemId(id));
     if (!numbers.isEmpty())
         page_.writeProperty(numbers, QStringLiteral("color"), QStringLiteral("red"));
     transaction.commit();
