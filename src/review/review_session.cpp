@@ -1,6 +1,7 @@
 #include "review/review_session.h"
 #include "platform/page_view.h"
 #include "practice/question_groups.h"
+#include "render/question_renderer.h"
 #include "store/error.h"
 #include "store/program_folder.h"
 #include "store/question_type.h"
