@@ -1,7 +1,9 @@
 #include "synthetic_bank.h"
+#include "store/question_type.h"
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 
@@ -54,10 +56,11 @@ private:
     int treeId_ = 0, readtextId_ = 0, questionId_ = 0, opinionId_ = 0;
 };
 
-QString answerFor(std::mt19937& random, int qtypeid)
+QString answerFor(std::mt19937& random, int code)
 {
     const QString letters = QStringLiteral("ABCDE");
-    if (qtypeid <= 5 || qtypeid == 11)
+    const auto kind = QuestionType::kindOfCode(code);
+    if (kind == QuestionType::Kind::Single || kind == QuestionType::Kind::Matching)
         return letters.mid(int(random() % 5), 1);
     QString answer;
     for (int k = 0; k < 5; ++k)
@@ -70,17 +73,20 @@ QString answerFor(std::mt19937& random, int qtypeid)
 void fillChapter(Writer& out, std::mt19937& random, int chapter, int questions)
 {
     int left = questions;
-    for (int qtypeid = 3; qtypeid <= 11 && left > 0; ++qtypeid) {
-        const int typesLeft = 12 - qtypeid;
-        const int share = qtypeid == 11 ? left : std::max(1, left / typesLeft);
-        if (qtypeid == 10 || qtypeid == 11) {
+    const int types = int(std::size(QuestionType::kStandard));
+    for (int t = 0; t < types && left > 0; ++t) {
+        const int qtypeid = QuestionType::kStandard[t].qtypeid;
+        const int code = QuestionType::kStandard[t].code;
+        const bool matching = code == QuestionType::kMatchingCode;
+        const int share = t == types - 1 ? left : std::max(1, left / (types - t));
+        if (QuestionType::sharesText(code)) {
             int remaining = share;
             while (remaining > 0) {
                 const int items = std::min(remaining, 2 + int(random() % 3));
-                const int group = out.group(chapter, qtypeid, QStringLiteral("案例%1：患者资料与处方说明。").arg(chapter), qtypeid == 11 ? 5 : 0);
+                const int group = out.group(chapter, qtypeid, QStringLiteral("案例%1：患者资料与处方说明。").arg(chapter), matching ? 5 : 0);
                 for (int item = 1; item <= items; ++item) {
-                    const int q = out.question(group, QStringLiteral("第%1小题题干").arg(item), answerFor(random, qtypeid), item);
-                    if (qtypeid == 10)
+                    const int q = out.question(group, QStringLiteral("第%1小题题干").arg(item), answerFor(random, code), item);
+                    if (!matching)
                         out.options(q, 5);
                 }
                 remaining -= items;
@@ -88,7 +94,7 @@ void fillChapter(Writer& out, std::mt19937& random, int chapter, int questions)
         } else {
             const int group = out.group(chapter, qtypeid, QString(), 0);
             for (int k = 0; k < share; ++k)
-                out.options(out.question(group, QStringLiteral("合成题干，题型%1。").arg(qtypeid), answerFor(random, qtypeid), 0), 5);
+                out.options(out.question(group, QStringLiteral("合成题干，题型%1。").arg(qtypeid), answerFor(random, code), 0), 5);
         }
         left -= share;
     }
@@ -120,8 +126,11 @@ int SyntheticBank::generate(const QSqlDatabase& db) const
         const QStringList titles{"A1型题", "A2型题", "五个公用备选多个题每题一个选项9", "X型题", "X型题（病例型）", "X型题（综合型）",
                                  "A3/A4型题：每个案例至少有3个提问，每个提问有4-12个备选答案，其中正确答案有一个或多个。",
                                  "阅读案例多个问题8", "B型题配伍选择题"};
-        for (int id = 3; id <= 11; ++id)
-            extra.exec(QStringLiteral("insert into qtype (id, code, title) values (%1, %2, '%3')").arg(id).arg(id - 2).arg(titles.at(id - 3)));
+        for (int t = 0; t < titles.size(); ++t)
+            extra.exec(QStringLiteral("insert into qtype (id, code, title) values (%1, %2, '%3')")
+                           .arg(QuestionType::kStandard[t].qtypeid)
+                           .arg(QuestionType::kStandard[t].code)
+                           .arg(titles.at(t)));
         extra.exec(QStringLiteral("insert into kemu (ID, mz) values ('合成题库', '000')"));
         extra.exec(QStringLiteral("insert into geshu (kemugeshu) select cast(count(*) as text) from question"));
         extra.exec(QStringLiteral("insert into ts (txs, fg) values ('40','40'),('10',''),('5',''),('5','')"));

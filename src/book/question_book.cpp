@@ -1,32 +1,25 @@
 #include "book/question_book.h"
-#include "store/picture_folder.h"
+#include "render/question_reading.h"
 #include "store/sql.h"
 #include <QHash>
 #include <QSqlRecord>
 
 namespace QuestionBook {
 namespace {
-constexpr int kCaseCode = 8;
-constexpr int kMatchingCode = 9;
-
 QString markColumn(Collection collection)
 {
     return collection == Collection::Wrong ? QStringLiteral("ct") : QStringLiteral("scbt");
 }
 
-struct Option {
-    QString code;
-    QString content;
-};
-
-QHash<int, QList<Option>> optionsOf(const QSqlDatabase& db, Collection collection)
+// The options of every question of the collection in one read, each question's in stored order.
+QHash<int, QList<questionhtml::Option>> optionsOf(const QSqlDatabase& db, Collection collection)
 {
-    QHash<int, QList<Option>> options;
+    QHash<int, QList<questionhtml::Option>> options;
     const auto rows = sql::select(db, QStringLiteral("select questionid, code, content from opinion where questionid in "
                                                      "(select id from question where %1='1') order by questionid, id")
                                           .arg(markColumn(collection)));
     for (const QSqlRecord& row : rows)
-        options[row.value(0).toInt()].append({row.value(1).toString(), row.value(2).toString()});
+        options[row.value(0).toInt()].append({QString(), row.value(0).toString(), row.value(1).toString(), row.value(2).toString()});
     return options;
 }
 
@@ -35,32 +28,13 @@ QString block(const QString& kind, const QString& inner)
     return QStringLiteral("<div class=\"%1\">%2</div>").arg(kind, inner);
 }
 
-QString number(const QString& text)
-{
-    return QStringLiteral("<span class=\"num\">%1</span>").arg(text);
-}
-
-QString answerLine(const QSqlRecord& q)
-{
-    QString line = QStringLiteral("<b>正确答案：</b>") + sql::text(q, QStringLiteral("answer")).toHtmlEscaped();
-    const QString explain = sql::text(q, QStringLiteral("explain"));
-    if (!explain.trimmed().isEmpty())
-        line += QStringLiteral("<br><b>答案解析：</b>") + explain;
-    return line;
-}
-
-QString picture(const QSqlRecord& q)
-{
-    const QString file = sql::text(q, QStringLiteral("picurl")).trimmed();
-    return file.isEmpty() ? QString() : QStringLiteral("<div class=\"pic\"><img src=\"%1\"></div>").arg(PictureFolder::pageSource(file).toHtmlEscaped());
-}
-
-// Lays the questions out in order and keeps the answers that go to the end.
+// Lays the chapters out in order and keeps the answers that go to the end.
 class Writer {
 public:
-    Writer(const QSqlDatabase& db, const Options& options)
+    explicit Writer(const Options& options)
         : options_(options)
-        , optionsByQuestion_(optionsOf(db, options.collection))
+        , renderer_({questionhtml::QuestionRenderer::Look::Book,
+                     options.answers == Answers::AtEnd ? questionhtml::QuestionRenderer::Answers::AtEnd : questionhtml::QuestionRenderer::Answers::Shown})
     {
     }
 
@@ -68,23 +42,13 @@ public:
     {
         out_ << block(QStringLiteral("chapter"), path.toHtmlEscaped());
         keys_ << block(QStringLiteral("keychapter"), path.toHtmlEscaped());
-        type_.clear();
+        renderer_.restartHeadings();
     }
 
-    void group(const QString& type, int code, const QString& text, const QList<QSqlRecord>& questions)
+    void group(const questionhtml::Group& group)
     {
-        if (type != type_)
-            out_ << block(QStringLiteral("type"), type.toHtmlEscaped());
-        type_ = type;
-        const bool shared = code == kCaseCode || code == kMatchingCode;
-        if (shared)
-            out_ << block(QStringLiteral("shared"), number(QString::number(next_) + QLatin1Char('.')) + text);
-        for (int i = 0; i < questions.size(); ++i) {
-            const QString label = shared ? QStringLiteral("%1.%2").arg(next_).arg(i + 1) : QString::number(next_++);
-            question(label, code, questions.at(i));
-        }
-        if (shared)
-            ++next_;
+        out_ << renderer_.group(group);
+        keys_ << renderer_.takeKeys();
     }
 
     QStringList finish()
@@ -95,28 +59,20 @@ public:
     }
 
 private:
-    void question(const QString& label, int code, const QSqlRecord& q)
-    {
-        QString inner = picture(q) + QStringLiteral("<div class=\"stem\">") + number(label + QLatin1Char('.'))
-            + sql::text(q, QStringLiteral("content")) + QStringLiteral("</div>");
-        // A matching item takes its choices from the group's shared list.
-        if (code != kMatchingCode)
-            for (const Option& option : optionsByQuestion_.value(q.value(QStringLiteral("id")).toInt()))
-                inner += QStringLiteral("<div class=\"opt\">%1. %2</div>").arg(option.code.toHtmlEscaped(), option.content);
-        if (options_.answers == Answers::AfterEach)
-            inner += block(QStringLiteral("ans"), answerLine(q));
-        else
-            keys_ << block(QStringLiteral("key"), number(label + QLatin1Char('.')) + answerLine(q));
-        out_ << block(QStringLiteral("q"), inner);
-    }
-
     Options options_;
-    QHash<int, QList<Option>> optionsByQuestion_;
+    questionhtml::QuestionRenderer renderer_;
     QStringList out_;
     QStringList keys_;
-    QString type_;
-    int next_ = 1;
 };
+
+QString chapterPath(const QSqlRecord& row)
+{
+    QStringList path;
+    for (const char* level : {"unitname", "sectionname", "chaptername"})
+        if (!row.value(QLatin1String(level)).isNull())
+            path << sql::text(row, QLatin1String(level));
+    return path.join(QStringLiteral(" › "));
+}
 }
 
 QString title(Collection collection)
@@ -144,7 +100,8 @@ QStringList fragments(const QSqlDatabase& db, const Options& options)
                            "join tree c on c.id=r.treeid left join tree s on s.id=c.parentid left join tree u on u.id=s.parentid "
                            "where q.%1='1' order by u.id, s.id, c.id, r.qtypeid, r.id, q.id")
                 .arg(markColumn(options.collection)));
-    Writer writer(db, options);
+    Writer writer(options);
+    const QHash<int, QList<questionhtml::Option>> choices = optionsOf(db, options.collection);
     const QString mode = options.answers == Answers::AfterEach ? QStringLiteral("答案与解析附在每题之后")
                                                                 : QStringLiteral("答案与解析附在书末");
     QStringList out;
@@ -158,18 +115,21 @@ QStringList fragments(const QSqlDatabase& db, const Options& options)
         const QSqlRecord& head = rows.at(first);
         if (head.value(QStringLiteral("chapterid")).toInt() != chapter) {
             chapter = head.value(QStringLiteral("chapterid")).toInt();
-            QStringList path;
-            for (const char* level : {"unitname", "sectionname", "chaptername"})
-                if (!head.value(QLatin1String(level)).isNull())
-                    path << sql::text(head, QLatin1String(level));
-            writer.chapter(path.join(QStringLiteral(" › ")));
+            writer.chapter(chapterPath(head));
         }
-        QList<QSqlRecord> group;
+        QList<QSqlRecord> members;
         const int groupId = head.value(QStringLiteral("readtextid")).toInt();
         for (; first < rows.size() && rows.at(first).value(QStringLiteral("readtextid")).toInt() == groupId; ++first)
-            group << rows.at(first);
-        writer.group(sql::text(head, QStringLiteral("typetitle")), head.value(QStringLiteral("typecode")).toInt(),
-                     sql::text(head, QStringLiteral("grouptext")), group);
+            members << rows.at(first);
+        questionhtml::Group group;
+        group.code = head.value(QStringLiteral("typecode")).toInt();
+        group.title = sql::text(head, QStringLiteral("typetitle"));
+        group.content = sql::text(head, QStringLiteral("grouptext"));
+        for (const QSqlRecord& row : members) {
+            group.questions.append(questionhtml::questionOf(row));
+            group.questions.last().options = choices.value(row.value(QStringLiteral("id")).toInt());
+        }
+        writer.group(group);
     }
     return out << writer.finish();
 }

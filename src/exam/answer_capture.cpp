@@ -1,6 +1,7 @@
 #include "exam/answer_capture.h"
 #include "exam/answer_sheet.h"
 #include "platform/page_view.h"
+#include "store/question_type.h"
 #include "store/sql.h"
 
 namespace {
@@ -21,7 +22,7 @@ QList<QSqlRecord> items(const QSqlDatabase& db, const QString& tgid)
 QString AnswerCapture::Reading::kept() const
 {
     // An empty capture keeps an answer given earlier, except in a matching group.
-    return answer.isEmpty() && lx != QLatin1String("a4") ? stored : answer;
+    return answer.isEmpty() && QuestionType::kindOfLx(lx) != QuestionType::Kind::Matching ? stored : answer;
 }
 
 AnswerCapture::AnswerCapture(const QSqlDatabase& db, PageView& page)
@@ -42,7 +43,7 @@ AnswerCapture::Reading AnswerCapture::read(const QString& tid)
     reading.stored = sql::text(rows.first(), QStringLiteral("tjda"));
     const QString tgid = sql::text(rows.first(), QStringLiteral("tgid"));
 
-    if (reading.lx == QLatin1String("a4")) {
+    if (QuestionType::kindOfLx(reading.lx) == QuestionType::Kind::Matching) {
         const QVariantList values = page_.readProperty(ids(items(db_, tgid)), QStringLiteral("value"));
         for (const QVariant& value : values) {
             const QString text = value.toString();
@@ -65,7 +66,7 @@ void AnswerCapture::store(const QString& tid, const QString& answer, const QStri
     const auto rows = sql::select(db_, QStringLiteral("select * from sj where tid=?"), {tid});
     if (rows.isEmpty())
         return;
-    if (sql::text(rows.first(), QStringLiteral("lx")) == QLatin1String("a4")) {
+    if (QuestionType::kindOfLx(sql::text(rows.first(), QStringLiteral("lx"))) == QuestionType::Kind::Matching) {
         const QStringList itemIds = ids(items(db_, sql::text(rows.first(), QStringLiteral("tgid"))));
         sql::Transaction transaction(db_);
         for (int k = 0; k < itemIds.size() && k < choices.size(); ++k)

@@ -1,7 +1,8 @@
 #include "exam/exam_page.h"
 #include "platform/page_view.h"
-#include "store/picture_folder.h"
+#include "render/question_reading.h"
 #include "store/program_folder.h"
+#include "store/question_type.h"
 #include "store/sql.h"
 #include <QStringList>
 
@@ -38,86 +39,76 @@ ExamPage::ExamPage(const QSqlDatabase& db, PageView& page)
 
 QString ExamPage::choiceOptions(int count)
 {
-    QString options;
-    for (int k = 0; k < std::min(count, 15); ++k) {
-        const QChar letter(QLatin1Char(char('A' + k)));
-        options += QStringLiteral("<option value=\"") + letter + QStringLiteral("\">") + letter + QStringLiteral(" ");
-    }
-    return options;
+    return questionhtml::QuestionRenderer::letterList(count);
 }
 
-QString ExamPage::correctAnswer(const QString& answer)
+namespace {
+// A matching group's row: its items, each with the drop-down's stored choice.
+questionhtml::Group matchingUnit(const QSqlDatabase& db, const QSqlRecord& row, Restore& restore)
 {
-    return QStringLiteral("<body> <b>正确答案：") + answer + QStringLiteral("</b> </body>") + QStringLiteral("<br> <br>");
+    questionhtml::Group group;
+    group.code = QuestionType::kMatchingCode;
+    group.number = field(row, "tid");
+    group.content = field(row, "alt");
+    group.letters = field(row, "xx").trimmed().toInt();
+    const QString tjda = field(row, "tjda");
+    const auto items = sql::select(db, QStringLiteral("select * from question where readtextid=") + field(row, "tgid"));
+    // An item's drop-down has the question's id; its lx holds the stored choice.
+    for (const auto& item : items) {
+        group.questions.append(questionhtml::questionOf(item));
+        const QString choice = field(item, "lx");
+        if (!choice.isEmpty() && tjda.contains(choice))
+            restore.choose(field(item, "id"), choice);
+    }
+    return group;
+}
+
+// A single, multiple or case row: one question with its options ticked as stored.
+questionhtml::Group questionUnit(const QSqlDatabase& db, const QSqlRecord& row, bool review, Restore& restore)
+{
+    const auto kind = QuestionType::kindOfLx(field(row, "lx"));
+    const QString tid = field(row, "tid");
+    const QString tgid = field(row, "tgid");
+    questionhtml::Group group;
+    group.code = kind ? QuestionType::codeOf(*kind) : 0;
+    group.number = tid.section(QLatin1Char('.'), 0, 0);
+    group.content = field(row, "alt");
+    questionhtml::Question question;
+    question.id = tgid;
+    question.number = tid;
+    question.content = field(row, "tg");
+    question.picture = field(row, "tp");
+    question.answer = field(row, "da");
+    question.options = questionhtml::optionsOf(db, tgid);
+    if (review) {
+        const auto explain = sql::select(db, QStringLiteral("select explain from question where id=") + tgid);
+        if (!explain.isEmpty())
+            question.explain = field(explain.first(), "explain");
+    }
+    const QString tjda = field(row, "tjda");
+    for (const questionhtml::Option& option : question.options)
+        if (!option.code.isEmpty() && tjda.contains(option.code))
+            restore.tick(option.id);
+    group.questions = {question};
+    return group;
+}
 }
 
 void ExamPage::render(const QSqlRecord& row, Form form)
 {
     page_.load(ProgramFolder::file(QStringLiteral("ty.html")));
     // The bank is read while the shell loads; the fragments wait for it.
-    const QString lx = field(row, "lx");
-    const QString tid = field(row, "tid");
-    const QString tgid = field(row, "tgid");
-    const QString tjda = field(row, "tjda");
-    const QString tp = field(row, "tp");
     Restore restore;
-
-    if (!tp.trimmed().isEmpty())
-        page_.append(QStringLiteral("&nbsp<br>") + QStringLiteral("<p> 如图所示：<img src=\"") + PictureFolder::pageSource(tp) + QStringLiteral("\"> </p> ")
-                     + QStringLiteral("<br>"));
-    if (lx == QLatin1String("a3"))
-        page_.append(tid.section(QLatin1Char('.'), 0, 0) + QStringLiteral(".") + field(row, "alt") + QStringLiteral("<br>"));
-    if (lx == QLatin1String("a4")) {
-        page_.append(tid + QStringLiteral(".") + field(row, "alt") + QStringLiteral("<br> <br>"));
-        const QString options = choiceOptions(field(row, "xx").trimmed().toInt());
-        const QString ending = form == Form::Step || form == Form::Jump ? QStringLiteral("<br> <br>") : QStringLiteral("<br>");
-        const auto items = sql::select(db_, QStringLiteral("select * from question where readtextid=") + tgid);
-        for (const auto& item : items) {
-            const QString id = field(item, "id");
-            page_.append(field(item, "itemnum") + QStringLiteral(". ") + QStringLiteral(" <select name=\"cars\" id=\"") + id
-                         + QStringLiteral("\"> <option value=\"daan\" selected>答案 ") + options + QStringLiteral("</select>")
-                         + field(item, "content") + QStringLiteral("<br>") + ending);
-            if (form == Form::Review) {
-                page_.append(correctAnswer(field(item, "answer")));
-                appendExplanation(field(item, "explain"));
-            }
-            const QString choice = field(item, "lx");
-            if (!choice.isEmpty() && tjda.contains(choice))
-                restore.choose(id, choice);
-        }
-    } else {
-        page_.append(QStringLiteral("<br>") + tid + QStringLiteral(".") + field(row, "tg") + QStringLiteral("<br>"));
-        const QString input = lx == QLatin1String("a1") ? QStringLiteral("radio") : QStringLiteral("checkbox");
-        const auto options = sql::select(db_, QStringLiteral("select * from opinion where questionid=") + tgid);
-        for (const auto& option : options) {
-            const QString code = field(option, "code");
-            page_.append(QStringLiteral("<br>"));
-            page_.append(QStringLiteral(" <input type=\"") + input + QStringLiteral("\" id=\"") + field(option, "id") + QStringLiteral("\"  name=\"")
-                         + field(option, "questionid") + QStringLiteral("\" value=\"") + code + QStringLiteral("\">") + code + QStringLiteral(":")
-                         + field(option, "content") + QStringLiteral("<br>"));
-            page_.append(QStringLiteral("<br>"));
-            if (!code.isEmpty() && tjda.contains(code))
-                restore.tick(field(option, "id"));
-        }
-        if (form == Form::Review) {
-            page_.append(correctAnswer(field(row, "da")));
-            const auto question = sql::select(db_, QStringLiteral("select explain from question where id=") + tgid);
-            if (!question.isEmpty())
-                appendExplanation(field(question.first(), "explain"));
-        }
-    }
+    const questionhtml::Group group = QuestionType::kindOfLx(field(row, "lx")) == QuestionType::Kind::Matching
+        ? matchingUnit(db_, row, restore)
+        : questionUnit(db_, row, form == Form::Review, restore);
+    const bool stepping = form == Form::Step || form == Form::Jump;
+    questionhtml::QuestionRenderer renderer({questionhtml::QuestionRenderer::Look::Exam,
+                                       form == Form::Review ? questionhtml::QuestionRenderer::Answers::Review : questionhtml::QuestionRenderer::Answers::None,
+                                       stepping ? QStringLiteral("<br> <br>") : QStringLiteral("<br>"), {}});
+    for (const QString& fragment : renderer.group(group))
+        page_.append(fragment);
     page_.flush();
     restore.run(page_);
     page_.reportInputChanges();
-}
-
-QString ExamPage::explanation(const QString& text)
-{
-    return QStringLiteral("<div class=\"Answer\">解析：") + text + QStringLiteral("</div><br>");
-}
-
-void ExamPage::appendExplanation(const QString& text)
-{
-    if (!text.trimmed().isEmpty())
-        page_.append(explanation(text));
 }

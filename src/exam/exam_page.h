@@ -18,13 +18,8 @@ public:
 
     // The matching drop-down letters: "A" up to the fifteenth letter "O".
     static QString choiceOptions(int count);
-    static QString correctAnswer(const QString& answer);
 
 private:
-    // The review's explanation below the correct answer, where the bank has one.
-    static QString explanation(const QString& text);
-    void appendExplanation(const QString& text);
-
     QSqlDatabase db_;
     PageView& page_;
 };

@@ -4,6 +4,7 @@
 #include "exam/exam_keys.h"
 #include "exam/exam_page.h"
 #include "store/exam_resume.h"
+#include "store/question_type.h"
 #include "exam/paper_drawing.h"
 #include "exam/paper_grading.h"
 #include "platform/dialogs.h"
@@ -20,8 +21,8 @@ constexpr int kExamMinutes = 90;
 
 int typeIndex(const QString& lx)
 {
-    static const QStringList codes{QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3"), QStringLiteral("a4")};
-    return int(codes.indexOf(lx));
+    const auto kind = QuestionType::kindOfLx(lx);
+    return kind ? int(*kind) : -1;
 }
 
 // The prompts when the paper opens on a type, and when a type is first entered later.
@@ -119,7 +120,7 @@ void ExamSession::start(DrawSource& draws)
 QList<QSqlRecord> ExamSession::layOut(const QSqlDatabase& db, const std::array<int, 4>& counts)
 {
     QStringList caseTids;
-    for (const auto& row : sql::select(db, QStringLiteral("select * from  sj where lx='a3'")))
+    for (const auto& row : sql::select(db, QStringLiteral("select * from  sj where lx='%1'").arg(QuestionType::lxOf(QuestionType::Kind::Case))))
         caseTids.append(text(row, "tid"));
     sheet_ = AnswerSheet::build(counts, caseTids);
     screen_.showSheet(sheet_);
@@ -327,7 +328,7 @@ void ExamSession::keyReleased(int key)
     if (key < Qt::Key_A || key > Qt::Key_H)
         return;
     const std::optional<QSqlRecord> shown = row(current_);
-    if (shown && text(*shown, "lx") == QLatin1String("a1")) {
+    if (shown && QuestionType::kindOfLx(text(*shown, "lx")) == QuestionType::Kind::Single) {
         const QString letter(QChar(char('A' + (key - Qt::Key_A))));
         for (const auto& option : sql::select(bank_.open(), QStringLiteral("select * from opinion where questionid=") + text(*shown, "tgid")))
             if (text(option, "code").trimmed() == letter)

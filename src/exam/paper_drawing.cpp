@@ -1,6 +1,7 @@
 #include "exam/paper_drawing.h"
 #include "exam/draw_source.h"
 #include "store/error.h"
+#include "store/question_type.h"
 #include "store/sql.h"
 #include <QSet>
 #include <QSqlError>
@@ -8,23 +9,26 @@
 #include <QVector>
 
 namespace {
-struct TypePass {
-    const char* groups;
-    const char* code;
-};
-const TypePass kPasses[4] = {
-    {"select id from readtext where (qtypeid=3 or qtypeid=4 or qtypeid=5 ) order by qtypeid", "a1"},
-    {"select id from readtext where (qtypeid=6 or qtypeid=7 or qtypeid=8 or qtypeid=9 ) order by qtypeid", "a2"},
-    {"select id from readtext where (qtypeid=10) order by qtypeid", "a3"},
-    {"select id from readtext where (qtypeid=11) order by qtypeid", "a4"},
-};
+using QuestionType::Kind;
+const Kind kKinds[4] = {Kind::Single, Kind::Multiple, Kind::Case, Kind::Matching};
 
-const char* const kCandidates[4] = {
-    "select * from question  where lx= 'a1'",
-    "select * from question  where lx= 'a2'",
-    "select * from readtext  where qtypeid=10 order by qtypeid",
-    "select * from readtext  where qtypeid=11 order by qtypeid",
-};
+// The groups of a paper part's standard types.
+QString groupsOf(Kind kind)
+{
+    QStringList ids;
+    for (const int id : QuestionType::qtypeidsOf(kind))
+        ids << QString::number(id);
+    return QStringLiteral("select id from readtext where qtypeid in (%1)").arg(ids.join(QLatin1Char(',')));
+}
+
+// What a part draws from: single and multiple choice questions by the type an exam wrote
+// into them, case texts and matching groups by their own type.
+QString candidatesOf(Kind kind)
+{
+    if (kind == Kind::Case || kind == Kind::Matching)
+        return QStringLiteral("select * from readtext  where qtypeid=%1 order by qtypeid").arg(QuestionType::qtypeidsOf(kind).first());
+    return QStringLiteral("select * from question  where lx= '%1'").arg(QuestionType::lxOf(kind));
+}
 
 QSqlQuery prepared(const QSqlDatabase& db, const QString& statement)
 {
@@ -91,9 +95,9 @@ void PaperDrawing::writeExamTypes()
 {
     // Rows that already hold their code are left alone: after the first exam only the
     // matching items the last exam wrote into change.
-    for (const TypePass& pass : kPasses)
-        sql::exec(db_, QStringLiteral("update question set lx='") + QLatin1String(pass.code) + QStringLiteral("' where readtextid in (")
-                           + QLatin1String(pass.groups) + QStringLiteral(") and lx is not '") + QLatin1String(pass.code) + QStringLiteral("'"));
+    for (const Kind kind : kKinds)
+        sql::exec(db_, QStringLiteral("update question set lx='") + QuestionType::lxOf(kind) + QStringLiteral("' where readtextid in (") + groupsOf(kind)
+                           + QStringLiteral(") and lx is not '") + QuestionType::lxOf(kind) + QStringLiteral("'"));
 }
 
 std::array<int, 4> PaperDrawing::readCounts()
@@ -122,20 +126,21 @@ int PaperDrawing::writeUnits(const std::array<int, 4>& counts, DrawSource& draws
     QSqlQuery single = prepared(db_, QStringLiteral("insert into sj (tid, lx, alt, tg, tgid, da, tp, xx) "
                                                     "select ?, ?, '', content, id, answer, picurl, '' from question where id=?"));
     QSqlQuery caseRows = prepared(db_, QStringLiteral("insert into sj (tid, lx, alt, tg, tgid, da, tp, xx) "
-                                                      "select ? || '.' || itemnum, 'a3', (select content from readtext where id=?), "
-                                                      "content, id, answer, '', '' from question where readtextid=?"));
+                                                      "select ? || '.' || itemnum, '%1', (select content from readtext where id=?), "
+                                                      "content, id, answer, '', '' from question where readtextid=?")
+                                           .arg(QuestionType::lxOf(Kind::Case)));
     QSqlQuery matching = prepared(db_, QStringLiteral("insert into sj (tid, lx, alt, tg, tgid, da, tp, xx) "
-                                                      "select ?, 'a4', content, '', id, '', '', opnum from readtext where id=?"));
+                                                      "select ?, '%1', content, '', id, '', '', opnum from readtext where id=?")
+                                           .arg(QuestionType::lxOf(Kind::Matching)));
     int i = 1;
     int target = 0;
     int written = 0;
-    const QString codes[4] = {QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3"), QStringLiteral("a4")};
     for (int t = 0; t < 4; ++t) {
         const int c = counts[t];
         target += std::max(c, 0);
         if (c <= 0)
             continue;
-        const QVector<qint64> ids = candidateIds(db_, QLatin1String(kCandidates[t]));
+        const QVector<qint64> ids = candidateIds(db_, candidatesOf(kKinds[t]));
         const int step = ids.size() / c;
         Cursor cursor(ids.size());
         QSet<int> taken;
@@ -151,7 +156,7 @@ int PaperDrawing::writeUnits(const std::array<int, 4>& counts, DrawSource& draws
                 const QString tid = QString::number(i);
                 const qint64 id = ids.at(cursor.at);
                 if (t < 2) {
-                    run(single, {tid, codes[t], id});
+                    run(single, {tid, QuestionType::lxOf(kKinds[t]), id});
                     written += single.numRowsAffected();
                 } else if (t == 2) {
                     run(caseRows, {tid, id, id});

@@ -1,10 +1,10 @@
 #include "exam/paper_grading.h"
 #include "exam/answer_sheet.h"
 #include "store/review_schedule.h"
+#include "store/question_type.h"
 #include "store/sql.h"
 
 namespace {
-const char* const kNames[4] = {"单项选择题", "多项选择题", "案例分析题", "配伍选择题"};
 
 QString resultRow(const QString& name, int count, int right)
 {
@@ -22,7 +22,7 @@ PaperGrading::PaperGrading(const QSqlDatabase& db)
 
 QString PaperGrading::typeName(int type)
 {
-    return QString::fromUtf8(kNames[type]);
+    return QuestionType::partName(QuestionType::Kind(type));
 }
 
 QString PaperGrading::rate(int right, int count)
@@ -43,9 +43,10 @@ PaperGrading::Result PaperGrading::grade(AnswerSheet& sheet)
     for (const auto& row : rows) {
         const QString lx = sql::text(row, QStringLiteral("lx"));
         const QString cell = cellNameForTid(sql::text(row, QStringLiteral("tid")));
-        const int type = lx == QLatin1String("a1") ? 0 : lx == QLatin1String("a2") ? 1 : lx == QLatin1String("a3") ? 2 : lx == QLatin1String("a4") ? 3 : -1;
-        if (type < 0)
+        const auto kind = QuestionType::kindOfLx(lx);
+        if (!kind)
             continue;
+        const int type = int(*kind);
         if (type < 3) {
             const bool right = sql::text(row, QStringLiteral("da")) == sql::text(row, QStringLiteral("tjda"));
             (right ? result[type].right : result[type].wrong) += 1;

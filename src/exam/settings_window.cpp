@@ -2,6 +2,7 @@
 #include "exam/exam_widgets.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "store/question_type.h"
 #include "store/bank_connection.h"
 #include "store/sql.h"
 #include <QKeyEvent>
@@ -41,10 +42,10 @@ ExamSettingsWindow::ExamSettingsWindow(QWidget* parent)
     setFixedSize(499, 332);
 
     ExamWidgets::label(QStringLiteral("heading"), QStringLiteral("请您设置模拟考试题的参数"), this, 130, 28, 18, true);
-    const char* types[kRows] = {"单项选择题:", "多项选择题:", "案例分析题:", "配伍选择题:"};
     for (int i = 0; i < kRows; ++i) {
         const int y = 80 + i * 36;
-        ExamWidgets::label(QStringLiteral("typeLabel%1").arg(i + 2), QString::fromUtf8(types[i]), this, 160, y + 3, 14);
+        ExamWidgets::label(QStringLiteral("typeLabel%1").arg(i + 2), QuestionType::partName(QuestionType::Kind(i)) + QStringLiteral(":"), this, 160, y + 3,
+                           14);
         auto* field = new QLineEdit(this);
         field->setObjectName(QStringLiteral("countField%1").arg(i + 1));
         field->setGeometry(262, y, 31, 24);

@@ -4,17 +4,8 @@
 #include <QRegularExpression>
 
 namespace QuestionTypes {
-const Standard kStandard[9] = {
-    {3, 1, "A1型题", "A1型题：单句型最佳选择题，每道试题有A、B、C、D、E五个备选答案，请从中选择一个最佳答案。"},
-    {4, 2, "A2型题", "A2型题：病例摘要型最佳选择题，每道试题以一个简要病例为题干，请从五个备选答案中选择一个最佳答案。"},
-    {5, 3, "", "五个公用备选多个题每题一个选项9"},
-    {6, 4, "X型题", "X型题：多项选择题，每道试题有五个备选答案，其中有两个或两个以上的正确答案。"},
-    {7, 5, "", "X型题（病例型）：每道试题以一个简要病例为题干，有两个或两个以上的正确答案。"},
-    {8, 6, "", "X型题（综合型）：每道试题涉及多个知识点，有两个或两个以上的正确答案，多选、少选均不得分。"},
-    {9, 7, "", "A3/A4型题：每个案例至少有3个提问，每个提问有4-12个备选答案，其中正确答案有一个或多个。"},
-    {10, 8, "A3/A4型题", "阅读案例多个问题8"},
-    {11, 9, "B1型题", "B型题配伍选择题"},
-};
+using QuestionType::kStandard;
+using QuestionType::Standard;
 
 namespace {
 // Other names candidates and teachers write for the same types.
@@ -48,13 +39,7 @@ const QHash<QString, int>& aliases()
 
 Kind kindOfCode(int code)
 {
-    if (code >= 4 && code <= 7)
-        return Kind::Multiple;
-    if (code == 8)
-        return Kind::Case;
-    if (code == 9)
-        return Kind::Matching;
-    return Kind::Single;
+    return QuestionType::kindOfCode(code).value_or(Kind::Single);
 }
 
 QString normalized(const QString& written)

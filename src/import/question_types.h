@@ -1,23 +1,16 @@
 #pragma once
+#include "store/question_type.h"
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 
-// The bank's question types as an imported file names them. A bank keeps qtype ids
-// 3 to 11 with codes 1 to 9; a file names a type by a short name ("A1型题", "多选题")
-// or by the full title of a qtype row.
+// The bank's question types as an imported file names them: by a short name
+// ("A1型题", "多选题") or by the full title of a qtype row. The types themselves are the
+// store's (store/question_type.h).
 namespace QuestionTypes {
-enum class Kind { Single, Multiple, Case, Matching };
+using Kind = QuestionType::Kind;
 
-struct Standard {
-    int qtypeid;
-    int code;
-    const char* name;  // the short name the template and the export write; empty: none
-    const char* title; // the title a bank without this row is given
-};
-
-extern const Standard kStandard[9];
-
+// Codes outside 1 to 9 are taken for single choice.
 Kind kindOfCode(int code);
 // "A3/A4型题（共用题干）", "一、A1型题", "【单选题】" → the name as the table below holds it.
 QString normalized(const QString& written);

@@ -1,9 +1,9 @@
 #pragma once
+#include "render/question_renderer.h"
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
-#include <functional>
 
 class PageView;
 
@@ -29,15 +29,7 @@ public:
     QSqlRecord typeOf(const QSqlRecord& group) const;
 
 private:
-    void appendQuestion(const QSqlRecord& question, int typeCode, int opnum);
-    QString marked(const QString& html) const;
-
     QSqlDatabase db_;
     PageView& page_;
-    TextMark mark_;
-    int n_ = 1;
-    int m_ = 0;
-    int item_ = 1;
-    bool caseHeaderShown_ = false;
-    bool matchingHeaderShown_ = false;
+    questionhtml::QuestionRenderer renderer_;
 };

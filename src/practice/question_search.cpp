@@ -1,4 +1,5 @@
 #include "practice/question_search.h"
+#include "store/question_type.h"
 #include "store/search_index.h"
 #include "store/sql.h"
 #include "store/view_mode.h"
@@ -6,8 +7,6 @@
 namespace {
 // The trigram tokenizer needs three characters; shorter texts go to the character index.
 constexpr int kTrigram = 3;
-constexpr int kCaseCode = 8;
-constexpr int kMatchingCode = 9;
 
 struct Statements {
     QString count;
@@ -75,7 +74,7 @@ SearchResult QuestionSearch::find(const QString& typed, int shown) const
     // A case or matching group is shown whole: its hits past the cut are on the page too.
     if (result.total > result.hits.size() && !result.hits.isEmpty()) {
         const SearchHit last = result.hits.last();
-        if (last.typeCode == kCaseCode || last.typeCode == kMatchingCode)
+        if (QuestionType::sharesText(last.typeCode))
             take(sql::select(db_, statements.groupRest, {statements.match, last.groupId, last.questionId}));
     }
     return result;

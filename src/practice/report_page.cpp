@@ -1,35 +1,21 @@
 #include "practice/report_page.h"
 #include "platform/feedback_form.h"
 #include "platform/page_view.h"
-#include "practice/page_fragments.h"
+#include "render/question_reading.h"
 #include "store/program_folder.h"
 #include "store/sql.h"
 
 namespace {
-const QString kBreak = QStringLiteral("<br>");
-constexpr int kCaseCode = 8;
-constexpr int kMatchingCode = 9;
-
-struct Group {
-    int code = 0;
-    QString title;
-    QString content;
-    int opnum = 0;
-};
-
-Group readGroup(const QSqlDatabase& db, const QString& readtextId)
+// The question's group with its type; code 0 and no text when the group or its type is gone.
+questionhtml::Group readGroup(const QSqlDatabase& db, const QString& readtextId)
 {
-    Group group;
     const auto groups = sql::select(db, QStringLiteral("select * from readtext where id=") + readtextId + QStringLiteral(" order by qtypeid"));
     if (groups.isEmpty())
-        return group;
-    group.content = sql::text(groups.first(), QStringLiteral("content"));
-    group.opnum = sql::integer(groups.first(), QStringLiteral("opnum"));
+        return {};
     const auto types = sql::select(db, QStringLiteral("select * from qtype where id=") + sql::text(groups.first(), QStringLiteral("qtypeid")));
-    if (!types.isEmpty()) {
-        group.code = sql::integer(types.first(), QStringLiteral("code"));
-        group.title = sql::text(types.first(), QStringLiteral("title"));
-    }
+    const int code = types.isEmpty() ? 0 : sql::integer(types.first(), QStringLiteral("code"));
+    questionhtml::Group group = questionhtml::groupOf(groups.first(), code, types.isEmpty() ? QString() : sql::text(types.first(), QStringLiteral("title")));
+    group.letters = sql::integer(groups.first(), QStringLiteral("opnum"));
     return group;
 }
 }
@@ -38,35 +24,13 @@ void drawReportedQuestion(const QSqlDatabase& db, const QSqlRecord& question, Fe
 {
     PageView& page = form.reportPage();
     page.load(ProgramFolder::file(QStringLiteral("ty.html")));
-    const QString qid = sql::text(question, QStringLiteral("id"));
-    const QString content = sql::text(question, QStringLiteral("content"));
-    const Group group = readGroup(db, sql::text(question, QStringLiteral("readtextid")));
-    const int code = group.code;
-
-    if (code >= 1 && code <= kMatchingCode) {
-        page.append(fragments::typeHeading(group.title));
-        page.append(kBreak);
-    }
-    if (code == kCaseCode || code == kMatchingCode) {
-        page.append(fragments::numberedText(QStringLiteral("1"), group.content));
-        page.append(kBreak);
-    }
-    const QString picurl = sql::text(question, QStringLiteral("picurl"));
-    if (code >= 1 && code <= kCaseCode && fragments::hasPicture(picurl))
-        page.append(fragments::picture(picurl));
-    if (code >= 1 && code < kCaseCode)
-        page.append(fragments::numberedText(QStringLiteral("1"), QStringLiteral(" ") + content));
-    else if (code == kCaseCode)
-        page.append(fragments::numberedText(QStringLiteral("1"), QStringLiteral("1. ") + content));
-    else if (code == kMatchingCode)
-        page.append(fragments::numberedText(QStringLiteral("1"), QStringLiteral("1. ") + fragments::matchingSelect(qid, group.opnum) + content));
-    form.setReportedQuestion(qid, content);
-    page.append(kBreak);
-
-    for (const auto& option : sql::select(db, QStringLiteral("select * from opinion where questionid=") + qid)) {
-        page.append(kBreak);
-        page.append(QStringLiteral("&nbsp") + fragments::optionInput(code, option));
-    }
-    page.append(fragments::shownAnswer(qid, sql::text(question, QStringLiteral("answer"))));
+    questionhtml::Group group = readGroup(db, sql::text(question, QStringLiteral("readtextid")));
+    questionhtml::Question reported = questionhtml::questionOf(question);
+    form.setReportedQuestion(reported.id, reported.content);
+    reported.options = questionhtml::optionsOf(db, reported.id);
+    group.questions = {reported};
+    questionhtml::QuestionRenderer renderer({questionhtml::QuestionRenderer::Look::Report, questionhtml::QuestionRenderer::Answers::Shown});
+    for (const QString& fragment : renderer.group(group))
+        page.append(fragment);
     page.flush();
 }

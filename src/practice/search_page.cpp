@@ -3,12 +3,11 @@
 #include "practice/question_search.h"
 #include "practice/text_highlight.h"
 #include "store/program_folder.h"
+#include "store/question_type.h"
 #include "store/sql.h"
 #include <QSet>
 
 namespace {
-constexpr int kCaseCode = 8;
-constexpr int kMatchingCode = 9;
 // Unit, section and chapter: the tree's three levels.
 constexpr int kLevels = 3;
 
@@ -110,7 +109,7 @@ void SearchPage::render(const SearchResult& result)
         QList<QSqlRecord> questions = groupQuestions(db_, sql::text(group, QStringLiteral("id")), viewMode_);
         // A case or matching group is shown with every question of it; other groups
         // with their hits only.
-        if (code != kCaseCode && code != kMatchingCode)
+        if (!QuestionType::sharesText(code))
             questions.erase(std::remove_if(questions.begin(), questions.end(),
                                            [&hitIds](const QSqlRecord& q) { return !hitIds.contains(sql::text(q, QStringLiteral("id"))); }),
                             questions.end());

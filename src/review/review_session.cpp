@@ -1,8 +1,10 @@
 #include "review/review_session.h"
 #include "platform/page_view.h"
 #include "practice/question_groups.h"
+#include "render/question_renderer.h"
 #include "store/error.h"
 #include "store/program_folder.h"
+#include "store/question_type.h"
 #include "store/review_clock.h"
 #include "store/review_schedule.h"
 #include "store/sql.h"
@@ -13,8 +15,7 @@
 #include <QJsonObject>
 
 namespace {
-constexpr int kCaseCode = 8;
-constexpr int kMatchingCode = 9;
+using QuestionType::kMatchingCode;
 
 QString dayText(const QDate& day)
 {
@@ -61,7 +62,7 @@ ReviewSession::Unit ReviewSession::nextUnit()
         const QSqlRecord type = groups.typeOf(unit.group);
         unit.typeCode = sql::integer(type, QStringLiteral("code"));
         unit.title = sql::text(type, QStringLiteral("title"));
-        if (unit.typeCode != kCaseCode && unit.typeCode != kMatchingCode) {
+        if (!QuestionType::sharesText(unit.typeCode)) {
             unit.questions = rows;
             return unit;
         }
@@ -129,7 +130,7 @@ QString ReviewSession::answersScript() const
     for (int qid : unit_) {
         QJsonObject q;
         if (shown_.typeCode == kMatchingCode)
-            q.insert(QStringLiteral("sel"), QStringLiteral("a%1").arg(qid));
+            q.insert(QStringLiteral("sel"), questionhtml::selectId(QString::number(qid)));
         else
             q.insert(QStringLiteral("ids"), options.value(qid));
         list.append(q);
@@ -155,10 +156,10 @@ void ReviewSession::submit()
         if (values.at(k).isNull())
             throw PageError(QStringLiteral("页面上没有试题 %1").arg(qid));
         const bool right = values.at(k).toString().trimmed() == answers.value(qid);
-        (right ? rightIds : wrongIds).append(QStringLiteral("fan%1").arg(qid));
+        (right ? rightIds : wrongIds).append(questionhtml::stemId(QString::number(qid)));
         if (right)
             right_.append(qid);
-        notes.append(QStringLiteral("ansnote%1").arg(qid));
+        notes.append(questionhtml::answerId(QString::number(qid)));
     }
     submitted_ = true;
     page_.writeProperty(wrongIds, QStringLiteral("color"), QStringLiteral("red"));
@@ -223,9 +224,12 @@ void ReviewSession::pressLetter(QChar letter)
     // In a group the letter would not say which question it answers.
     if (finished() || submitted_ || unit_.size() != 1)
         return;
-    const QString script = shown_.typeCode == kMatchingCode
-        ? QStringLiteral("(function(e,l){if(e&&Array.from(e.options).some(function(o){return o.value===l;}))e.value=l;})(document.getElementById('a%1'),'%2');")
+    // A matching item's drop-down by its id; a question's inputs by their name, the question's id.
+    const bool matching = shown_.typeCode == kMatchingCode;
+    const QString script = matching
+        ? QStringLiteral("(function(e,l){if(e&&Array.from(e.options).some(function(o){return o.value===l;}))e.value=l;})(document.getElementById('%1'),'%2');")
         : QStringLiteral("(function(n,l){Array.from(document.getElementsByName(n)).forEach(function(e){if(e.value===l)"
                          "e.checked=e.type==='radio'?true:!e.checked;});})('%1','%2');");
-    page_.runScript(script.arg(unit_.first()).arg(letter));
+    const QString qid = QString::number(unit_.first());
+    page_.runScript(script.arg(matching ? questionhtml::selectId(qid) : qid).arg(letter));
 }

@@ -1,16 +1,19 @@
 #include "selftest/page_grading.h"
 #include "platform/page_view.h"
+#include "render/question_renderer.h"
 #include "store/error.h"
+#include "store/question_type.h"
 #include "store/sql.h"
 #include "store/view_mode.h"
 #include <QHash>
 
 namespace {
-const QString kMatchingCode = QStringLiteral("9");
-const QString kMatchingTitle = QStringLiteral("五个公用备选多个题每题一个选项9");
-const QString kCaseTitle = QStringLiteral("阅读案例多个问题8");
-const QString kTypeBTitle = QStringLiteral("B型题配伍选择题");
-const QString kA3A4Title = QStringLiteral("A3/A4型题：每个案例至少有3个提问，每个提问有4-12个备选答案，其中正确答案有一个或多个。");
+// The score table keeps one row per standard title of these types.
+const QString kMatchingCode = QString::number(QuestionType::kMatchingCode);
+const QString kMatchingTitle = QuestionType::standardTitle(5);
+const QString kCaseTitle = QuestionType::standardTitle(10);
+const QString kTypeBTitle = QuestionType::standardTitle(11);
+const QString kA3A4Title = QuestionType::standardTitle(9);
 
 // One value per id: a drop-down's chosen value, a ticked input's value, the empty
 // text for an input left unticked, null where the page has no such element.
@@ -74,7 +77,7 @@ QVector<PageGrading::Group> PageGrading::readChapter(const QString& chapterId) c
             question.id = sql::text(row, QStringLiteral("id"));
             question.answer = sql::text(row, QStringLiteral("answer"));
             if (matching)
-                question.elementIds.append(QStringLiteral("a") + question.id);
+                question.elementIds.append(questionhtml::selectId(question.id));
             else
                 choiceIds.append(question.id);
             group.questions.append(question);
@@ -105,7 +108,7 @@ GradingOutcome PageGrading::grade(const QString& chapterId, const JoinedWrites& 
     QStringList ids;
     for (const Group& group : groups)
         for (const Question& question : group.questions)
-            ids += QStringList{QStringLiteral("fan") + question.id} + question.elementIds;
+            ids += QStringList{questionhtml::stemId(question.id)} + question.elementIds;
     const QStringList values = readAnswers(page_, ids);
 
     GradingOutcome outcome;
@@ -142,7 +145,7 @@ GradingOutcome PageGrading::grade(const QString& chapterId, const JoinedWrites& 
         joined(db_, outcome);
     QStringList numbers;
     for (const QString& id : outcome.wrongIds)
-        numbers.append(QStringLiteral("fan") + id);
+        numbers.append(questionhtml::stemId(id));
     if (!numbers.isEmpty())
         page_.writeProperty(numbers, QStringLiteral("color"), QStringLiteral("red"));
     transaction.commit();

@@ -1,4 +1,5 @@
 #include "store/search_index.h"
+#include "store/question_type.h"
 #include "store/error.h"
 #include "store/plain_text.h"
 #include "store/row_insert.h"
@@ -15,8 +16,6 @@
 namespace {
 // Raised when the index's layout changes, so that older indexes are rebuilt.
 const QString kVersion = QStringLiteral("2");
-constexpr int kCaseCode = 8;
-constexpr int kMatchingCode = 9;
 constexpr int kProgressStep = 500;
 // Questions written per transaction of a build: the bank stays free for other
 // writers (a favourite marked meanwhile) between steps.
@@ -172,7 +171,7 @@ public:
         while (rows.next()) {
             const int code = rows.value(2).toInt();
             // Only case and matching groups show their text on the page.
-            const QString group = code == kCaseCode || code == kMatchingCode ? PlainText::of(rows.value(5).toString()) : QString();
+            const QString group = QuestionType::sharesText(code) ? PlainText::of(rows.value(5).toString()) : QString();
             const QStringList fields = {PlainText::of(rows.value(3).toString()), optionsText(rows.value(6).toString()),
                                         PlainText::of(rows.value(4).toString()), group};
             text_.run(rank, fields.join(QLatin1Char('\n')));
