@@ -6,6 +6,7 @@
 #include "record/record_room.h"
 #include "record/study_record_window.h"
 #include "record/trend_chart.h"
+#include "store/bank_version.h"
 #include "store/error.h"
 #include "store/sql.h"
 #include "store/study_record.h"
@@ -166,7 +167,7 @@ void StudyRecordTest::gradingAndRecordLandTogether()
     QFETCH(QString, trigger);
     QFETCH(bool, gradingFailsAfterRecord);
     QSqlDatabase db = folder_->db();
-    StudyRecord::ensureTables(db);
+    BankVersion::bringUpToDate(db);
     if (!trigger.isEmpty())
         folder_->exec(trigger);
     bool failed = false;

@@ -1,6 +1,7 @@
 #include "exam/answer_capture.h"
 #include "exam/answer_sheet.h"
 #include "platform/page_view.h"
+#include "store/marks.h"
 #include "store/sql.h"
 
 namespace {
@@ -65,16 +66,10 @@ void AnswerCapture::store(const QString& tid, const QString& answer, const QStri
     const auto rows = sql::select(db_, QStringLiteral("select * from sj where tid=?"), {tid});
     if (rows.isEmpty())
         return;
-    if (sql::text(rows.first(), QStringLiteral("lx")) == QLatin1String("a4")) {
-        const QStringList itemIds = ids(items(db_, sql::text(rows.first(), QStringLiteral("tgid"))));
-        sql::Transaction transaction(db_);
-        for (int k = 0; k < itemIds.size() && k < choices.size(); ++k)
-            sql::exec(db_, QStringLiteral("update question set lx=? where id=") + itemIds.at(k), {choices.at(k)});
-        sql::exec(db_, QStringLiteral("update sj set tjda=? where tid=?"), {answer, tid});
-        transaction.commit();
-    } else if (!answer.isEmpty()) {
-        sql::exec(db_, QStringLiteral("update sj set tjda=? where tid=?"), {answer, tid});
-    }
+    if (sql::text(rows.first(), QStringLiteral("lx")) == QLatin1String("a4"))
+        Marks::keepMatchingAnswer(db_, tid, answer, ids(items(db_, sql::text(rows.first(), QStringLiteral("tgid")))), choices);
+    else if (!answer.isEmpty())
+        Marks::keepExamAnswer(db_, tid, answer);
 }
 
 AnswerCapture::Result AnswerCapture::capture(double number)

@@ -1,6 +1,7 @@
 #include "selftest/page_grading.h"
 #include "platform/page_view.h"
 #include "store/error.h"
+#include "store/marks.h"
 #include "store/sql.h"
 #include "store/view_mode.h"
 #include <QHash>
@@ -131,12 +132,8 @@ GradingOutcome PageGrading::grade(const QString& chapterId, const JoinedWrites& 
     }
 
     sql::Transaction transaction(db_);
-    // Only the marked rows: rewriting the whole bank would cost more than all the rest.
-    sql::exec(db_, QStringLiteral("update question set ct1='' where ct1<>''"));
+    Marks::keepWrongOfSelfTest(db_, outcome.wrongIds);
     sql::exec(db_, QStringLiteral("delete from fenshu"));
-    if (!outcome.wrongIds.isEmpty())
-        sql::exec(db_, QStringLiteral("update question set ct='1', ct1='1' where id in (") + outcome.wrongIds.join(QLatin1Char(','))
-                           + QLatin1Char(')'));
     writeScores(groups, rightPerGroup);
     if (joined)
         joined(db_, outcome);

@@ -1,0 +1,259 @@
+// Banks and backups that earlier releases wrote: the program starts on them and restores
+// them, and every mark the candidate set stays; one of a newer release is refused with a
+// word why; a backup that carries code stays refused whatever its version.
+#include "app/program.h"
+#include "store/bank_version.h"
+#include "store/sql_script.h"
+#include "support/hostile_banks.h"
+#include "support/restore_window.h"
+#include "support/scripted_dialogs.h"
+#include "support/test_folder.h"
+#include "support/test_main.h"
+#include <QFile>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUuid>
+
+namespace {
+const QString kMark = QStringLiteral("Kaivora医药软件数据备份");
+// The version this program writes.
+constexpr int kToday = 3;
+
+// The fixtures in the order the releases added them; a bank of release n holds the first n.
+const QStringList kReleases = {"release1_bank", "release2_study_record", "release3_search_index", "release4_review", "release5_exam_resume"};
+
+// Runs scripts and then single statements on a connection of its own to any database file.
+void runOn(const QString& path, const QStringList& scripts, const QStringList& statements)
+{
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        for (const QString& script : scripts)
+            sql::runScript(db, script);
+        QSqlQuery query(db);
+        for (const QString& statement : statements)
+            QVERIFY2(query.exec(statement), qPrintable(statement));
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+QString fixture(const QString& name)
+{
+    QFile file(QStringLiteral(KAIVORA_TESTS "/banks/") + name + QStringLiteral(".sql"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no fixture %s", qPrintable(name));
+    return QString::fromUtf8(file.readAll());
+}
+
+// A bank as the given release (1 to 5) left it, at path.
+void writeRelease(int release, const QString& path, const QStringList& more = {})
+{
+    QFile::remove(path);
+    QStringList scripts;
+    for (int k = 0; k < release; ++k)
+        scripts << fixture(kReleases.at(k));
+    runOn(path, scripts, more);
+}
+
+QString value(const QString& path, const QString& statement)
+{
+    const QString name = QUuid::createUuid().toString();
+    QString result;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            result = query.exec(statement) && query.next() ? query.value(0).toString() : QStringLiteral("error");
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
+
+// Everything of the candidate's a bank holds, in one line.
+QString candidatesData(const QString& path)
+{
+    return QStringList{
+        value(path, "select group_concat(id || ':' || scbt || ':' || ct || ':' || ct1, ' ') from (select * from question order by id)"),
+        value(path, "select group_concat(kind || ':' || units || ':' || correct, ' ') from (select * from jilu order by id)"),
+        value(path, "select group_concat(record || ':' || type, ' ') from jilu_tx"),
+        value(path, "select group_concat(qid || ':' || queued || ':' || reps || ':' || interval || ':' || stability, ' ') from (select * from fuxi order by qid)"),
+        value(path, "select group_concat(qid || ':' || rating || ':' || day, ' ') from fuxi_log"),
+        value(path, "select group_concat(tid || ':' || tjda, ' ') from sj"),
+        value(path, "select group_concat(tid || ':' || answer || ':' || minutes, ' ') from sj_resume"),
+        value(path, "select ID from kemu"),
+    }.join(QLatin1String(" | "));
+}
+
+// What each release's bank holds: its own study record, review and unfinished exam, or
+// the review its marks bring in when the bank gains the schedule.
+void releaseRows()
+{
+    QTest::addColumn<int>("release");
+    QTest::addColumn<QString>("expected");
+    const QString marks = "1:1:: 2::1:1 3:1:1: 4:::";
+    const QString record = "exam:4:3 selftest:4:2 | 1:单项选择题 2:A1型题";
+    const QString entered = "1:1:0:0:0.0 2:1:0:0:0.0 3:1:0:0:0.0 | ";
+    const QString scheduled = "2:1:1:3:3.5 3:1:0:0:0.0 | 2:3:2026-05-31";
+    const QString noExam = " |  |  | 主管药师";
+    QTest::newRow("first release") << 1 << marks + " |  |  | " + entered + noExam;
+    QTest::newRow("with the study record") << 2 << marks + " | " + record + " | " + entered + noExam;
+    QTest::newRow("with the earlier search index") << 3 << marks + " | " + record + " | " + entered + noExam;
+    QTest::newRow("with the daily review") << 4 << marks + " | " + record + " | " + scheduled + noExam;
+    QTest::newRow("with an unsubmitted exam") << 5 << marks + " | " + record + " | " + scheduled + " | 1:A 2: | 2:B:61 | 主管药师";
+}
+
+// Starts the program as the candidate does and closes its window once the program says
+// it is ready, so that the close reaches the program's own event loop.
+int startAndClose()
+{
+    QTemporaryDir dir;
+    const QString ready = dir.filePath(QStringLiteral("ready"));
+    qputenv("KAIVORA_READY_FILE", ready.toUtf8());
+    QTimer closer;
+    closer.setInterval(50);
+    QObject::connect(&closer, &QTimer::timeout, [&ready] {
+        if (!QFile::exists(ready))
+            return;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "TForm10" && window->isVisible())
+                window->close();
+    });
+    closer.start();
+    const int status = Program::run(*qApp);
+    qunsetenv("KAIVORA_READY_FILE");
+    return status;
+}
+
+// Chooses file in the restore window and confirms, as the candidate does.
+QStringList restoreThroughTheWindow(ScriptedDialogs& dialogs, const QString& file)
+{
+    TForm14 restore;
+    restore.show();
+    dialogs.fileAnswers << file;
+    for (const QString text : {"...", "确定"})
+        for (auto* button : restore.findChildren<QPushButton*>())
+            if (button->text() == text) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                break;
+            }
+    return dialogs.texts();
+}
+}
+
+class BankVersionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void earlierBankStartsWithEveryMark_data() { releaseRows(); }
+    void earlierBankStartsWithEveryMark();
+    void earlierBackupRestoresWithEveryMark_data() { releaseRows(); }
+    void earlierBackupRestoresWithEveryMark();
+    void newerReleaseIsRefused_data();
+    void newerReleaseIsRefused();
+    void earlierBackupWithCodeIsRefused_data();
+    void earlierBackupWithCodeIsRefused();
+};
+
+void BankVersionTest::earlierBankStartsWithEveryMark()
+{
+    QFETCH(int, release);
+    QFETCH(QString, expected);
+    TestFolder folder;
+    folder.db().close();
+    writeRelease(release, folder.bankPath());
+    QCOMPARE(value(folder.bankPath(), "PRAGMA user_version"), QStringLiteral("0"));
+    ScriptedDialogs dialogs;
+    QCOMPARE(startAndClose(), 0);
+    QCOMPARE(dialogs.texts(), QStringList());
+    QCOMPARE(candidatesData(folder.bankPath()), expected);
+    QCOMPARE(value(folder.bankPath(), "PRAGMA user_version"), QString::number(kToday));
+    QCOMPARE(value(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
+    // A second start finds nothing left to do and changes nothing.
+    QCOMPARE(startAndClose(), 0);
+    QCOMPARE(candidatesData(folder.bankPath()), expected);
+}
+
+void BankVersionTest::earlierBackupRestoresWithEveryMark()
+{
+    QFETCH(int, release);
+    QFETCH(QString, expected);
+    TestFolder folder;
+    BankVersion::bringUpToDate(folder.db());
+    const QString backup = folder.path() + kMark + ".db";
+    writeRelease(release, backup);
+    const QByteArray bytes = hostile::digest(backup);
+    ScriptedDialogs dialogs;
+    QCOMPARE(restoreThroughTheWindow(dialogs, backup), QStringList{"成功恢复数据！"});
+    QCOMPARE(candidatesData(folder.bankPath()), expected);
+    QCOMPARE(value(folder.bankPath(), "PRAGMA user_version"), QString::number(kToday));
+    QCOMPARE(value(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
+    // The backup itself was only read.
+    QCOMPARE(hostile::digest(backup), bytes);
+    // The program starts on the restored bank as it is.
+    QCOMPARE(startAndClose(), 0);
+    QCOMPARE(candidatesData(folder.bankPath()), expected);
+}
+
+void BankVersionTest::newerReleaseIsRefused_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("start") << "start";
+    QTest::newRow("restore") << "restore";
+}
+
+void BankVersionTest::newerReleaseIsRefused()
+{
+    QFETCH(QString, way);
+    TestFolder folder;
+    const QString newer = folder.path() + kMark + ".db";
+    writeRelease(5, newer, {"PRAGMA user_version = 4"});
+    ScriptedDialogs dialogs;
+    if (way == "start") {
+        folder.db().close();
+        QVERIFY(QFile::remove(folder.bankPath()));
+        QVERIFY(QFile::copy(newer, folder.bankPath()));
+        const QByteArray bytes = hostile::digest(folder.bankPath());
+        QCOMPARE(startAndClose(), 2);
+        QCOMPARE(dialogs.texts(), QStringList{"题库来自较新版本的 Kaivora（题库版本 4，本程序支持到 3），请先升级软件\n" + folder.bankPath()
+                                              + "\n\nKaivora 无法启动。"});
+        QCOMPARE(hostile::digest(folder.bankPath()), bytes);
+    } else {
+        folder.exec("insert into kemu values ('药学', '1')");
+        const QString before = candidatesData(folder.bankPath());
+        QCOMPARE(restoreThroughTheWindow(dialogs, newer), QStringList{"备份来自较新版本的 Kaivora（题库版本 4，本程序支持到 3），请先升级软件"});
+        QCOMPARE(candidatesData(folder.bankPath()), before);
+        QCOMPARE(value(folder.bankPath(), "PRAGMA user_version"), QStringLiteral("0"));
+    }
+}
+
+void BankVersionTest::earlierBackupWithCodeIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString& kind : hostile::kinds())
+        if (!hostile::sound(kind) && !hostile::statements(kind).isEmpty())
+            QTest::newRow(qPrintable(kind)) << kind;
+}
+
+void BankVersionTest::earlierBackupWithCodeIsRefused()
+{
+    QFETCH(QString, kind);
+    TestFolder folder;
+    folder.exec("insert into kemu values ('药学', '1')");
+    const QString backup = folder.path() + kMark + ".db";
+    writeRelease(1, backup, hostile::statements(kind));
+    const QString before = candidatesData(folder.bankPath());
+    ScriptedDialogs dialogs;
+    QCOMPARE(restoreThroughTheWindow(dialogs, backup), QStringList{"恢复失败，请重试!"});
+    QCOMPARE(candidatesData(folder.bankPath()), before);
+}
+
+KAIVORA_TEST_MAIN(BankVersionTest)
+#include "test_bank_version.moc"
