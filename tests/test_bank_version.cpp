@@ -236,19 +236,24 @@ void BankVersionTest::newerReleaseIsRefused()
 
 void BankVersionTest::earlierBackupWithCodeIsRefused_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("statements");
     for (const QString& kind : hostile::kinds())
         if (!hostile::sound(kind) && !hostile::statements(kind).isEmpty())
-            QTest::newRow(qPrintable(kind)) << kind;
+            QTest::newRow(qPrintable(kind)) << hostile::statements(kind);
+    // The program's own names on something else.
+    QTest::newRow("own index on another column") << QStringList{"drop index question_scbt", "create index question_scbt on question(ct)"};
+    QTest::newRow("own index on an expression") << QStringList{"drop index question_scbt", "create index question_scbt on question(upper(scbt))"};
+    QTest::newRow("own index on another table") << QStringList{"drop index question_scbt", "create index question_scbt on opinion(questionid)"};
+    QTest::newRow("own table as a virtual table") << QStringList{"drop table fenshu", "create virtual table fenshu using fts5(tx, sts, dd)"};
 }
 
 void BankVersionTest::earlierBackupWithCodeIsRefused()
 {
-    QFETCH(QString, kind);
+    QFETCH(QStringList, statements);
     TestFolder folder;
     folder.exec("insert into kemu values ('药学', '1')");
     const QString backup = folder.path() + kMark + ".db";
-    writeRelease(1, backup, hostile::statements(kind));
+    writeRelease(1, backup, statements);
     const QString before = candidatesData(folder.bankPath());
     ScriptedDialogs dialogs;
     QCOMPARE(restoreThroughTheWindow(dialogs, backup), QStringList{"恢复失败，请重试!"});
