@@ -10,6 +10,7 @@
 #include "support/test_folder.h"
 #include "support/test_main.h"
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -160,6 +161,8 @@ private slots:
     void newerReleaseIsRefused();
     void earlierBackupWithCodeIsRefused_data();
     void earlierBackupWithCodeIsRefused();
+    void commandLineImport_data();
+    void commandLineImport();
 };
 
 void BankVersionTest::earlierBankStartsWithEveryMark()
@@ -258,6 +261,48 @@ void BankVersionTest::earlierBackupWithCodeIsRefused()
     ScriptedDialogs dialogs;
     QCOMPARE(restoreThroughTheWindow(dialogs, backup), QStringList{"恢复失败，请重试!"});
     QCOMPARE(candidatesData(folder.bankPath()), before);
+}
+
+void BankVersionTest::commandLineImport_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("earlier release") << "0" << 0 << "已导入 1 题" << 5;
+    QTest::newRow("newer release") << "4" << 3 << "题库来自较新版本的 Kaivora（题库版本 4，本程序支持到 3），请先升级软件" << 4;
+}
+
+// The command-line import takes the bank through the same steps as the program's start.
+void BankVersionTest::commandLineImport()
+{
+    QFETCH(QString, version);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    QFETCH(int, questions);
+    TestFolder folder;
+    folder.db().close();
+    writeRelease(5, folder.bankPath(), {"PRAGMA user_version = " + version});
+    const QString marks = value(folder.bankPath(), "select group_concat(id || ':' || scbt || ':' || ct || ':' || ct1, ' ') from question");
+    QVERIFY(QFile::copy(QStringLiteral(KAIVORA_PROGRAM_DIR "/kaivora"), folder.path() + "kaivora"));
+    const QString csv = folder.path() + "题.csv";
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("章节,题型,题干,选项A,选项B,选项C,选项D,答案,解析,组号,共用题干,图片\n,A1型题,导入的题,甲,乙,丙,丁,A,,,,\n");
+    file.close();
+    QProcess program;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    program.setProcessEnvironment(env);
+    program.start(folder.path() + "kaivora", {"--import", csv, "--chapter", "药学/基础/药理"});
+    QVERIFY(program.waitForFinished(60000));
+    const QString out = QString::fromUtf8(program.readAllStandardOutput());
+    QVERIFY2(out.contains(said), qPrintable(out));
+    QCOMPARE(program.exitCode(), status);
+    QCOMPARE(value(folder.bankPath(), "select count(*) from question"), QString::number(questions));
+    QCOMPARE(value(folder.bankPath(), "select group_concat(id || ':' || scbt || ':' || ct || ':' || ct1, ' ') from question where id <= 4"), marks);
+    QCOMPARE(value(folder.bankPath(), "PRAGMA user_version"), status == 0 ? QString::number(kToday) : version);
 }
 
 KAIVORA_TEST_MAIN(BankVersionTest)
