@@ -104,9 +104,9 @@ bool ownObject(const sqlite::Connection& file, const Reference& reference, const
     if (own == reference.cend() || own->table != row.at(2) || isVirtual(row.at(3)))
         return false;
     // An index of the program's name on other columns, or on expressions, is not its own.
+    // The name is one of the program's own, found above.
     return type != QLatin1String("index")
-        || file.column(QStringLiteral("select ifnull(name, '') from pragma_index_info('%1')").arg(QString(row.at(1)).replace(QLatin1Char('\''), QStringLiteral("''"))))
-        == own->columns;
+        || file.column(QStringLiteral("select ifnull(name, '') from pragma_index_info('%1')").arg(row.at(1))) == own->columns;
 }
 
 QString foreignObject(const sqlite::Connection& file, const Reference& reference, BankSchema::Check check)
