@@ -5,6 +5,7 @@
 #include "bench_page.h"
 #include "bench_support.h"
 #include "review/review_session.h"
+#include "store/bank_version.h"
 #include "store/bank_connection.h"
 #include "store/review_clock.h"
 #include "store/review_schedule.h"
@@ -27,7 +28,7 @@ int main(int argc, char* argv[])
     TestFolder& folder = synthetic.folder;
     const QSqlDatabase db = folder.db();
     const QDate today = ReviewClock::today();
-    ReviewSchedule::ensureTables(db);
+    BankVersion::bringUpToDate(db);
     // Every fourth question scheduled: a third of them due by today, the others spread over
     // the next 90 days, each reviewed once before.
     const qint64 now = QDateTime::currentSecsSinceEpoch();

@@ -8,7 +8,7 @@
 #include "platform/single_program.h"
 #include "store/bank_connection.h"
 #include "store/data_folder.h"
-#include "store/favourite_mark.h"
+#include "store/marks.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -28,7 +28,7 @@ int mark(const QStringList& ids)
         const QString& id = ids.at(round % ids.size());
         say(QStringLiteral("try ") + id);
         // Each mark on a connection opened afresh, as the practice window's command does.
-        FavouriteMark::toggle(bank.reopen(), id, [&id](bool favourite) {
+        Marks::toggleFavourite(bank.reopen(), id, [&id](bool favourite) {
             say(QStringLiteral("confirmed %1 %2").arg(id).arg(favourite ? 1 : 0));
         });
     }

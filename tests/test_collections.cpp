@@ -4,6 +4,7 @@
 #include "practice/practice_room.h"
 #include "platform/page_view.h"
 #include "practice/collection_view.h"
+#include "store/bank_version.h"
 #include "store/review_schedule.h"
 #include "store/view_mode.h"
 #include "practice/wrong_bank_window.h"
@@ -90,7 +91,7 @@ void CollectionsTest::deleteRowsOneAndThreeOfFive()
 {
     TestFolder folder(bank());
     // Every wrong question and favourite is in the daily review.
-    ReviewSchedule::ensureTables(folder.db());
+    BankVersion::bringUpToDate(folder.db());
     WrongBankWindow window;
     window.fillList();
     check(window, {0, 2});

@@ -9,6 +9,7 @@
 #include "practice/report_page.h"
 #include "practice/search_page.h"
 #include "review/review_session.h"
+#include "store/bank_version.h"
 #include "store/review_clock.h"
 #include "store/review_schedule.h"
 #include "store/search_index.h"
@@ -60,7 +61,7 @@ QStringList search(TestFolder& folder, const QString& text)
 QStringList review(TestFolder& folder)
 {
     ReviewClock::set([] { return QDateTime(QDate(2026, 3, 9), QTime(10, 0)); });
-    ReviewSchedule::ensureTables(folder.db());
+    BankVersion::bringUpToDate(folder.db());
     ReviewSchedule::enterWrong(folder.db(), {1, 23, 25, 27, 28});
     PageView page;
     ReviewSession session(folder.db(), page, fsrs::Scheduler());

@@ -6,6 +6,7 @@
 #include "exam/exam_session.h"
 #include "exam/paper_grading.h"
 #include "platform/page_view.h"
+#include "store/bank_version.h"
 #include "store/bank_connection.h"
 #include "store/data_folder.h"
 #include "store/sql.h"
@@ -442,7 +443,7 @@ void ExamSessionTest::gradingResultAndReview()
 void ExamSessionTest::unrecordedGradingStillShowsTheResult()
 {
     Sitting s(examBank(examCounts(3, 0, 0, 0)));
-    StudyRecord::ensureTables(s.folder.db());
+    BankVersion::bringUpToDate(s.folder.db());
     s.folder.exec("create trigger refuse before insert on jilu_tx begin select raise(abort, 'disk full'); end");
     s.open();
     s.run("update sj set tjda='A' where tid='1';");

@@ -9,6 +9,7 @@
 #include "record/study_record_window.h"
 #include "review/review_session.h"
 #include "review/review_settings.h"
+#include "store/bank_version.h"
 #include "store/review_clock.h"
 #include "store/review_schedule.h"
 #include "support/bank_backup.h"
@@ -247,7 +248,7 @@ void ReviewTest::questionsThePageCannotShowLeaveTheQueue()
 {
     TestFolder folder(bank());
     MovedClock clock(kMonday);
-    ReviewSchedule::ensureTables(folder.db());
+    BankVersion::bringUpToDate(folder.db());
     // Question 1 has lost its group, question 2 is gone from the bank; both come first.
     folder.exec("update question set readtextid = 99 where id = 1");
     folder.exec("delete from question where id = 2");
@@ -262,7 +263,7 @@ void ReviewTest::dayStartsAtFourAndCountsWhatIsDue()
 {
     TestFolder folder(bank());
     MovedClock clock(kMonday);
-    ReviewSchedule::ensureTables(folder.db());
+    BankVersion::bringUpToDate(folder.db());
     // Question 1 due on Wednesday, 2 on Thursday, the rest far off.
     folder.exec(QStringLiteral("update fuxi set due = %1").arg(QDateTime(QDate(2026, 6, 1), QTime(4, 0)).toSecsSinceEpoch()));
     folder.exec(QStringLiteral("update fuxi set due = %1 where qid = 1").arg(QDateTime(QDate(2026, 3, 11), QTime(4, 0)).toSecsSinceEpoch()));
@@ -343,7 +344,7 @@ void ReviewTest::masteredQuestionsLeaveTheWrongBank()
     QFETCH(QString, queued);
     TestFolder folder(::bank());
     MovedClock clock(kMonday);
-    ReviewSchedule::ensureTables(folder.db());
+    BankVersion::bringUpToDate(folder.db());
     const qint64 later = QDateTime(QDate(2026, 5, 1), QTime(4, 0)).toSecsSinceEpoch();
     folder.exec(QStringLiteral("update fuxi set due = %1, interval = 30, reps = 3").arg(later));
     // 1: right three times; 7: right three times after a lapse; 3: wrong last time;
@@ -400,9 +401,10 @@ void ReviewTest::backupAndRestoreCarryTheSchedule()
     QCOMPARE(folder.scalar("select group_concat(qid || ':' || rating) from fuxi_log"), QStringLiteral("1:3"));
 
     // Restored from before the daily review, the bank gains the schedule again from its
-    // marks when the program opens it.
+    // marks in the restore itself, without the ratings given since.
     BankBackup::restore(folder.bankPath(), oldFile);
-    QCOMPARE(folder.scalar("select count(*) from sqlite_master where name = 'fuxi'"), QStringLiteral("0"));
+    QCOMPARE(folder.scalar("select count(*) from fuxi where queued = 1"), QStringLiteral("7"));
+    QCOMPARE(folder.scalar("select count(*) from fuxi_log"), QStringLiteral("0"));
     Program_ program;
     QCOMPARE(program.badge(), QStringLiteral("7"));
 }
@@ -411,7 +413,7 @@ void ReviewTest::studyRecordShowsReviewsAndForecast()
 {
     TestFolder folder(bank());
     MovedClock clock(kMonday);
-    ReviewSchedule::ensureTables(folder.db());
+    BankVersion::bringUpToDate(folder.db());
     // Today three reviews, two right; four days ago one wrong; 40 days ago one, out of the chart.
     const QStringList log{"1|2026-03-09|3", "2|2026-03-09|1", "3|2026-03-09|4", "4|2026-03-05|1", "5|2026-01-28|3"};
     for (const QString& row : log) {

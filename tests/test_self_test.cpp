@@ -7,6 +7,7 @@
 #include "selftest/result_window.h"
 #include "selftest/score_table.h"
 #include "selftest/selftest_room.h"
+#include "store/bank_version.h"
 #include "store/review_schedule.h"
 #include "store/sql.h"
 #include "store/study_record.h"
@@ -298,7 +299,7 @@ void SelfTestTest::gradedPageKeepsOrDropsTheWrongQuestions()
     QFETCH(QString, bank);
     TestFolder folder(gradingBank());
     // The daily review's schedule exists already: it holds the two questions of the bank.
-    ReviewSchedule::ensureTables(folder.db());
+    BankVersion::bringUpToDate(folder.db());
     QCOMPARE(folder.scalar("select group_concat(qid) from (select qid from fuxi where queued = 1 order by qid)"), QStringLiteral("1,98"));
     Practice practice;
     QCOMPARE(practice.window.currentChapterId(), QStringLiteral("3"));
@@ -435,7 +436,7 @@ void SelfTestTest::failedGradingWritesNothing()
     } else if (failure.isEmpty()) {
         practice.window.state().currentChapterId.clear();
     } else if (failure == "record") {
-        StudyRecord::ensureTables(folder.db());
+        BankVersion::bringUpToDate(folder.db());
         folder.exec("create trigger refuse before insert on jilu_tx begin select raise(abort, 'disk full'); end");
     } else {
         practice.window.page().evaluate(failure);

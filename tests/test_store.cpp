@@ -8,6 +8,7 @@
 #include "practice/wrong_bank.h"
 #include "store/view_mode.h"
 #include "store/bank_connection.h"
+#include "store/bank_version.h"
 #include "store/sql.h"
 #include "store/sql_script.h"
 #include "support/test_folder.h"
@@ -106,9 +107,10 @@ void StoreTest::statementsRunAsTheyStand()
     TestFolder folder(fixture::types() + fixture::node(1, "根", 0, 1) + fixture::node(2, "节", 1, 2) + fixture::node(3, "章", 2, 3)
                       + fixture::group(1, 3, 3) + fixture::question(1, 1, "题", "A", "", "1", "1") + fixture::options(1, 1, 5)
                       + "insert into kemu values ('科目', '366'); insert into geshu values ('1');");
+    QSqlDatabase db = folder.db();
+    BankVersion::bringUpToDate(db);
     QStringList ran;
     sql::setStatementLog(&ran);
-    QSqlDatabase db = folder.db();
     readStartupValues(db);
     for (const QString& mode : {ViewMode::kAdvanced, ViewMode::kFavourites, ViewMode::kWrong})
         readChapterTree(db, mode);
@@ -135,8 +137,8 @@ void StoreTest::statementsRunAsTheyStand()
         "update tree set scbt=''", "select * from readtext where id=1 order by qtypeid", "update tree set scbt='1' where id=3",
         "select * from question where ct='1'", "update tree set ct=''", "update tree set ct='1' where id=3",
         "select * from question where ct='1' order by id", "update question set ct='' where id=1",
-        // The daily review's own statement: a bank without its schedule has nothing to take out of the queue.
-        "select count(*) from sqlite_master where type = 'table' and name = 'fuxi'",
+        // The daily review's own statement: the question leaves the queue unless a favourite.
+        "update fuxi set queued = 0 where queued = 1 and qid in (1) and qid not in (select id from question where id in (1) and (ct = '1' or scbt = '1'))",
     };
     QCOMPARE(ran, expected);
 }

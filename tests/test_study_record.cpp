@@ -6,6 +6,7 @@
 #include "record/record_room.h"
 #include "record/study_record_window.h"
 #include "record/trend_chart.h"
+#include "store/bank_version.h"
 #include "store/error.h"
 #include "store/sql.h"
 #include "store/study_record.h"
@@ -90,7 +91,12 @@ QString pdfText(const QString& path)
 class StudyRecordTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { folder_ = std::make_unique<TestFolder>(bank()); }
+    // The bank as the program opens it: brought up to today's version.
+    void init()
+    {
+        folder_ = std::make_unique<TestFolder>(bank());
+        BankVersion::bringUpToDate(folder_->db());
+    }
     void cleanup() { folder_.reset(); }
     void examAndTwoSelfTestsRecorded();
     void gradingAndRecordLandTogether_data();
@@ -114,14 +120,15 @@ void StudyRecordTest::examAndTwoSelfTestsRecorded()
 {
     QSqlDatabase db = folder_->db();
     const QString tables = "select group_concat(name) from (select name from sqlite_master where type = 'table' order by name)";
-    QCOMPARE(folder_->scalar(tables), QString("fenshu,geshu,kemu,opinion,qtype,question,readtext,sj,sqlite_sequence,tree,ts"));
+    const QString own = "fenshu,fuxi,fuxi_log,geshu,jilu,jilu_tx,kemu,opinion,qtype,question,readtext,sj,sj_resume,sqlite_sequence,tree,ts";
+    QCOMPARE(folder_->scalar(tables), own);
     folder_->exec("insert into fenshu (tx, sts, dd) values ('题型3', '4', '3'), ('B型题配伍选择题', '0', '0'), ('题型4', '2', '1')");
     exam(db, 2, {{"单项选择题", 10, 8}, {"多项选择题", 5, 3}, {"案例分析题", 0, 0}, {"配伍选择题", 5, 4}}, 42);
     StudyRecord::appendSelfTest(db, {day(3), 4, ViewMode::kExercise, StudyRecord::pageGradingScores(db)});
     selfTest(db, 4, 5, 1, 4);
 
-    // Tables of its own; the system's tables keep what they held.
-    QCOMPARE(folder_->scalar(tables), QString("fenshu,geshu,jilu,jilu_tx,kemu,opinion,qtype,question,readtext,sj,sqlite_sequence,tree,ts"));
+    // Rows in tables of its own; the system's tables keep what they held.
+    QCOMPARE(folder_->scalar(tables), own);
     QCOMPARE(folder_->scalar("select group_concat(tx || ':' || sts || ':' || dd, ' ') from fenshu"), QString("题型3:4:3 B型题配伍选择题:0:0 题型4:2:1"));
     QCOMPARE(folder_->scalar("select group_concat(kind || ' ' || coalesce(chapter, '-') || ' ' || minutes || ' ' || units || '/' || correct, '; ') from jilu"),
              QString("exam - 42 20/15; selftest 4 0 6/4; selftest 4 0 5/1"));
@@ -171,7 +178,6 @@ void StudyRecordTest::gradingAndRecordLandTogether()
     QFETCH(QString, trigger);
     QFETCH(bool, gradingFailsAfterRecord);
     QSqlDatabase db = folder_->db();
-    StudyRecord::ensureTables(db);
     if (!trigger.isEmpty())
         folder_->exec(trigger);
     bool failed = false;
@@ -363,6 +369,8 @@ void StudyRecordTest::emptyRecord()
 {
     QFETCH(bool, withExam);
     QFETCH(bool, withSelfTest);
+    // Nor has the daily review anything scheduled, though the bank has favourites.
+    folder_->exec("delete from fuxi");
     if (withExam)
         exam(folder_->db(), 2, {{"单项选择题", 10, 8}});
     if (withSelfTest)

@@ -1,4 +1,5 @@
 // Writes the large synthetic bank: gen_bank [--questions-per-chapter N] OUT.db
+#include "store/bank_version.h"
 #include "store/sql_script.h"
 #include "synthetic_bank.h"
 #include "tool_usage.h"
@@ -55,7 +56,7 @@ int main(int argc, char* argv[])
         try {
             if (!db.open())
                 throw std::runtime_error("cannot create output");
-            sql::createSchema(db);
+            BankVersion::create(db);
             const int big = bank.generate(db);
             std::printf("gen_bank: %s written, 300-question chapter id %d\n", qPrintable(out), big);
         } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 // Builds a question bank file from SQL sources: make_bank [--replace] OUT.db FILE.sql...
 // An existing bank holds a candidate's marks and is left as it is, unless --replace.
 #include "store/search_index.h"
+#include "store/bank_version.h"
 #include "store/sql_script.h"
 #include "tool_usage.h"
 #include <QCoreApplication>
@@ -40,7 +41,7 @@ int main(int argc, char* argv[])
         try {
             if (!db.open())
                 throw std::runtime_error("cannot create " + partial.toStdString());
-            sql::createSchema(db);
+            BankVersion::create(db);
             for (int i = 2; i < args.size(); ++i) {
                 QFile source(args.at(i));
                 if (!source.open(QIODevice::ReadOnly))

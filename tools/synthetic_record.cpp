@@ -1,4 +1,5 @@
 #include "synthetic_record.h"
+#include "store/bank_version.h"
 #include "store/sql.h"
 #include "store/study_record.h"
 #include "store/view_mode.h"
@@ -33,8 +34,8 @@ void SyntheticRecord::generate(const QSqlDatabase& db) const
 
     const int total = exams + selfTests;
     const qint64 span = qint64(180) * 24 * 3600;  // half a year
+    BankVersion::bringUpToDate(db);
     sql::Transaction transaction(db);
-    StudyRecord::ensureTables(db);
     int examsLeft = exams;
     for (int k = 0; k < total; ++k) {
         const QDateTime at = until.addSecs(-span + span * k / std::max(1, total));

@@ -1,4 +1,45 @@
 -- Question bank and work tables. Mark columns hold '1' or ''.
+--
+-- What the short names mean (they keep the names earlier banks and backups use):
+--   tree          the chapter tree, three levels: nodename its caption, parentid its parent,
+--                 code 1 on the root row.
+--   tree.scbt     the chapter holds a favourite question (derived, rebuilt when the
+--                 favourites view opens).
+--   tree.ct       the chapter holds a question of the wrong-question bank (derived likewise).
+--   readtext      a group of questions of one type in one chapter (a case, a matching
+--                 group, a block of single or multiple choice). treeid its chapter,
+--                 qtypeid its type (3 to 11), content the case or lead text, opnum the
+--                 number of shared choices of a matching group.
+--   qtype         the question types: code 1 to 9 decides how a group is drawn and graded,
+--                 title its heading.
+--   question      one question, case sub-question or matching item. readtextid its group,
+--                 answer the right letters, explain the explanation, picurl its picture,
+--                 itemnum its number within a case or matching group.
+--   question.scbt favourite (shoucang, kept).
+--   question.ct   in the wrong-question bank (cuoti).
+--   question.ct1  answered wrong in the last chapter self-test.
+--   question.lx   the exam type a1 single, a2 multiple, a3 case, a4 matching, written at
+--                 every exam start, and during an exam a matching item's chosen letter.
+--   opinion       the options of a question: questionid, code the letter, content.
+--   kemu          the bank's subject: ID its name, mz its code in the update address.
+--   geshu         kemugeshu, the question count the status bar shows.
+--   ts            the exam settings, four rows by position (a1 to a4): txs the count the
+--                 next paper draws, fg the single-choice count last saved.
+--   sj            the exam paper (shijuan), one row per unit: tid its number on the sheet
+--                 (31.2 for a case sub-question), lx its exam type, alt the case or lead
+--                 text, tg the stem (tigan), tgid the question id (the group id for a4),
+--                 da the right answer (daan), tp its picture, xx the number of shared
+--                 choices (a4), tjda the candidate's answer (tijiao daan).
+--   fenshu        score rows of the last chapter self-test: tx the type title, sts its
+--                 questions, dd those answered right.
+-- Tables the numbered steps add (store/bank_version.cpp):
+--   jilu          the study record (jilu, record): one row per graded exam or self-test,
+--                 jilu_tx its score per question type.
+--   fuxi          the daily review (fuxi, revision): each scheduled question's memory
+--                 state, fuxi_log every rating given.
+--   sj_resume     what an exam not yet submitted needs to go on.
+-- The search index (search_text, search_chars, search_rows, search_info) is a cache
+-- the program rebuilds from these tables whenever its own version or content differs.
 CREATE TABLE tree (
   id       INTEGER PRIMARY KEY,
   nodename TEXT    NOT NULL DEFAULT '',

@@ -102,6 +102,17 @@ int claimBank(SingleProgram& single)
     return -1;
 }
 
+// A bank of an earlier release takes today's steps before any window opens it.
+QString bringUpToDate()
+{
+    try {
+        BankConnection(QStringLiteral("start-up")).open();
+        return QString();
+    } catch (const KaivoraError& e) {
+        return QStringLiteral("题库无法更新到本程序的版本：") + e.text();
+    }
+}
+
 void bringToFront(QWidget* window)
 {
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
@@ -140,6 +151,8 @@ int run(QApplication& app)
     QString problem = BankConnection::problemWith(bank);
     if (problem.isEmpty())
         problem = BankSchema::problemInBank(bank);
+    if (problem.isEmpty())
+        problem = bringUpToDate();
     if (!problem.isEmpty()) {
         Dialogs::instance().inform(problem + QStringLiteral("\n\nKaivora 无法启动。"));
         return 2;

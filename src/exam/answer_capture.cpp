@@ -1,6 +1,7 @@
 #include "exam/answer_capture.h"
 #include "exam/answer_sheet.h"
 #include "platform/page_view.h"
+#include "store/marks.h"
 #include "store/question_type.h"
 #include "store/sql.h"
 
@@ -66,16 +67,10 @@ void AnswerCapture::store(const QString& tid, const QString& answer, const QStri
     const auto rows = sql::select(db_, QStringLiteral("select * from sj where tid=?"), {tid});
     if (rows.isEmpty())
         return;
-    if (QuestionType::kindOfLx(sql::text(rows.first(), QStringLiteral("lx"))) == QuestionType::Kind::Matching) {
-        const QStringList itemIds = ids(items(db_, sql::text(rows.first(), QStringLiteral("tgid"))));
-        sql::Transaction transaction(db_);
-        for (int k = 0; k < itemIds.size() && k < choices.size(); ++k)
-            sql::exec(db_, QStringLiteral("update question set lx=? where id=") + itemIds.at(k), {choices.at(k)});
-        sql::exec(db_, QStringLiteral("update sj set tjda=? where tid=?"), {answer, tid});
-        transaction.commit();
-    } else if (!answer.isEmpty()) {
-        sql::exec(db_, QStringLiteral("update sj set tjda=? where tid=?"), {answer, tid});
-    }
+    if (QuestionType::kindOfLx(sql::text(rows.first(), QStringLiteral("lx"))) == QuestionType::Kind::Matching)
+        Marks::keepMatchingAnswer(db_, tid, answer, ids(items(db_, sql::text(rows.first(), QStringLiteral("tgid")))), choices);
+    else if (!answer.isEmpty())
+        Marks::keepExamAnswer(db_, tid, answer);
 }
 
 AnswerCapture::Result AnswerCapture::capture(const QString& tid)

@@ -1,6 +1,6 @@
 #include "exam/paper_grading.h"
 #include "exam/answer_sheet.h"
-#include "store/review_schedule.h"
+#include "store/marks.h"
 #include "store/question_type.h"
 #include "store/sql.h"
 
@@ -68,9 +68,7 @@ PaperGrading::Result PaperGrading::grade(AnswerSheet& sheet)
         }
     }
     // The questions answered wrong come back in the daily review.
-    sql::Transaction transaction(db_);
-    ReviewSchedule::enterWrong(db_, wrong);
-    transaction.commit();
+    Marks::reviewWrongOfExam(db_, wrong);
     return result;
 }
 

@@ -99,6 +99,8 @@ int run(int argc, char* argv[])
             return Busy;
         }
         BankConnection bank(QStringLiteral("import-cli"));
+        // Opening takes a bank of an earlier release through today's steps, as the
+        // program's start does, and refuses one of a newer release.
         const QSqlDatabase db = bank.open();
         const QuestionTypes::Catalog types(db);
         say(QStringLiteral("读取 %1").arg(args.file));

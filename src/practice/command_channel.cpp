@@ -8,7 +8,7 @@
 #include "platform/practice_state.h"
 #include "practice/report_page.h"
 #include "store/bank_connection.h"
-#include "store/favourite_mark.h"
+#include "store/marks.h"
 #include "store/sql.h"
 #include "store/view_mode.h"
 #include "store/error.h"
@@ -93,7 +93,7 @@ bool CommandChannel::ToggleFavourite(const QString& id)
     const QSqlDatabase db = host_.bank().reopen();
     try {
         // The message tells what is stored, so it follows the write.
-        return FavouriteMark::toggle(db, id, [](bool favourite) {
+        return Marks::toggleFavourite(db, id, [](bool favourite) {
             Dialogs::instance().inform(favourite ? QStringLiteral("收藏成功！") : QStringLiteral("取消收藏！"));
         });
     } catch (const KaivoraError& e) {

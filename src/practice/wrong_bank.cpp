@@ -1,5 +1,5 @@
 #include "practice/wrong_bank.h"
-#include "store/review_schedule.h"
+#include "store/marks.h"
 #include "store/sql.h"
 
 namespace WrongBank {
@@ -18,16 +18,12 @@ QStringList contents(const QSqlDatabase& db)
 void removeChecked(const QSqlDatabase& db, const QVector<bool>& checkedRows)
 {
     const auto records = sql::select(db, kQuery);
-    sql::Transaction transaction(db);
     QList<int> removed;
-    for (int row = 0; row < records.size() && row < checkedRows.size(); ++row) {
-        if (checkedRows.at(row)) {
-            sql::exec(db, QStringLiteral("update question set ct='' where id=") + sql::text(records.at(row), QStringLiteral("id")));
+    for (int row = 0; row < records.size() && row < checkedRows.size(); ++row)
+        if (checkedRows.at(row))
             removed.append(records.at(row).value(QStringLiteral("id")).toInt());
-        }
-    }
-    // Out of the wrong-question bank, out of the daily review (unless a favourite).
-    ReviewSchedule::leaveUnmarked(db, removed);
+    sql::Transaction transaction(db);
+    Marks::clearWrong(db, removed);
     transaction.commit();
 }
 }

@@ -9,6 +9,7 @@
 #include "review/review_settings.h"
 #include "review/review_strip.h"
 #include "store/bank_connection.h"
+#include "store/marks.h"
 #include "store/review_clock.h"
 #include "store/review_schedule.h"
 #include "store/sql.h"
@@ -64,7 +65,6 @@ void ReviewRoom::refreshCount()
                 bank_->close();
         });
         const QSqlDatabase db = bank_->open();
-        ReviewSchedule::ensureTables(db);
         dueShown_ = ReviewSchedule::dueCount(db, ReviewClock::today());
         host_.setBadge(Action::DailyReview, dueShown_ > 0 ? QString::number(dueShown_) : QString());
     });
@@ -120,7 +120,7 @@ void ReviewRoom::removeMastered()
     if (Dialogs::instance().ask(question, QStringLiteral("提示"), Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
         return;
     sql::Transaction transaction(db);
-    ReviewSchedule::removeFromWrongBank(db, ids);
+    Marks::clearWrong(db, ids);
     transaction.commit();
     showStrip();
     refreshCount();

@@ -35,7 +35,6 @@ ReviewSession::ReviewSession(const QSqlDatabase& db, PageView& page, const fsrs:
 
 void ReviewSession::start()
 {
-    ReviewSchedule::ensureTables(db_);
     day_ = ReviewClock::today();
     show(nextUnit(), false);
 }

@@ -2,6 +2,7 @@
 #include "platform/page_view.h"
 #include "render/question_renderer.h"
 #include "store/error.h"
+#include "store/marks.h"
 #include "store/question_type.h"
 #include "store/sql.h"
 #include "store/view_mode.h"
@@ -134,12 +135,8 @@ GradingOutcome PageGrading::grade(const QString& chapterId, const JoinedWrites& 
     }
 
     sql::Transaction transaction(db_);
-    // Only the marked rows: rewriting the whole bank would cost more than all the rest.
-    sql::exec(db_, QStringLiteral("update question set ct1='' where ct1<>''"));
+    Marks::keepWrongOfSelfTest(db_, outcome.wrongIds);
     sql::exec(db_, QStringLiteral("delete from fenshu"));
-    if (!outcome.wrongIds.isEmpty())
-        sql::exec(db_, QStringLiteral("update question set ct='1', ct1='1' where id in (") + outcome.wrongIds.join(QLatin1Char(','))
-                           + QLatin1Char(')'));
     writeScores(groups, rightPerGroup);
     if (joined)
         joined(db_, outcome);

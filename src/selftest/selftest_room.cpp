@@ -8,8 +8,7 @@
 #include "selftest/result_window.h"
 #include "selftest/score_table.h"
 #include "store/bank_connection.h"
-#include "store/review_schedule.h"
-#include "store/sql.h"
+#include "store/marks.h"
 #include "store/study_record.h"
 #include "store/view_mode.h"
 #include <QScopeGuard>
@@ -51,10 +50,6 @@ void SelfTestRoom::gradePage()
                 .grade(host_.state().currentChapterId, [&viewMode](const QSqlDatabase& db, const GradingOutcome& outcome) {
                     StudyRecord::appendSelfTest(db, {QDateTime::currentDateTime(), outcome.chapterId.toInt(), viewMode,
                                                      StudyRecord::pageGradingScores(db)});
-                    QList<int> wrong;
-                    for (const QString& id : outcome.wrongIds)
-                        wrong.append(id.toInt());
-                    ReviewSchedule::enterWrong(db, wrong);
                 });
             graded = true;
         } catch (const std::exception& e) {
@@ -80,15 +75,7 @@ void SelfTestRoom::closeResultAndAskAboutWrong()
     if (host_.state().viewMode != ViewMode::kWrong
         && Dialogs::instance().ask(question, QStringLiteral("提示"), Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes) {
         const auto closeBank = qScopeGuard([this] { host_.bank().close(); });
-        const QSqlDatabase db = host_.bank().open();
-        QList<int> dropped;
-        for (const auto& row : sql::select(db, QStringLiteral("select id from question where ct1='1'")))
-            dropped.append(row.value(0).toInt());
-        sql::Transaction transaction(db);
-        sql::exec(db, QStringLiteral("update  question set ct=''where ct1='1'"));
-        // Dropped from the wrong-question bank, dropped from the daily review (unless a favourite).
-        ReviewSchedule::leaveUnmarked(db, dropped);
-        transaction.commit();
+        Marks::dropWrongOfLastSelfTest(host_.bank().open());
     }
     // The practice window is the active one again; grading told it to keep its page.
     host_.activated();

@@ -1,4 +1,5 @@
 #include "store/bank_connection.h"
+#include "store/bank_version.h"
 #include "store/error.h"
 #include "store/data_folder.h"
 #include <QAtomicInt>
@@ -74,6 +75,14 @@ QSqlDatabase BankConnection::open()
     // A mark the candidate saw confirmed is in the log on disk before the confirmation:
     // a killed program or a lost power supply cannot take it back.
     pragma.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    pragma.finish();
+    // A bank of an earlier release gains today's tables before any window reads it.
+    try {
+        BankVersion::bringUpToDate(db);
+    } catch (const KaivoraError&) {
+        db.close();
+        throw;
+    }
     return db;
 }
 

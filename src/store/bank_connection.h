@@ -15,7 +15,8 @@ public:
     // Empty when the bank file can be opened; otherwise what is wrong with it.
     static QString problemWith(const QString& path);
 
-    // Opens the connection if it is closed; throws KaivoraError when the bank cannot be opened.
+    // Opens the connection if it is closed, and brings a bank of an earlier version up to
+    // date; throws KaivoraError when the bank cannot be opened or is of a newer release.
     QSqlDatabase open();
     void close();
     QSqlDatabase reopen();

@@ -1,11 +1,8 @@
 #include "store/bank_schema.h"
-#include "store/exam_resume.h"
-#include "store/review_schedule.h"
-#include "store/search_index.h"
+#include "store/bank_version.h"
 #include "store/sql.h"
 #include "store/sql_script.h"
 #include "store/sqlite_connection.h"
-#include "store/study_record.h"
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -15,24 +12,44 @@
 #include <sqlite3.h>
 
 namespace {
-struct Object {
+// A table or index the program creates.
+struct Own {
     QString table;
-    QString sql;
+    // A table's columns, or the columns an index covers, in order.
+    QStringList columns;
+    // The bank version that brought it.
+    int since = 0;
 };
 
-struct Reference {
-    // By type and name, every object the program creates in a bank.
-    QHash<QString, Object> objects;
-    // The columns of the tables every bank holds.
-    QHash<QString, QStringList> columns;
-};
+// By type and name, every table and index of every version of the bank.
+using Reference = QHash<QString, Own>;
 
 QString key(const QString& type, const QString& name)
 {
     return type + QLatin1Char(' ') + name;
 }
 
-// The objects of a bank the program builds itself, read from an empty one in memory.
+QString columnsQuery(const QString& type)
+{
+    return type == QLatin1String("index") ? QStringLiteral("select name from pragma_index_info(?)")
+                                          : QStringLiteral("select name from pragma_table_info(?)");
+}
+
+void addNew(const QSqlDatabase& db, Reference& reference, int version)
+{
+    for (const auto& row : sql::select(db, QStringLiteral("select type, name, tbl_name from sqlite_master"))) {
+        const QString type = row.value(0).toString();
+        const QString name = row.value(1).toString();
+        if (reference.contains(key(type, name)))
+            continue;
+        Own own{row.value(2).toString(), {}, version};
+        for (const auto& column : sql::select(db, columnsQuery(type), {name}))
+            own.columns.append(column.value(0).toString());
+        reference.insert(key(type, name), own);
+    }
+}
+
+// The objects of each version, read from an empty bank in memory taken step by step.
 Reference build()
 {
     Reference reference;
@@ -43,20 +60,11 @@ Reference build()
         if (!db.open())
             throw KaivoraError(QStringLiteral("no SQLite"));
         sql::createSchema(db);
-        for (const auto& row : sql::select(db, QStringLiteral("select name from sqlite_master where type='table' and name not like 'sqlite%'"))) {
-            const QString table = row.value(0).toString();
-            for (const auto& column : sql::select(db, QStringLiteral("select name from pragma_table_info(?)"), {table}))
-                reference.columns[table].append(column.value(0).toString());
+        addNew(db, reference, 0);
+        for (int version = 1; version <= BankVersion::current(); ++version) {
+            BankVersion::bringUpTo(db, version);
+            addNew(db, reference, version);
         }
-        // The tables of the program's own features, created at need in the same file.
-        StudyRecord::ensureTables(db);
-        ReviewSchedule::ensureTables(db);
-        ExamResume::ensureTable(db);
-        // The index is built from a bank with something in it.
-        sql::exec(db, QStringLiteral("insert into qtype (id, code) values (1, 1)"));
-        SearchIndex::build(db);
-        for (const auto& row : sql::select(db, QStringLiteral("select type, name, tbl_name, ifnull(sql, '') from sqlite_master")))
-            reference.objects.insert(key(row.value(0).toString(), row.value(1).toString()), {row.value(2).toString(), row.value(3).toString()});
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
@@ -79,41 +87,59 @@ bool isVirtual(const QString& sql)
     return sql.simplified().startsWith(QLatin1String("CREATE VIRTUAL TABLE"), Qt::CaseInsensitive);
 }
 
-// The search index of an earlier release: full-text tables and their own tables and
-// indexes, which the next search rebuilds. Only SQLite's own full-text module is taken.
-bool earlierIndex(const QString& type, const QString& table, const QString& sql)
+// The search index, of this release or an earlier one: a cache of its own, rebuilt at the
+// next search whatever its layout. Full-text tables, their own tables and indexes; only
+// SQLite's own full-text module is taken.
+bool searchIndexObject(const QString& type, const QString& table, const QString& sql)
 {
     if (!table.startsWith(QLatin1String("search_")) || (type != QLatin1String("table") && type != QLatin1String("index")))
         return false;
     return !isVirtual(sql) || sql.simplified().contains(QRegularExpression(QStringLiteral("USING\\s+fts5\\s*\\("), QRegularExpression::CaseInsensitiveOption));
 }
 
+bool ownObject(const sqlite::Connection& file, const Reference& reference, const QStringList& row)
+{
+    const QString& type = row.at(0);
+    const auto own = reference.constFind(key(type, row.at(1)));
+    if (own == reference.cend() || own->table != row.at(2) || isVirtual(row.at(3)))
+        return false;
+    // An index of the program's name on other columns, or on expressions, is not its own.
+    // The name is one of the program's own, found above.
+    return type != QLatin1String("index")
+        || file.column(QStringLiteral("select ifnull(name, '') from pragma_index_info('%1')").arg(row.at(1))) == own->columns;
+}
+
 QString foreignObject(const sqlite::Connection& file, const Reference& reference, BankSchema::Check check)
 {
     for (const QStringList& row : file.rows(QStringLiteral("select type, name, tbl_name, ifnull(sql, '') from sqlite_master"))) {
         const QString& type = row.at(0);
-        const QString& name = row.at(1);
-        const auto own = reference.objects.constFind(key(type, name));
-        const bool same = own != reference.objects.cend() && own->table == row.at(2) && own->sql == row.at(3);
+        if (searchIndexObject(type, row.at(2), row.at(3)))
+            continue;
         const bool code = type != QLatin1String("table") && type != QLatin1String("index");
-        const bool forbidden = check == BankSchema::Check::Exact ? !same && !earlierIndex(type, row.at(2), row.at(3))
-                                                                 : code || (isVirtual(row.at(3)) && !same && !earlierIndex(type, row.at(2), row.at(3)));
+        const bool forbidden = check == BankSchema::Check::OwnObjects ? !ownObject(file, reference, row) : code || isVirtual(row.at(3));
         if (forbidden)
-            return QStringLiteral("含有不属于题库的%1“%2”").arg(typeName(type), name);
+            return QStringLiteral("含有不属于题库的%1“%2”").arg(typeName(type), row.at(1));
     }
     return QString();
 }
 
-QString missingColumn(const sqlite::Connection& file, const Reference& reference)
+// Every table of the file's version is there, and every table of the program's that is
+// there has its columns: a table an earlier release made at need may be missing.
+QString missingColumn(const sqlite::Connection& file, const Reference& reference, int version)
 {
-    for (auto table = reference.columns.cbegin(); table != reference.columns.cend(); ++table) {
-        const QStringList present = file.column(QStringLiteral("select name from pragma_table_info('%1')").arg(table.key()));
-        if (present.isEmpty())
-            return QStringLiteral("缺少表“%1”").arg(table.key());
+    for (auto own = reference.cbegin(); own != reference.cend(); ++own) {
+        if (!own.key().startsWith(QLatin1String("table ")) || own->table.startsWith(QLatin1String("sqlite_")))
+            continue;
+        const QStringList present = file.column(QStringLiteral("select name from pragma_table_info('%1')").arg(own->table));
+        if (present.isEmpty()) {
+            if (own->since <= version)
+                return QStringLiteral("缺少表“%1”").arg(own->table);
+            continue;
+        }
         const QSet<QString> have(present.cbegin(), present.cend());
-        for (const QString& column : table.value())
+        for (const QString& column : own->columns)
             if (!have.contains(column))
-                return QStringLiteral("表“%1”缺少列“%2”").arg(table.key(), column);
+                return QStringLiteral("表“%1”缺少列“%2”").arg(own->table, column);
     }
     return QString();
 }
@@ -124,8 +150,12 @@ QString problemIn(const sqlite::Connection& file, Check check)
 {
     // The program's schema does not change while it runs.
     static const Reference reference = build();
+    const int version = BankVersion::of(file);
+    const QString newer = BankVersion::newerProblem(version, check == Check::OwnObjects ? QStringLiteral("备份") : QStringLiteral("题库"));
+    if (!newer.isEmpty())
+        return newer;
     const QString foreign = foreignObject(file, reference, check);
-    return foreign.isEmpty() ? missingColumn(file, reference) : foreign;
+    return foreign.isEmpty() ? missingColumn(file, reference, version) : foreign;
 }
 }
 
@@ -133,6 +163,8 @@ QString BankSchema::problemInBank(const QString& bankPath)
 {
     try {
         const sqlite::Connection bank(bankPath, SQLITE_OPEN_READWRITE);
+        if (const QString newer = BankVersion::newerProblem(BankVersion::of(bank), QStringLiteral("题库")); !newer.isEmpty())
+            return newer + QStringLiteral("\n") + bankPath;
         QString problem = problemIn(bank, Check::NoCode);
         // A file cut short; pages still in the log may lie beyond the file's end.
         const qint64 expected = bank.pageCount() * bank.pageSize();

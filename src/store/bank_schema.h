@@ -6,18 +6,20 @@ class Connection;
 }
 
 // What a bank file may hold. Restored files come from elsewhere: they may hold only the
-// program's own tables and indexes, exactly as the program creates them, so that no
+// program's own tables and indexes, of this version or an earlier one, so that no
 // trigger, view or foreign table brings code into the candidate's bank.
 namespace BankSchema {
 enum class Check {
-    // A file to restore: every object is one of the program's own, as the program creates it.
-    Exact,
+    // A file to restore: every table and index is one the program creates in some
+    // version, on the same table and columns; no trigger, no view, nothing else.
+    OwnObjects,
     // The candidate's own bank at start: no trigger, no view, no foreign virtual table.
     NoCode,
 };
 
-// Empty when the file holds every table and column the program needs and nothing the
-// check forbids; otherwise what is wrong, in the candidate's language.
+// Empty when the file is of a version this program reads, holds every table and column
+// its version needs and nothing the check forbids; otherwise what is wrong, in the
+// candidate's language.
 QString problemIn(const sqlite::Connection& file, Check check);
 // The same for the candidate's bank at start, a file SQLite cannot read included.
 QString problemInBank(const QString& bankPath);

@@ -3,12 +3,6 @@
 #include <QSqlRecord>
 
 namespace ExamResume {
-void ensureTable(const QSqlDatabase& db)
-{
-    sql::exec(db, QStringLiteral("create table if not exists sj_resume (counts text not null, minutes integer not null, tid text not null,"
-                                 " answer text not null default '', choices text not null default '', prompted text not null)"));
-}
-
 namespace {
 
 QString flags(const std::array<bool, 4>& prompted)
@@ -31,7 +25,6 @@ const QChar kSeparator = QLatin1Char(',');
 
 void start(const QSqlDatabase& db, const State& state)
 {
-    ensureTable(db);
     QStringList counts;
     for (int count : state.counts)
         counts.append(QString::number(count));
@@ -45,25 +38,21 @@ void start(const QSqlDatabase& db, const State& state)
 
 void keepMinutes(const QSqlDatabase& db, int minutes)
 {
-    ensureTable(db);
     sql::exec(db, QStringLiteral("update sj_resume set minutes=?"), {minutes});
 }
 
 void keepQuestion(const QSqlDatabase& db, const QString& tid, const std::array<bool, 4>& prompted)
 {
-    ensureTable(db);
     sql::exec(db, QStringLiteral("update sj_resume set tid=?, answer='', choices='', prompted=?"), {nonNull(tid), flags(prompted)});
 }
 
 void keepAnswer(const QSqlDatabase& db, const QString& tid, const QString& answer, const QStringList& choices)
 {
-    ensureTable(db);
     sql::exec(db, QStringLiteral("update sj_resume set answer=?, choices=? where tid=?"), {nonNull(answer), nonNull(choices.join(kSeparator)), tid});
 }
 
 std::optional<State> load(const QSqlDatabase& db)
 {
-    ensureTable(db);
     const auto rows = sql::select(db, QStringLiteral("select * from sj_resume where exists (select 1 from sj)"));
     if (rows.isEmpty())
         return std::nullopt;
@@ -99,7 +88,6 @@ Progress progress(const QSqlDatabase& db, const State& state)
 
 void clear(const QSqlDatabase& db)
 {
-    ensureTable(db);
     sql::exec(db, QStringLiteral("delete from sj_resume"));
 }
 

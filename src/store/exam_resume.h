@@ -10,9 +10,6 @@
 // the question on show with the answer given on its page so far, the counts the answer
 // sheet was laid out from and the type prompts already shown. Submission removes it.
 namespace ExamResume {
-// Creates the table where it is missing.
-void ensureTable(const QSqlDatabase& db);
-
 struct State {
     std::array<int, 4> counts{};
     int minutes = 90;

@@ -3,8 +3,9 @@
 #include <QString>
 #include <optional>
 
-// A copy of a checked bank file with another page size, in a folder of the program's
-// own: pages of one size cannot go into a bank in WAL mode whose pages have another.
+// A copy of a checked bank file with the given page size, in a folder of the program's
+// own: pages of one size cannot go into a bank in WAL mode whose pages have another, and
+// a file of an earlier version is brought up to date in the copy, never in itself.
 // The copy is removed with the object.
 class PageSizeCopy {
 public:
@@ -15,6 +16,7 @@ public:
     PageSizeCopy& operator=(const PageSizeCopy&) = delete;
 
     const sqlite::Connection& connection() const { return *connection_; }
+    const QString& path() const { return path_; }
 
 private:
     QString path_;

@@ -8,39 +8,8 @@
 
 namespace ReviewSchedule {
 namespace {
-const char* const kSchema[] = {
-    "create table if not exists fuxi ("
-    " qid integer primary key," // question.id
-    " queued integer not null default 1,"
-    " stability real not null default 0,"
-    " difficulty real not null default 0,"
-    " due integer not null," // seconds since 1970, UTC
-    " interval integer not null default 0,"
-    " reps integer not null default 0,"
-    " lapses integer not null default 0,"
-    " last_review integer,"
-    " entered integer not null)",
-    "create table if not exists fuxi_log ("
-    " id integer primary key autoincrement,"
-    " qid integer not null,"
-    " at integer not null,"
-    " day text not null," // the review day, yyyy-MM-dd
-    " rating integer not null,"
-    " interval integer not null,"
-    " stability real not null,"
-    " difficulty real not null)",
-    // Today's queue and its count read this index alone.
-    "create index if not exists fuxi_queue on fuxi(queued, due, qid)",
-    "create index if not exists fuxi_log_question on fuxi_log(qid, id)",
-    "create index if not exists fuxi_log_day on fuxi_log(day)",
-};
 constexpr int kMasteredInterval = 21;
 constexpr int kMasteredRun = 3;
-
-bool haveTable(const QSqlDatabase& db)
-{
-    return sql::select(db, QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = 'fuxi'")).first().value(0).toInt() == 1;
-}
 
 // Ids come from the bank or were checked as numbers: safe to join into a list.
 qint64 seconds(const QDateTime& moment)
@@ -57,7 +26,6 @@ void enter(const QSqlDatabase& db, const QList<int>& ids, bool dueNow)
 {
     if (ids.isEmpty())
         return;
-    ensureTables(db);
     const qint64 now = seconds(ReviewClock::now());
     const QString list = sql::idList(ids);
     sql::exec(db, QStringLiteral("insert or ignore into fuxi (qid, due, entered) select id, ?, ? from question where id in (") + list + ')',
@@ -88,18 +56,6 @@ QList<int> numbers(const QString& list)
 }
 }
 
-void ensureTables(const QSqlDatabase& db)
-{
-    const bool had = haveTable(db);
-    for (const char* statement : kSchema)
-        sql::exec(db, QString::fromLatin1(statement));
-    if (had)
-        return;
-    const qint64 now = seconds(ReviewClock::now());
-    sql::exec(db, QStringLiteral("insert or ignore into fuxi (qid, due, entered) select id, ?, ? from question where ct = '1' or scbt = '1'"),
-              {now, now});
-}
-
 void enterWrong(const QSqlDatabase& db, const QList<int>& ids)
 {
     enter(db, ids, true);
@@ -112,7 +68,7 @@ void enterFavourite(const QSqlDatabase& db, int id)
 
 void leaveUnmarked(const QSqlDatabase& db, const QList<int>& ids)
 {
-    if (ids.isEmpty() || !haveTable(db))
+    if (ids.isEmpty())
         return;
     const QString list = sql::idList(ids);
     sql::exec(db, QStringLiteral("update fuxi set queued = 0 where queued = 1 and qid in (") + list
@@ -191,8 +147,6 @@ void storeRating(const QSqlDatabase& db, const Card& c, int rating, const QDate&
 
 QList<int> mastered(const QSqlDatabase& db)
 {
-    if (!haveTable(db))
-        return {};
     const auto rows = sql::select(
         db,
         QStringLiteral("select group_concat(f.qid) from fuxi f join question q on q.id = f.qid"
@@ -203,19 +157,9 @@ QList<int> mastered(const QSqlDatabase& db)
     return numbers(rows.first().value(0).toString());
 }
 
-void removeFromWrongBank(const QSqlDatabase& db, const QList<int>& ids)
-{
-    if (ids.isEmpty())
-        return;
-    sql::exec(db, QStringLiteral("update question set ct = '' where id in (") + sql::idList(ids) + ')');
-    leaveUnmarked(db, ids);
-}
-
 QVector<ReviewDay> reviewsPerDay(const QSqlDatabase& db, const QDate& first, const QDate& last)
 {
     QVector<ReviewDay> days;
-    if (!haveTable(db))
-        return days;
     const auto rows = sql::select(db,
                                   QStringLiteral("select day, count(*), sum(rating > 1) from fuxi_log where day between ? and ?"
                                                  " group by day order by day"),
@@ -228,7 +172,7 @@ QVector<ReviewDay> reviewsPerDay(const QSqlDatabase& db, const QDate& first, con
 QVector<int> forecast(const QSqlDatabase& db, const QDate& today, int days)
 {
     QVector<int> counts(days, 0);
-    if (!haveTable(db) || days <= 0)
+    if (days <= 0)
         return counts;
     QVector<qint64> ends;
     for (int d = 0; d < days; ++d)

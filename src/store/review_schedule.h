@@ -24,10 +24,6 @@ struct Card {
     QDateTime lastReview; // invalid before the first review
 };
 
-// Creates the tables where they are missing. A bank that gains them enters every
-// question now in the wrong-question bank or among the favourites, due at once.
-void ensureTables(const QSqlDatabase& db);
-
 // Answered wrong: in the queue and due today, its history kept. No transaction of its
 // own, so that a grading runs it inside its own.
 void enterWrong(const QSqlDatabase& db, const QList<int>& ids);
@@ -61,8 +57,6 @@ void storeRating(const QSqlDatabase& db, const Card& card, int rating, const QDa
 // Questions of the wrong-question bank rated right on each of their last three reviews
 // and now at an interval of at least 21 days.
 QList<int> mastered(const QSqlDatabase& db);
-// Takes those questions out of the wrong-question bank (and the queue, unless favourites).
-void removeFromWrongBank(const QSqlDatabase& db, const QList<int>& ids);
 
 struct ReviewDay {
     QDate day;

@@ -12,34 +12,6 @@ namespace {
 const QString kExam = QStringLiteral("exam");
 const QString kSelfTest = QStringLiteral("selftest");
 
-// Totals are kept with each record as well, so that the chapter table and the trend
-// are read without walking every type row.
-const char* const kSchema[] = {
-    "create table if not exists jilu ("
-    " id integer primary key autoincrement,"
-    " kind text not null,"
-    " at integer not null," // seconds since 1970, UTC
-    " chapter integer,"
-    " view text not null default '',"
-    " minutes integer not null default 0,"
-    " units integer not null,"
-    " correct integer not null)",
-    "create table if not exists jilu_tx ("
-    " record integer not null references jilu(id),"
-    " seq integer not null,"
-    " type text not null,"
-    " units integer not null,"
-    " correct integer not null)",
-    "create index if not exists jilu_kind on jilu(kind, chapter)",
-    "create index if not exists jilu_tx_record on jilu_tx(record, seq)",
-};
-
-bool haveTables(const QSqlDatabase& db)
-{
-    const auto rows = sql::select(db, QStringLiteral("select count(*) from sqlite_master where type = 'table' and name in ('jilu', 'jilu_tx')"));
-    return rows.first().value(0).toInt() == 2;
-}
-
 void append(const QSqlDatabase& db, const QString& kind, const QDateTime& at, const QVariant& chapter, const QString& view,
             int minutes, const QVector<TypeScore>& types)
 {
@@ -53,7 +25,6 @@ void append(const QSqlDatabase& db, const QString& kind, const QDateTime& at, co
     }
     if (units == 0)
         return;
-    ensureTables(db);
     const QDateTime when = at.isValid() ? at : QDateTime::currentDateTime();
     sql::exec(db,
               QStringLiteral("insert into jilu (kind, at, chapter, view, minutes, units, correct) values (?, ?, ?, ?, ?, ?, ?)"),
@@ -81,12 +52,6 @@ int percentOf(int correct, int units)
     return int((200LL * correct + units) / (2LL * units));
 }
 
-void ensureTables(const QSqlDatabase& db)
-{
-    for (const char* statement : kSchema)
-        sql::exec(db, QString::fromLatin1(statement));
-}
-
 void appendExam(const QSqlDatabase& db, const ExamRecord& record)
 {
     append(db, kExam, record.at, QVariant(), QString(), record.minutes, record.types);
@@ -111,8 +76,6 @@ QVector<TypeScore> pageGradingScores(const QSqlDatabase& db)
 QVector<Exam> exams(const QSqlDatabase& db)
 {
     QVector<Exam> list;
-    if (!haveTables(db))
-        return list;
     // Thousands of rows: read by position, without a record per row.
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -136,8 +99,6 @@ QVector<Exam> exams(const QSqlDatabase& db)
 QVector<Chapter> chapters(const QSqlDatabase& db)
 {
     QVector<Chapter> list;
-    if (!haveTables(db))
-        return list;
     // The best rate is percentOf's rounding done by the engine, in whole numbers.
     const auto rows = sql::select(db, QStringLiteral(
         "select g.chapter, coalesce(tr.nodename, ''), g.attempts, l.units, l.correct, g.best, coalesce(w.n, 0)"
@@ -165,15 +126,13 @@ QVector<Chapter> chapters(const QSqlDatabase& db)
 Totals totals(const QSqlDatabase& db)
 {
     Totals t;
-    if (haveTables(db)) {
-        const QSqlRecord row = sql::select(db, QStringLiteral(
-            "select (select count(*) from jilu where kind = 'exam'),"
-            " (select count(*) from jilu where kind = 'selftest'),"
-            " (select coalesce(sum(units), 0) from jilu where kind = 'selftest')")).first();
-        t.exams = row.value(0).toInt();
-        t.selfTests = row.value(1).toInt();
-        t.selfTestQuestions = row.value(2).toInt();
-    }
+    const QSqlRecord row = sql::select(db, QStringLiteral(
+        "select (select count(*) from jilu where kind = 'exam'),"
+        " (select count(*) from jilu where kind = 'selftest'),"
+        " (select coalesce(sum(units), 0) from jilu where kind = 'selftest')")).first();
+    t.exams = row.value(0).toInt();
+    t.selfTests = row.value(1).toInt();
+    t.selfTestQuestions = row.value(2).toInt();
     t.favourites = count(db, QStringLiteral("select count(*) from question where scbt = '1'"));
     t.wrongBank = count(db, QStringLiteral("select count(*) from question where ct = '1'"));
     return t;

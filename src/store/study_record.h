@@ -60,9 +60,6 @@ constexpr int kPassPercent = 60;
 // The rate as a whole percentage, halves rounded up; 0 when there is nothing to rate.
 int percentOf(int correct, int units);
 
-// Creates the record's tables where they are missing; no other table is touched.
-void ensureTables(const QSqlDatabase& db);
-
 // Appending opens no transaction of its own: a grading calls it inside the transaction
 // of its own writes, so that it is recorded together with them or not at all. A
 // grading without any question (all units 0) leaves no record. Throws KaivoraError.

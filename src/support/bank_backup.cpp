@@ -4,6 +4,7 @@
 #include "store/bank_files.h"
 #include "store/bank_schema.h"
 #include "store/bank_snapshot.h"
+#include "store/bank_version.h"
 #include "store/error.h"
 #include "store/integrity_check.h"
 #include "store/page_size_copy.h"
@@ -32,7 +33,10 @@ void requireSqliteFile(const QString& path)
 
 void requireOwnSchema(const sqlite::Connection& file)
 {
-    const QString problem = BankSchema::problemIn(file, BankSchema::Check::Exact);
+    const QString newer = BankVersion::newerProblem(BankVersion::of(file), QStringLiteral("备份"));
+    if (!newer.isEmpty())
+        throw BankBackup::NewerBackup(newer);
+    const QString problem = BankSchema::problemIn(file, BankSchema::Check::OwnObjects);
     if (!problem.isEmpty())
         throw KaivoraError(problem);
 }
@@ -96,11 +100,16 @@ void restore(const QString& bankPath, const QString& file)
     auto beside = std::async(std::launch::async, [&integrity] { integrity.work(); });
     PartFile safety(safetySnapshotPath(bankPath));
     BankSnapshot::write(bankPath, safety.handle());
+    // A backup of an earlier version is brought up to date in a copy, inside this restore:
+    // the bank takes the steps' result or stays as it was.
+    const bool earlier = BankVersion::of(source) < BankVersion::current();
     std::optional<PageSizeCopy> converted;
-    if (source.pageSize() != bank.pageSize()) {
+    if (source.pageSize() != bank.pageSize() || earlier) {
         integrity.work();
         beside.get();
         converted.emplace(file, bank.pageSize(), QFileInfo(bankPath).absolutePath());
+        if (earlier)
+            BankVersion::bringUpToDate(converted->path());
     }
     const sqlite::Connection& from = converted ? converted->connection() : source;
     sqlite::PageCopy copy(from, bank);
@@ -115,7 +124,7 @@ void restore(const QString& bankPath, const QString& file)
     safety.commit();
     copy.finish();
     // What the candidate is told rests on what the bank now reads.
-    if (BankContent::digest(bank) != BankContent::digest(source))
+    if (BankContent::digest(bank) != BankContent::digest(from))
         throw KaivoraError(QStringLiteral("the bank does not hold the restored content"));
 }
 }

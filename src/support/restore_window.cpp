@@ -31,9 +31,18 @@ void RestoreWindow::confirm()
         return;
     }
     // A file that is no sound bank, or a failed copy, leaves the bank as it was; the
-    // message asks for another try.
-    if (!runSilently([this] { BankBackup::restore(BankConnection::bankPath(), accepted_); })) {
-        Dialogs::instance().inform(QStringLiteral("恢复失败，请重试!"));
+    // message asks for another try. A backup of a newer release asks for an upgrade.
+    QString newer;
+    const bool restored = runSilently([this, &newer] {
+        try {
+            BankBackup::restore(BankConnection::bankPath(), accepted_);
+        } catch (const BankBackup::NewerBackup& e) {
+            newer = e.text();
+            throw;
+        }
+    });
+    if (!restored) {
+        Dialogs::instance().inform(newer.isEmpty() ? QStringLiteral("恢复失败，请重试!") : newer);
         return;
     }
     Dialogs::instance().inform(QStringLiteral("成功恢复数据！"));

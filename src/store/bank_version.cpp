@@ -1,0 +1,207 @@
+#include "store/bank_version.h"
+#include "store/error.h"
+#include "store/review_clock.h"
+#include "store/sql.h"
+#include "store/sql_script.h"
+#include "store/sqlite_connection.h"
+#include <QFileInfo>
+#include <QSqlError>
+#include <optional>
+#include <QUuid>
+
+namespace {
+// Step 1, the study record: one row per graded mock exam or chapter self-test (jilu) and
+// its score per question type (jilu_tx). Totals are kept with each record as well, so
+// that the chapter table and the trend are read without walking every type row.
+const char* const kStudyRecord[] = {
+    "create table if not exists jilu ("
+    " id integer primary key autoincrement,"
+    " kind text not null,"
+    " at integer not null," // seconds since 1970, UTC
+    " chapter integer,"
+    " view text not null default '',"
+    " minutes integer not null default 0,"
+    " units integer not null,"
+    " correct integer not null)",
+    "create table if not exists jilu_tx ("
+    " record integer not null references jilu(id),"
+    " seq integer not null,"
+    " type text not null,"
+    " units integer not null,"
+    " correct integer not null)",
+    "create index if not exists jilu_kind on jilu(kind, chapter)",
+    "create index if not exists jilu_tx_record on jilu_tx(record, seq)",
+};
+
+// Step 2, the daily review: the memory state of each question that entered it (fuxi)
+// and every rating given (fuxi_log).
+const char* const kReview[] = {
+    "create table if not exists fuxi ("
+    " qid integer primary key," // question.id
+    " queued integer not null default 1,"
+    " stability real not null default 0,"
+    " difficulty real not null default 0,"
+    " due integer not null," // seconds since 1970, UTC
+    " interval integer not null default 0,"
+    " reps integer not null default 0,"
+    " lapses integer not null default 0,"
+    " last_review integer,"
+    " entered integer not null)",
+    "create table if not exists fuxi_log ("
+    " id integer primary key autoincrement,"
+    " qid integer not null,"
+    " at integer not null,"
+    " day text not null," // the review day, yyyy-MM-dd
+    " rating integer not null,"
+    " interval integer not null,"
+    " stability real not null,"
+    " difficulty real not null)",
+    // Today's queue and its count read this index alone.
+    "create index if not exists fuxi_queue on fuxi(queued, due, qid)",
+    "create index if not exists fuxi_log_question on fuxi_log(qid, id)",
+    "create index if not exists fuxi_log_day on fuxi_log(day)",
+};
+
+// Step 3, the exam that was not submitted: one row of what the paper in sj needs to go on.
+const char* const kExamResume[] = {
+    "create table if not exists sj_resume (counts text not null, minutes integer not null, tid text not null,"
+    " answer text not null default '', choices text not null default '', prompted text not null)",
+};
+
+template <size_t N>
+void run(const QSqlDatabase& db, const char* const (&statements)[N])
+{
+    for (const char* statement : statements)
+        sql::exec(db, QString::fromLatin1(statement));
+}
+
+bool hasTable(const QSqlDatabase& db, const QString& name)
+{
+    return !sql::select(db, QStringLiteral("select 1 from sqlite_master where type = 'table' and name = ?"), {name}).isEmpty();
+}
+
+void addStudyRecord(const QSqlDatabase& db)
+{
+    run(db, kStudyRecord);
+}
+
+// Releases before this step created the tables at need; a bank that gains them here
+// enters every question now in the wrong-question bank or among the favourites, due at once.
+void addReview(const QSqlDatabase& db)
+{
+    const bool had = hasTable(db, QStringLiteral("fuxi"));
+    run(db, kReview);
+    if (had)
+        return;
+    const qint64 now = ReviewClock::now().toSecsSinceEpoch();
+    sql::exec(db, QStringLiteral("insert or ignore into fuxi (qid, due, entered) select id, ?, ? from question where ct = '1' or scbt = '1'"),
+              {now, now});
+}
+
+void addExamResume(const QSqlDatabase& db)
+{
+    run(db, kExamResume);
+}
+
+struct Step {
+    int version;
+    void (*run)(const QSqlDatabase& db);
+};
+
+// Never changed once released: a new table or column is a new step at the end.
+const Step kSteps[] = {
+    {1, addStudyRecord},
+    {2, addReview},
+    {3, addExamResume},
+};
+
+// Runs one step unless another connection ran it first: the version is read again
+// under the write lock.
+void runStep(const QSqlDatabase& db, const Step& step)
+{
+    sql::exec(db, QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        if (BankVersion::of(db) < step.version) {
+            step.run(db);
+            sql::exec(db, QStringLiteral("PRAGMA user_version = %1").arg(step.version));
+        }
+        sql::exec(db, QStringLiteral("COMMIT"));
+    } catch (...) {
+        // The step's own error is the one that matters; a failed rollback adds nothing.
+        try {
+            sql::exec(db, QStringLiteral("ROLLBACK"));
+        } catch (const KaivoraError&) {
+        }
+        throw;
+    }
+}
+}
+
+namespace BankVersion {
+int current()
+{
+    return std::end(kSteps)[-1].version;
+}
+
+int of(const QSqlDatabase& db)
+{
+    return sql::select(db, QStringLiteral("PRAGMA user_version")).first().value(0).toInt();
+}
+
+int of(const sqlite::Connection& file)
+{
+    return file.column(QStringLiteral("PRAGMA user_version")).value(0).toInt();
+}
+
+QString newerProblem(int version, const QString& subject)
+{
+    if (version <= current())
+        return QString();
+    return QStringLiteral("%1来自较新版本的 Kaivora（题库版本 %2，本程序支持到 %3），请先升级软件").arg(subject).arg(version).arg(current());
+}
+
+void bringUpTo(const QSqlDatabase& db, int target)
+{
+    const int version = of(db);
+    if (const QString newer = newerProblem(version, QStringLiteral("题库")); !newer.isEmpty())
+        throw KaivoraError(newer);
+    for (const Step& step : kSteps)
+        if (step.version > version && step.version <= target)
+            runStep(db, step);
+}
+
+void bringUpToDate(const QSqlDatabase& db)
+{
+    bringUpTo(db, current());
+}
+
+void bringUpToDate(const QString& file)
+{
+    if (!QFileInfo(file).isFile())
+        throw KaivoraError(QStringLiteral("题库文件不存在：%1").arg(file));
+    const QString name = QStringLiteral("steps-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    std::optional<KaivoraError> failure;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        try {
+            if (!db.open())
+                throw KaivoraError(db.lastError().text());
+            bringUpToDate(db);
+        } catch (const KaivoraError& e) {
+            failure = e;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (failure)
+        throw *failure;
+}
+
+void create(const QSqlDatabase& db)
+{
+    sql::createSchema(db);
+    bringUpToDate(db);
+}
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Every write of the candidate's marks on the bank's questions and chapters and of the
+// answers of an exam: favourites (question.scbt), the wrong-question bank (question.ct),
+// the last self-test's wrong answers (question.ct1), the chapter marks derived from them
+// (tree.scbt, tree.ct) and the answers on the exam paper (sj.tjda, a matching item's
+// question.lx). The daily review follows each change of a mark. Ids are the bank's own
+// integers or checked ones. Every failure throws KaivoraError.
+namespace Marks {
+// Flips question.scbt of the question with the (checked) id and then tells confirm
+// whether it is now a favourite: a confirmation the candidate sees is always of a mark
+// already on disk. False, without a call, when there is no such question.
+bool toggleFavourite(const QSqlDatabase& db, const QString& id, const std::function<void(bool favourite)>& confirm);
+
+// The statement that reads the questions carrying the mark column ("scbt" or "ct").
+QString markedQuestions(const QString& mark);
+// Sets the tree's mark column of the same name on exactly the chapters holding a marked
+// question.
+void rebuildChapterMarks(const QSqlDatabase& db, const QString& mark);
+
+// Out of the wrong-question bank, and out of the daily review unless favourites. Runs in
+// the caller's transaction.
+void clearWrong(const QSqlDatabase& db, const QList<int>& ids);
+// A chapter page graded: the questions answered wrong are the last self-test's and join
+// the wrong-question bank and the daily review. Runs in the grading's transaction.
+void keepWrongOfSelfTest(const QSqlDatabase& db, const QStringList& wrongIds);
+// The candidate does not keep the last self-test's wrong answers in the wrong-question bank.
+void dropWrongOfLastSelfTest(const QSqlDatabase& db);
+// The questions answered wrong in a mock exam come back in the daily review.
+void reviewWrongOfExam(const QSqlDatabase& db, const QList<int>& ids);
+
+// The answer given to one unit of the exam paper.
+void keepExamAnswer(const QSqlDatabase& db, const QString& tid, const QString& answer);
+// A matching group's answer, with each item's choice kept in its own question row.
+void keepMatchingAnswer(const QSqlDatabase& db, const QString& tid, const QString& answer, const QStringList& itemIds,
+                        const QStringList& choices);
+}

@@ -1,0 +1,309 @@
+// Banks and backups that earlier releases wrote: the program starts on them and restores
+// them, and every mark the candidate set stays; one of a newer release is refused with a
+// word why; a backup that carries code stays refused whatever its version.
+#include "app/program.h"
+#include "store/bank_version.h"
+#include "store/sql_script.h"
+#include "support/hostile_banks.h"
+#include "support/restore_window.h"
+#include "support/scripted_dialogs.h"
+#include "support/test_folder.h"
+#include "support/test_main.h"
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUuid>
+
+namespace {
+const QString kMark = QStringLiteral("Kaivora医药软件数据备份");
+// The version this program writes.
+constexpr int kToday = 3;
+
+// The fixtures in the order the releases added them; a bank of release n holds the first n.
+const QStringList kReleases = {"release1_bank", "release2_study_record", "release3_search_index", "release4_review", "release5_exam_resume"};
+
+// Runs scripts and then single statements on a connection of its own to any database file.
+void runOn(const QString& path, const QStringList& scripts, const QStringList& statements)
+{
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        for (const QString& script : scripts)
+            sql::runScript(db, script);
+        QSqlQuery query(db);
+        for (const QString& statement : statements)
+            QVERIFY2(query.exec(statement), qPrintable(statement));
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+QString fixture(const QString& name)
+{
+    QFile file(QStringLiteral(KAIVORA_TESTS "/banks/") + name + QStringLiteral(".sql"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no fixture %s", qPrintable(name));
+    return QString::fromUtf8(file.readAll());
+}
+
+// A bank as the given release (1 to 5) left it, at path.
+void writeRelease(int release, const QString& path, const QStringList& more = {})
+{
+    QFile::remove(path);
+    QStringList scripts;
+    for (int k = 0; k < release; ++k)
+        scripts << fixture(kReleases.at(k));
+    runOn(path, scripts, more);
+}
+
+QString value(const QString& path, const QString& statement)
+{
+    const QString name = QUuid::createUuid().toString();
+    QString result;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            result = query.exec(statement) && query.next() ? query.value(0).toString() : QStringLiteral("error");
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
+
+// Everything of the candidate's a bank holds, in one line.
+QString candidatesData(const QString& path)
+{
+    return QStringList{
+        value(path, "select group_concat(id || ':' || scbt || ':' || ct || ':' || ct1, ' ') from (select * from question order by id)"),
+        value(path, "select group_concat(kind || ':' || units || ':' || correct, ' ') from (select * from jilu order by id)"),
+        value(path, "select group_concat(record || ':' || type, ' ') from jilu_tx"),
+        value(path, "select group_concat(qid || ':' || queued || ':' || reps || ':' || interval || ':' || stability, ' ') from (select * from fuxi order by qid)"),
+        value(path, "select group_concat(qid || ':' || rating || ':' || day, ' ') from fuxi_log"),
+        value(path, "select group_concat(tid || ':' || tjda, ' ') from sj"),
+        value(path, "select group_concat(tid || ':' || answer || ':' || minutes, ' ') from sj_resume"),
+        value(path, "select ID from kemu"),
+    }.join(QLatin1String(" | "));
+}
+
+// What each release's bank holds: its own study record, review and unfinished exam, or
+// the review its marks bring in when the bank gains the schedule.
+void releaseRows()
+{
+    QTest::addColumn<int>("release");
+    QTest::addColumn<QString>("expected");
+    const QString marks = "1:1:: 2::1:1 3:1:1: 4:::";
+    const QString record = "exam:4:3 selftest:4:2 | 1:单项选择题 2:A1型题";
+    const QString entered = "1:1:0:0:0.0 2:1:0:0:0.0 3:1:0:0:0.0 | ";
+    const QString scheduled = "2:1:1:3:3.5 3:1:0:0:0.0 | 2:3:2026-05-31";
+    const QString noExam = " |  |  | 主管药师";
+    QTest::newRow("first release") << 1 << marks + " |  |  | " + entered + noExam;
+    QTest::newRow("with the study record") << 2 << marks + " | " + record + " | " + entered + noExam;
+    QTest::newRow("with the earlier search index") << 3 << marks + " | " + record + " | " + entered + noExam;
+    QTest::newRow("with the daily review") << 4 << marks + " | " + record + " | " + scheduled + noExam;
+    QTest::newRow("with an unsubmitted exam") << 5 << marks + " | " + record + " | " + scheduled + " | 1:A 2: | 2:B:61 | 主管药师";
+}
+
+// Starts the program as the candidate does and closes its window once the program says
+// it is ready, so that the close reaches the program's own event loop.
+int startAndClose()
+{
+    QTemporaryDir dir;
+    const QString ready = dir.filePath(QStringLiteral("ready"));
+    qputenv("KAIVORA_READY_FILE", ready.toUtf8());
+    QTimer closer;
+    closer.setInterval(50);
+    QObject::connect(&closer, &QTimer::timeout, [&ready] {
+        if (!QFile::exists(ready))
+            return;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "PracticeWindow" && window->isVisible())
+                window->close();
+    });
+    closer.start();
+    const int status = Program::run(*qApp);
+    qunsetenv("KAIVORA_READY_FILE");
+    return status;
+}
+
+// Chooses file in the restore window and confirms, as the candidate does.
+QStringList restoreThroughTheWindow(ScriptedDialogs& dialogs, const QString& file)
+{
+    RestoreWindow restore;
+    restore.show();
+    dialogs.fileAnswers << file;
+    for (const QString text : {"...", "确定"})
+        for (auto* button : restore.findChildren<QPushButton*>())
+            if (button->text() == text) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                break;
+            }
+    return dialogs.texts();
+}
+}
+
+class BankVersionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void earlierBankStartsWithEveryMark_data() { releaseRows(); }
+    void earlierBankStartsWithEveryMark();
+    void earlierBackupRestoresWithEveryMark_data() { releaseRows(); }
+    void earlierBackupRestoresWithEveryMark();
+    void newerReleaseIsRefused_data();
+    void newerReleaseIsRefused();
+    void earlierBackupWithCodeIsRefused_data();
+    void earlierBackupWithCodeIsRefused();
+    void commandLineImport_data();
+    void commandLineImport();
+};
+
+void BankVersionTest::earlierBankStartsWithEveryMark()
+{
+    QFETCH(int, release);
+    QFETCH(QString, expected);
+    TestFolder folder;
+    folder.db().close();
+    writeRelease(release, folder.bankPath());
+    QCOMPARE(value(folder.bankPath(), "PRAGMA user_version"), QStringLiteral("0"));
+    ScriptedDialogs dialogs;
+    QCOMPARE(startAndClose(), 0);
+    QCOMPARE(dialogs.texts(), QStringList());
+    QCOMPARE(candidatesData(folder.bankPath()), expected);
+    QCOMPARE(value(folder.bankPath(), "PRAGMA user_version"), QString::number(kToday));
+    QCOMPARE(value(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
+    // A second start finds nothing left to do and changes nothing.
+    QCOMPARE(startAndClose(), 0);
+    QCOMPARE(candidatesData(folder.bankPath()), expected);
+}
+
+void BankVersionTest::earlierBackupRestoresWithEveryMark()
+{
+    QFETCH(int, release);
+    QFETCH(QString, expected);
+    TestFolder folder;
+    BankVersion::bringUpToDate(folder.db());
+    const QString backup = folder.path() + kMark + ".db";
+    writeRelease(release, backup);
+    const QByteArray bytes = hostile::digest(backup);
+    ScriptedDialogs dialogs;
+    QCOMPARE(restoreThroughTheWindow(dialogs, backup), QStringList{"成功恢复数据！"});
+    QCOMPARE(candidatesData(folder.bankPath()), expected);
+    QCOMPARE(value(folder.bankPath(), "PRAGMA user_version"), QString::number(kToday));
+    QCOMPARE(value(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
+    // The backup itself was only read.
+    QCOMPARE(hostile::digest(backup), bytes);
+    // The program starts on the restored bank as it is.
+    QCOMPARE(startAndClose(), 0);
+    QCOMPARE(candidatesData(folder.bankPath()), expected);
+}
+
+void BankVersionTest::newerReleaseIsRefused_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("start") << "start";
+    QTest::newRow("restore") << "restore";
+}
+
+void BankVersionTest::newerReleaseIsRefused()
+{
+    QFETCH(QString, way);
+    TestFolder folder;
+    const QString newer = folder.path() + kMark + ".db";
+    writeRelease(5, newer, {"PRAGMA user_version = 4"});
+    ScriptedDialogs dialogs;
+    if (way == "start") {
+        folder.db().close();
+        QVERIFY(QFile::remove(folder.bankPath()));
+        QVERIFY(QFile::copy(newer, folder.bankPath()));
+        const QByteArray bytes = hostile::digest(folder.bankPath());
+        QCOMPARE(startAndClose(), 2);
+        QCOMPARE(dialogs.texts(), QStringList{"题库来自较新版本的 Kaivora（题库版本 4，本程序支持到 3），请先升级软件\n" + folder.bankPath()
+                                              + "\n\nKaivora 无法启动。"});
+        QCOMPARE(hostile::digest(folder.bankPath()), bytes);
+    } else {
+        folder.exec("insert into kemu values ('药学', '1')");
+        const QString before = candidatesData(folder.bankPath());
+        QCOMPARE(restoreThroughTheWindow(dialogs, newer), QStringList{"备份来自较新版本的 Kaivora（题库版本 4，本程序支持到 3），请先升级软件"});
+        QCOMPARE(candidatesData(folder.bankPath()), before);
+        QCOMPARE(value(folder.bankPath(), "PRAGMA user_version"), QStringLiteral("0"));
+    }
+}
+
+void BankVersionTest::earlierBackupWithCodeIsRefused_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    for (const QString& kind : hostile::kinds())
+        if (!hostile::sound(kind) && !hostile::statements(kind).isEmpty())
+            QTest::newRow(qPrintable(kind)) << hostile::statements(kind);
+    // The program's own names on something else.
+    QTest::newRow("own index on another column") << QStringList{"drop index question_scbt", "create index question_scbt on question(ct)"};
+    QTest::newRow("own index on an expression") << QStringList{"drop index question_scbt", "create index question_scbt on question(upper(scbt))"};
+    QTest::newRow("own index on another table") << QStringList{"drop index question_scbt", "create index question_scbt on opinion(questionid)"};
+    QTest::newRow("own table as a virtual table") << QStringList{"drop table fenshu", "create virtual table fenshu using fts5(tx, sts, dd)"};
+}
+
+void BankVersionTest::earlierBackupWithCodeIsRefused()
+{
+    QFETCH(QStringList, statements);
+    TestFolder folder;
+    folder.exec("insert into kemu values ('药学', '1')");
+    const QString backup = folder.path() + kMark + ".db";
+    writeRelease(1, backup, statements);
+    const QString before = candidatesData(folder.bankPath());
+    ScriptedDialogs dialogs;
+    QCOMPARE(restoreThroughTheWindow(dialogs, backup), QStringList{"恢复失败，请重试!"});
+    QCOMPARE(candidatesData(folder.bankPath()), before);
+}
+
+void BankVersionTest::commandLineImport_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("earlier release") << "0" << 0 << "已导入 1 题" << 5;
+    QTest::newRow("newer release") << "4" << 3 << "题库来自较新版本的 Kaivora（题库版本 4，本程序支持到 3），请先升级软件" << 4;
+}
+
+// The command-line import takes the bank through the same steps as the program's start.
+void BankVersionTest::commandLineImport()
+{
+    QFETCH(QString, version);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    QFETCH(int, questions);
+    TestFolder folder;
+    folder.db().close();
+    writeRelease(5, folder.bankPath(), {"PRAGMA user_version = " + version});
+    const QString marks = value(folder.bankPath(), "select group_concat(id || ':' || scbt || ':' || ct || ':' || ct1, ' ') from question");
+    QVERIFY(QFile::copy(QStringLiteral(KAIVORA_PROGRAM_DIR "/kaivora"), folder.path() + "kaivora"));
+    const QString csv = folder.path() + "题.csv";
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("章节,题型,题干,选项A,选项B,选项C,选项D,答案,解析,组号,共用题干,图片\n,A1型题,导入的题,甲,乙,丙,丁,A,,,,\n");
+    file.close();
+    QProcess program;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    program.setProcessEnvironment(env);
+    program.start(folder.path() + "kaivora", {"--import", csv, "--chapter", "药学/基础/药理"});
+    QVERIFY(program.waitForFinished(60000));
+    const QString out = QString::fromUtf8(program.readAllStandardOutput());
+    QVERIFY2(out.contains(said), qPrintable(out));
+    QCOMPARE(program.exitCode(), status);
+    QCOMPARE(value(folder.bankPath(), "select count(*) from question"), QString::number(questions));
+    QCOMPARE(value(folder.bankPath(), "select group_concat(id || ':' || scbt || ':' || ct || ':' || ct1, ' ') from question where id <= 4"), marks);
+    QCOMPARE(value(folder.bankPath(), "PRAGMA user_version"), status == 0 ? QString::number(kToday) : version);
+}
+
+KAIVORA_TEST_MAIN(BankVersionTest)
+#include "test_bank_version.moc"
