@@ -247,7 +247,7 @@ void ExamEntryTest::wholeChainThroughItsButtons()
     script.then("candidateScreen", [&](QWidget* w) { click(w, "startButton"); });
     script.then("examWindow", [&](QWidget* w) {
         exam = static_cast<ExamWindow*>(w);
-        flagDuringExam = practice.state().examEntry;
+        flagDuringExam = exam->openedFromEntry();
         clockAtStart = exam->label(ExamWindow::Label::MinutesLeft)->text();
         drawnCount = folder.scalar("select txs from ts order by rowid limit 1");
         // The drawing opens the window's connection; closing must close it.
@@ -274,7 +274,6 @@ void ExamEntryTest::wholeChainThroughItsButtons()
     QVERIFY(!room.loginWindow()->isVisible());
     QVERIFY(!room.candidateWindow()->isVisible());
     QVERIFY(!room.settingsWindow()->isVisible());
-    QVERIFY(!practice.state().examEntry);
     // Only the paper's own messages, closed before its drawing ended: no question was asked.
     QVERIFY(!dialogs.shown.isEmpty());
     QCOMPARE(dialogs.shown.first().caption, QString("试卷描述"));
@@ -309,10 +308,6 @@ void ExamEntryTest::settingsLeftByItsCloseBoxEndTheChain()
     QCOMPARE(script.waitingFor(), QString("loginScreen"));
     QVERIFY(!loginShown);
     QCOMPARE(dialogs.texts(), QStringList{"设置成功！"});
-    // Without "进 入" the flag stays until the next tree build.
-    QVERIFY(practice.state().examEntry);
-    practice.buildTree();
-    QVERIFY(!practice.state().examEntry);
 }
 
 void ExamEntryTest::exitFromTheLoginScreenReturnsToPractice()
@@ -330,7 +325,6 @@ void ExamEntryTest::exitFromTheLoginScreenReturnsToPractice()
     });
     QTest::mouseClick(practice.findChild<QWidget*>("mockExam"), Qt::LeftButton);
     QVERIFY(roadEnded(script));
-    QVERIFY(!practice.state().examEntry);
     // Leaving before the exam changes nothing in the settings.
     QCOMPARE(settingsRows(folder), (QStringList{"20/12", "0/", "0/", "2/"}));
 }
@@ -528,26 +522,26 @@ void ExamEntryTest::calculatorIsOneProgramEndingWithTheExam()
 
 void ExamEntryTest::drawingNoticePlacement_data()
 {
-    QTest::addColumn<bool>("examEntry");
-    QTest::newRow("during an exam entry: over the exam window") << true;
-    QTest::newRow("otherwise: over the practice window") << false;
+    QTest::addColumn<bool>("fromEntry");
+    QTest::newRow("after the entry screens: over the exam window") << true;
+    QTest::newRow("a resumed exam: over the practice window") << false;
 }
 
 void ExamEntryTest::drawingNoticePlacement()
 {
-    QFETCH(bool, examEntry);
+    QFETCH(bool, fromEntry);
     TestFolder folder(bank(kFourRows));
     ScriptedDialogs dialogs;
     PracticeWindow practice;
     practice.show();
     practice.move(70, 30);
-    practice.state().examEntry = examEntry;
     ExamWindow exam(practice, &practice);
+    exam.setOpenedFromEntry(fromEntry);
     exam.show();
     exam.showDrawingNotice();
     DrawingNotice* notice = exam.drawingNotice();
     QVERIFY(notice && notice->isVisible());
-    const QPoint base = examEntry ? exam.frameGeometry().topLeft() : practice.frameGeometry().topLeft();
+    const QPoint base = fromEntry ? exam.frameGeometry().topLeft() : practice.frameGeometry().topLeft();
     QCOMPARE(notice->pos(), base + QPoint(165, 350));
     QCOMPARE(notice->size(), QSize(685, 97));
     exam.hideDrawingNotice();

@@ -131,7 +131,6 @@ void PracticeWindow::questionsChanged()
 void PracticeWindow::buildTree()
 {
     fullScreen_ = false;
-    state_.examEntry = false;
     layoutMarker_ = layoutChanges_;
     datePanel_->setText(datePanelText(QDateTime::currentDateTime()));
     tree_->clear();

@@ -160,6 +160,7 @@ void CandidateScreen::startExam()
     // never counts it among the windows this modal screen blocks. It closes this
     // screen and the login screen with it.
     exam_ = new ExamWindow(host_, this);
+    exam_->setOpenedFromEntry(true);
     exam_->closeWithExam(this);
     exam_->closeWithExam(login_);
     ExamWindow::start(exam_);

@@ -6,7 +6,6 @@
 #include "exam/settings_window.h"
 #include "platform/practice_host.h"
 #include "platform/dialogs.h"
-#include "platform/practice_state.h"
 #include "platform/errors.h"
 #include "store/bank_connection.h"
 #include <QTimer>
@@ -21,10 +20,7 @@ ExamRoom::ExamRoom(PracticeHost& host)
     login_->setCandidateWindow(candidate_);
     candidate_->setLoginWindow(login_);
     // The login screen closes last, by its own button or with the exam.
-    QObject::connect(login_, &QDialog::finished, login_, [this] {
-        host_.state().examEntry = false;
-        backToPractice();
-    });
+    QObject::connect(login_, &QDialog::finished, login_, [this] { backToPractice(); });
 }
 
 ExamRoom::~ExamRoom()
@@ -48,7 +44,6 @@ void ExamRoom::startMockExam()
         return;
     if (offerResume())
         return;
-    host_.state().examEntry = true;
     openSettings();
     if (settings_->entered()) {
         login_->show();

@@ -4,7 +4,6 @@
 #include "exam/exam_widgets.h"
 #include "platform/page_view.h"
 #include "platform/practice_host.h"
-#include "platform/practice_state.h"
 #include "platform/companion_program.h"
 #include "store/bank_connection.h"
 #include "store/program_folder.h"
@@ -310,8 +309,8 @@ void ExamWindow::showDrawingNotice()
 {
     if (!notice_)
         notice_ = new DrawingNotice(this);
-    // During an exam entry the notice sits over this window, else over the practice window.
-    notice_->placeOver(host_.state().examEntry ? static_cast<QWidget*>(this) : host_.dialogParent());
+    // After the entry screens the notice sits over this window, else over the practice window.
+    notice_->placeOver(openedFromEntry_ ? static_cast<QWidget*>(this) : host_.dialogParent());
     notice_->show();
     notice_->raise();
 }

@@ -33,6 +33,9 @@ public:
     // Windows of the entry chain that close with the exam, so that the candidate
     // lands back in the practice window.
     void closeWithExam(QWidget* window);
+    // Opened by the entry screens' "开始考试", not by a resume.
+    void setOpenedFromEntry(bool fromEntry) { openedFromEntry_ = fromEntry; }
+    bool openedFromEntry() const { return openedFromEntry_; }
 
     // Runs once, right after the first show: announces firstActivated().
     void activateOnce();
@@ -122,6 +125,7 @@ private:
     std::unique_ptr<Dialogs::Owner> owner_;
     QPointer<CompanionProgram> calculator_program_;
     int minutesLeft_ = 90;
+    bool openedFromEntry_ = false;
     bool activated_ = false;
     bool closed_ = false;
     bool holdQueued_ = false;

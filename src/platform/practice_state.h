@@ -18,8 +18,6 @@ struct PracticeState {
     PageContent content = PageContent::Chapter;
     // The next activation of the practice window leaves the page as it is.
     bool skipNextActivation = false;
-    // Set from the exam entry until the next tree build.
-    bool examEntry = false;
 
     bool pageReady() const { return page == PageMode::Ready; }
     bool pageBusy() const { return page == PageMode::Building; }
