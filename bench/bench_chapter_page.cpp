@@ -19,7 +19,7 @@ using bench::timed;
 
 int main(int argc, char* argv[])
 {
-    Program::prepareEnvironment();
+    WidgetEnvironment::prepare();
     QApplication app(argc, argv);
     bench::SyntheticChapter synthetic;
     TestFolder& folder = synthetic.folder;

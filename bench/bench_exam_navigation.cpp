@@ -3,7 +3,7 @@
 #include "exam/exam_keys.h"
 #include "exam/exam_session.h"
 #include "bench_support.h"
-#include "platform/page_view.h"
+#include "platform/web_page_view.h"
 #include "store/bank_connection.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_folder.h"
@@ -39,7 +39,7 @@ public:
 
 int main(int argc, char* argv[])
 {
-    Program::prepareEnvironment();
+    WidgetEnvironment::prepare();
     QApplication app(argc, argv);
     ScriptedDialogs dialogs;
     TestFolder folder;
@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
 
     QWidget window;
     window.resize(1027, 717);
-    PageView page(&window);
+    WebPageView page(&window);
     page.widget()->resize(780, 497);
     window.show();
     BankConnection bank(QStringLiteral("ExamWindow"));

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/page_view.h"
+#include "platform/web_page_view.h"
 #include "support/test_folder.h"
 #include "synthetic_bank.h"
 #include <QWidget>
@@ -20,6 +20,6 @@ struct ShownPage {
         window.show();
     }
     QWidget window;
-    PageView page{&window};
+    WebPageView page{&window};
 };
 }

@@ -57,7 +57,7 @@ Answers answersFor(const QSqlDatabase& db, int chapter)
 
 int main(int argc, char* argv[])
 {
-    Program::prepareEnvironment();
+    WidgetEnvironment::prepare();
     QApplication app(argc, argv);
     bench::SyntheticChapter synthetic;
     const int chapter = synthetic.id;

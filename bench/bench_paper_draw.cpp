@@ -126,7 +126,7 @@ double timed(const std::function<int()>& work, int& rows)
 
 int main(int argc, char* argv[])
 {
-    Program::prepareEnvironment();
+    WidgetEnvironment::prepare();
     QCoreApplication app(argc, argv);
     TestFolder copy, folder;
     SyntheticBank().generate(folder.db());

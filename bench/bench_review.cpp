@@ -22,7 +22,7 @@ constexpr int kQueueCalls = 50;
 
 int main(int argc, char* argv[])
 {
-    Program::prepareEnvironment();
+    WidgetEnvironment::prepare();
     QApplication app(argc, argv);
     bench::SyntheticChapter synthetic;
     TestFolder& folder = synthetic.folder;

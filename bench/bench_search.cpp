@@ -7,7 +7,7 @@
 // (d) 1% more questions indexed as an import adds them, and the same searches after.
 // Given a bank file (tools/gen_bank), it runs on a copy of that bank instead.
 #include "bench_support.h"
-#include "platform/page_view.h"
+#include "platform/web_page_view.h"
 #include "practice/question_search.h"
 #include "practice/search_page.h"
 #include "store/plain_text.h"
@@ -106,7 +106,7 @@ QSqlDatabase openCopy(const QString& source, const QString& copy)
 
 int main(int argc, char* argv[])
 {
-    Program::prepareEnvironment();
+    WidgetEnvironment::prepare();
     QApplication app(argc, argv);
     TestFolder folder;
     const QStringList given = app.arguments().mid(1);
@@ -154,7 +154,7 @@ int main(int argc, char* argv[])
 
     // A search with well over 200 hits: the page shows the first 200.
     QWidget window;
-    PageView page(&window);
+    WebPageView page(&window);
     page.widget()->resize(1000, 700);
     window.resize(1000, 700);
     window.show();

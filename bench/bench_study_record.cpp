@@ -37,7 +37,7 @@ long long readRows(const QSqlDatabase& db)
 
 int main(int argc, char* argv[])
 {
-    Program::prepareEnvironment();
+    WidgetEnvironment::prepare();
     QApplication app(argc, argv);
     TestFolder folder;
     SyntheticBank().generate(folder.db());

@@ -1,6 +1,6 @@
 // The chapter page in the real page view: fragments, numbering, answers and pictures.
 #include "app/practice_window.h"
-#include "platform/page_view.h"
+#include "platform/web_page_view.h"
 #include "practice/chapter_page.h"
 #include "store/view_mode.h"
 #include "support/scripted_dialogs.h"
@@ -95,7 +95,7 @@ void ChapterPageTest::exactFragmentsOfEachKind()
     QFETCH(QString, groups);
     QFETCH(QStringList, expected);
     TestFolder folder(chapterBank(groups));
-    PageView page;
+    WebPageView page;
     QCOMPARE(render(folder, page), expected);
     // The page holds exactly what was appended: the shell's body is empty.
     QCOMPARE(page.evaluate("document.querySelectorAll('input[value=\"显示答案\"]').length").toInt(), 1);
@@ -107,7 +107,7 @@ void ChapterPageTest::workedNumberingExampleOnThePage()
                                   + group(2, 3, 10, "案例甲") + caseQuestion(4, 2, 1, "甲一") + caseQuestion(5, 2, 2, "甲二")
                                   + group(3, 3, 10, "案例乙") + caseQuestion(6, 3, 1, "乙一")
                                   + group(4, 3, 11, "配伍丙", 5) + caseQuestion(7, 4, 1, "丙一") + caseQuestion(8, 4, 2, "丙二")));
-    PageView page;
+    WebPageView page;
     render(folder, page);
     const QString text = bodyText(page);
     const QStringList expected{"题型3", "1. 单一", "2. 单二", "3. 单三", "题型10", "4.案例甲", "4.1. 甲一", "4.2. 甲二", "5.案例乙",
@@ -126,7 +126,7 @@ void ChapterPageTest::emptyCaseGroupKeepsItsNumber()
 {
     TestFolder folder(chapterBank(group(1, 3, 10, "甲") + group(2, 3, 10, "乙") + caseQuestion(1, 2, 1, "乙一") + group(3, 3, 11, "丙", 5)
                                   + group(4, 3, 11, "丁", 5) + caseQuestion(2, 4, 1, "丁一")));
-    PageView page;
+    WebPageView page;
     const QStringList log = render(folder, page);
     for (const char* fragment : {"&nbsp1.甲", "&nbsp1.乙", "&nbsp2.丙", "&nbsp3.丁"})
         QVERIFY2(log.contains(QString::fromUtf8(fragment)), fragment);
@@ -137,7 +137,7 @@ void ChapterPageTest::emptyCaseGroupKeepsItsNumber()
 void ChapterPageTest::answerToggleInTheEngine()
 {
     TestFolder folder(chapterBank(group(1, 3, 3) + question(5, 1, "题") + options(1, 5, 5)));
-    PageView page;
+    WebPageView page;
     render(folder, page);
     const QString state = "(function(){var a=document.getElementById('ansnote5');return document.getElementById('xs5').value+'|'"
                           "+(getComputedStyle(a).display!='none'?'shown':'hidden');})()";
@@ -154,7 +154,7 @@ void ChapterPageTest::blankPictureAndDropDownSizes()
 {
     TestFolder folder(chapterBank(group(1, 3, 3) + question(1, 1, "空白图", "A", "   ") + group(2, 3, 11, "少", 0) + question(2, 2, "零")
                                   + group(3, 3, 11, "多", 20) + question(3, 3, "二十")));
-    PageView page;
+    WebPageView page;
     const QStringList log = render(folder, page);
     QVERIFY(!log.join("").contains("如图所示"));
     QCOMPARE(page.evaluate("document.getElementById('a2').options.length").toInt(), 1);
@@ -166,7 +166,7 @@ void ChapterPageTest::favouritesViewDropsEmptyGroups()
 {
     TestFolder folder(chapterBank(group(1, 3, 3) + question(1, 1, "普通") + group(2, 3, 10, "病例无收藏") + caseQuestion(2, 2, 1, "子题")
                                   + group(3, 3, 6) + question(3, 3, "收藏的", "AB", "", "1") + question(4, 3, "另一个")));
-    PageView page;
+    WebPageView page;
     const QString log = render(folder, page, ViewMode::kFavourites).join("\n");
     QVERIFY(!log.contains("题型3"));
     QVERIFY(!log.contains("病例无收藏"));

@@ -3,7 +3,7 @@
 // killed at random points, again and again on the same bank.
 #include "store/bank_connection.h"
 #include "support/test_folder.h"
-#include "support/test_main.h"
+#include <QTest>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlQuery>
@@ -103,5 +103,5 @@ void CrashTest::killedWhileMarkingLosesNothingConfirmed()
     QVERIFY(confirmedInAll > kKills);
 }
 
-KAIVORA_TEST_MAIN(CrashTest)
+QTEST_GUILESS_MAIN(CrashTest)
 #include "test_crash.moc"

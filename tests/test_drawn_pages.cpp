@@ -3,7 +3,7 @@
 // page and the printed book come out byte for byte as they always have.
 #include "book/question_book.h"
 #include "platform/feedback_form.h"
-#include "platform/page_view.h"
+#include "platform/web_page_view.h"
 #include "practice/chapter_page.h"
 #include "practice/question_search.h"
 #include "practice/report_page.h"
@@ -42,7 +42,7 @@ void keepActual(const QString& name, const QString& text)
 
 QStringList chapter(TestFolder& folder, int chapterId)
 {
-    PageView page;
+    WebPageView page;
     ChapterPage(folder.db(), page, ViewMode::kExercise).render(chapterId);
     page.waitReady();
     return page.fragmentLog();
@@ -51,7 +51,7 @@ QStringList chapter(TestFolder& folder, int chapterId)
 QStringList search(TestFolder& folder, const QString& text)
 {
     SearchIndex::ensureCurrent(folder.db());
-    PageView page;
+    WebPageView page;
     SearchPage(folder.db(), page, ViewMode::kExercise).render(QuestionSearch(folder.db(), ViewMode::kExercise).find(text));
     page.waitReady();
     return page.fragmentLog();
@@ -63,7 +63,7 @@ QStringList review(TestFolder& folder)
     ReviewClock::set([] { return QDateTime(QDate(2026, 3, 9), QTime(10, 0)); });
     BankVersion::bringUpToDate(folder.db());
     ReviewSchedule::enterWrong(folder.db(), {1, 23, 25, 27, 28});
-    PageView page;
+    WebPageView page;
     ReviewSession session(folder.db(), page, fsrs::Scheduler());
     session.start();
     QStringList pages = page.fragmentLog();
@@ -82,7 +82,7 @@ public:
     void clearAndShow() override {}
     PageView& reportPage() override { return page; }
     void setReportedQuestion(const QString&, const QString&) override {}
-    PageView page;
+    WebPageView page;
 };
 
 QStringList reported(TestFolder& folder, const QList<int>& ids)

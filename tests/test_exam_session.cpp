@@ -5,7 +5,7 @@
 #include "exam/exam_page.h"
 #include "exam/exam_session.h"
 #include "exam/paper_grading.h"
-#include "platform/page_view.h"
+#include "platform/web_page_view.h"
 #include "store/bank_version.h"
 #include "store/bank_connection.h"
 #include "store/data_folder.h"
@@ -86,7 +86,7 @@ struct Sitting {
     TestFolder folder;
     BankConnection bank;
     QWidget window;
-    PageView page;
+    WebPageView page;
     RecordingScreen screen;
     ExamKeys keys;
     ExamSession session;

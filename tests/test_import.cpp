@@ -2,7 +2,7 @@
 #include "import/bank_export.h"
 #include "import/question_sheet.h"
 #include "import/text_layout.h"
-#include "platform/page_view.h"
+#include "platform/web_page_view.h"
 #include "practice/chapter_page.h"
 #include "store/error.h"
 #include "store/data_folder.h"
@@ -495,7 +495,7 @@ void ImportTest::picturesOfAnInstalledProgram()
 
     // The chapter page shows the picture from the data folder, and a shipped one as before.
     QWidget host;
-    PageView page(&host);
+    WebPageView page(&host);
     host.resize(800, 600);
     host.show();
     const int chapter = folder.scalar("select id from tree where nodename='新节'").toInt();

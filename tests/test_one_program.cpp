@@ -2,7 +2,7 @@
 // ends; a lock left by a killed program does not stop the next start.
 #include "platform/single_program.h"
 #include "support/test_folder.h"
-#include "support/test_main.h"
+#include <QTest>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
@@ -116,5 +116,5 @@ void OneProgramTest::otherBanksAreNotHeld()
     QVERIFY(SingleProgram::serverName(first) != SingleProgram::serverName(other.bankPath()));
 }
 
-KAIVORA_TEST_MAIN(OneProgramTest)
+QTEST_GUILESS_MAIN(OneProgramTest)
 #include "test_one_program.moc"

@@ -1,7 +1,7 @@
 // The guard every page operation of the practice window runs under.
 #include "platform/page_guard.h"
 #include "platform/practice_state.h"
-#include "support/test_main.h"
+#include <QTest>
 #include <stdexcept>
 
 class PageGuardTest : public QObject {
@@ -53,5 +53,5 @@ void PageGuardTest::errorEscapingStillRestores()
     QVERIFY(!next.refused());
 }
 
-KAIVORA_TEST_MAIN(PageGuardTest)
+QTEST_GUILESS_MAIN(PageGuardTest)
 #include "test_page_guard.moc"

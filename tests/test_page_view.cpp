@@ -1,5 +1,5 @@
 // The page view adapter on the real engine: order of fragments, element access, command links, a dying page.
-#include "platform/page_view.h"
+#include "platform/web_page_view.h"
 #include "support/test_folder.h"
 #include "support/page_probe.h"
 #include "support/test_main.h"
@@ -31,7 +31,7 @@ private:
 
 void PageViewTest::fragmentsAreParsedOnTheirOwnInOrder()
 {
-    PageView page;
+    WebPageView page;
     loadShell(page);
     page.append("<b id='one'>一");
     page.append("二</b>");
@@ -48,7 +48,7 @@ void PageViewTest::fragmentsAreParsedOnTheirOwnInOrder()
 
 void PageViewTest::elementsAreReadAndWrittenById()
 {
-    PageView page;
+    WebPageView page;
     loadShell(page);
     page.append("<input type='radio' id='11' name='1' value='A'><input type='checkbox' id='12' name='2' value='B'>"
                 "<select id='a3'><option value='daan'>答案<option value='A'>A<option value='B'>B</select><span id='fan3'>题</span>");
@@ -62,7 +62,7 @@ void PageViewTest::elementsAreReadAndWrittenById()
 
 void PageViewTest::commandLinkReachesTheHookWithASlash()
 {
-    PageView page;
+    WebPageView page;
     QStringList asked;
     page.setNavigationHook([&](const QString& url) {
         asked << url;
@@ -86,7 +86,7 @@ void PageViewTest::commandLinkReachesTheHookWithASlash()
 
 void PageViewTest::deadPageEndsTheWait()
 {
-    PageView page;
+    WebPageView page;
     loadShell(page);
     bool died = false;
     connect(&page, &PageView::renderProcessDied, [&] { died = true; });

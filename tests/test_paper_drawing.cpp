@@ -5,7 +5,7 @@
 #include "store/sql.h"
 #include "support/scripted_draws.h"
 #include "support/test_folder.h"
-#include "support/test_main.h"
+#include <QTest>
 
 namespace {
 using namespace fixture;
@@ -201,5 +201,5 @@ void PaperDrawingTest::caseCellsAndPainting()
     QVERIFY(SheetColour::visited() != SheetColour::buttonFace());
 }
 
-KAIVORA_TEST_MAIN(PaperDrawingTest)
+QTEST_GUILESS_MAIN(PaperDrawingTest)
 #include "test_paper_drawing.moc"

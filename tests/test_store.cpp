@@ -1,7 +1,7 @@
 // The bank file: schema, statements, connections, the demo bank and the synthetic bank.
 #include "app/startup_values.h"
 #include "platform/errors.h"
-#include "platform/page_view.h"
+#include "platform/web_page_view.h"
 #include "practice/chapter_page.h"
 #include "practice/chapter_tree.h"
 #include "practice/collection_view.h"
@@ -114,7 +114,7 @@ void StoreTest::statementsRunAsTheyStand()
     readStartupValues(db);
     for (const QString& mode : {ViewMode::kAdvanced, ViewMode::kFavourites, ViewMode::kWrong})
         readChapterTree(db, mode);
-    PageView page;
+    WebPageView page;
     for (const QString& mode : {ViewMode::kAdvanced, ViewMode::kFavourites, ViewMode::kWrong})
         ChapterPage(db, page, mode).render(3);
     for (const Collection& collection : {Collection::favourites(), Collection::wrongQuestions()}) {

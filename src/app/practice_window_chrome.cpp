@@ -6,7 +6,7 @@
 #include "app/window_drag.h"
 #include "platform/errors.h"
 #include "store/view_mode.h"
-#include "platform/page_view.h"
+#include "platform/web_page_view.h"
 #include "store/bank_connection.h"
 #include "store/program_folder.h"
 #include <QDir>
@@ -318,7 +318,7 @@ QWidget* PracticeWindow::buildPageArea()
     connect(find, &QShortcut::activated, searchField_, &SearchField::focusForSearch);
     column->addWidget(bar);
 
-    page_ = new PageView(area);
+    page_ = new WebPageView(area);
     page_->widget()->setCursor(Qt::PointingHandCursor);
     column->addWidget(page_->widget(), 1);
 

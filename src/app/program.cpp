@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/screen_fit.h"
 #include "platform/toolkit_language.h"
+#include "platform/widget_environment.h"
 #include "exam/exam_room.h"
 #include "import/import_room.h"
 #include "practice/practice_room.h"
@@ -30,10 +31,7 @@
 namespace Program {
 void prepareEnvironment()
 {
-    // The engine refuses to run its sandbox as root.
-    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    WidgetEnvironment::prepare();
 }
 
 Windows::Windows()

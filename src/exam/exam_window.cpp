@@ -2,7 +2,7 @@
 #include "exam/drawing_notice.h"
 #include "exam/exam_sitting.h"
 #include "exam/exam_widgets.h"
-#include "platform/page_view.h"
+#include "platform/web_page_view.h"
 #include "platform/practice_host.h"
 #include "platform/companion_program.h"
 #include "store/bank_connection.h"
@@ -63,7 +63,7 @@ ExamWindow::ExamWindow(PracticeHost& host, QWidget* parent)
     centre->setContentsMargins(0, 0, 0, 0);
     centre->setSpacing(0);
     // The page view and its widget share one parent, so that the view goes last.
-    page_ = new PageView(body);
+    page_ = new WebPageView(body);
     page_->widget()->setObjectName(QStringLiteral("pageView"));
     centre->addWidget(page_->widget(), 1);
     centre->addWidget(buildBottomStrip());

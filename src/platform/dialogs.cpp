@@ -8,23 +8,6 @@
 #include <QStandardPaths>
 
 namespace {
-Dialogs*& installed()
-{
-    static Dialogs* dialogs = nullptr;
-    return dialogs;
-}
-
-struct Listener {
-    QObject* owner = nullptr;
-    std::function<void()> run;
-};
-
-Listener& listener()
-{
-    static Listener current;
-    return current;
-}
-
 QPointer<QWidget>& explicitOwner()
 {
     static QPointer<QWidget> window;
@@ -89,18 +72,6 @@ QString runFileDialog(QFileDialog::AcceptMode mode, const QString& proposal, con
 }
 }
 
-QString Dialogs::openFileNameIn(const QString& folder, const QString& filter)
-{
-    Q_UNUSED(folder);
-    return openFileName(filter);
-}
-
-Dialogs& Dialogs::instance()
-{
-    static QtDialogs real;
-    return installed() ? *installed() : real;
-}
-
 Dialogs::Owner::Owner(QWidget* window)
     : previous_(explicitOwner())
 {
@@ -115,30 +86,6 @@ Dialogs::Owner::~Owner()
 QWidget* Dialogs::owner()
 {
     return explicitOwner() ? explicitOwner().data() : QApplication::activeWindow();
-}
-
-void Dialogs::install(Dialogs* dialogs)
-{
-    installed() = dialogs;
-}
-
-void Dialogs::inform(const QString& text, const QString& caption)
-{
-    showMessage(text, caption);
-    if (listener().run)
-        listener().run();
-}
-
-void Dialogs::informInWindow(const QString& text)
-{
-    showMessage(text, QString());
-}
-
-void Dialogs::setInformClosedListener(QObject* owner, std::function<void()> run)
-{
-    if (!run && listener().owner != owner)
-        return;
-    listener() = {run ? owner : nullptr, std::move(run)};
 }
 
 void QtDialogs::showMessage(const QString& text, const QString& caption)

@@ -1,10 +1,10 @@
 #pragma once
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 #include <functional>
 
 class QObject;
+class QWidget;
 
 // Every message box goes through this service so that tests can script the answers.
 class Dialogs {
@@ -48,8 +48,11 @@ public:
     static QWidget* owner();
 
     static Dialogs& instance();
-    // Takes no ownership; nullptr puts the real message boxes back.
+    // Takes no ownership; nullptr puts the standard dialogs back.
     static void install(Dialogs* dialogs);
+    // The dialogs used while none is installed: the real message boxes in a program
+    // with windows. Without them, messages go to the error output and questions are declined.
+    static void setStandard(Dialogs* dialogs);
 
 protected:
     virtual void showMessage(const QString& text, const QString& caption) = 0;

@@ -1,5 +1,5 @@
 #include "platform/pdf_printer.h"
-#include "platform/page_view.h"
+#include "platform/web_page_view.h"
 #include "store/error.h"
 #include "store/program_folder.h"
 #include <QSaveFile>
@@ -67,7 +67,7 @@ bool PdfPrinter::print(const Document& document, const QString& path)
     if (busy())
         return false;
     if (!page_) {
-        page_ = new PageView(window_);
+        page_ = new WebPageView(window_);
         page_->widget()->hide();
         page_->widget()->resize(800, 1100);
     }

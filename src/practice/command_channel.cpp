@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QWidget>
 
 namespace {
 constexpr int kPrefixLength = 11; // "http://" and the four letters of the command
@@ -85,7 +84,7 @@ void CommandChannel::serve(const QString& url)
     // once the closing of the message has reached the practice window.
     if (toggled && host_.state().viewMode == ViewMode::kFavourites)
         QMetaObject::invokeMethod(
-            host_.dialogParent(), [this] { runReported([this] { host_.runView(ViewMode::kFavourites); }); }, Qt::QueuedConnection);
+            &host_.page(), [this] { runReported([this] { host_.runView(ViewMode::kFavourites); }); }, Qt::QueuedConnection);
 }
 
 bool CommandChannel::ToggleFavourite(const QString& id)

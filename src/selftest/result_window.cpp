@@ -1,5 +1,5 @@
 #include "selftest/result_window.h"
-#include "platform/page_view.h"
+#include "platform/web_page_view.h"
 #include "selftest/result_pictures.h"
 #include "store/program_folder.h"
 #include <QEvent>
@@ -26,7 +26,7 @@ SelfTestResultWindow::SelfTestResultWindow(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
 
-    page_ = new PageView(this);
+    page_ = new WebPageView(this);
     page_->widget()->setCursor(Qt::PointingHandCursor);
 
     auto* strip = new QLabel(this);

@@ -1,7 +1,7 @@
 #include "support/feedback_window.h"
 #include "platform/app_config.h"
 #include "platform/dialogs.h"
-#include "platform/page_view.h"
+#include "platform/web_page_view.h"
 #include "support/feedback_sender.h"
 #include <QCheckBox>
 #include <QFrame>
@@ -63,7 +63,7 @@ FeedbackWindow::FeedbackWindow(QWidget* parent, std::function<void()> closed)
     panel->setObjectName(QStringLiteral("questionPanel"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setGeometry(8, 8, 980, 287);
-    page_ = new PageView(panel);
+    page_ = new WebPageView(panel);
     page_->widget()->setGeometry(panel->contentsRect());
     page_->widget()->setCursor(Qt::PointingHandCursor);
 

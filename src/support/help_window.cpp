@@ -1,5 +1,5 @@
 #include "support/help_window.h"
-#include "platform/page_view.h"
+#include "platform/web_page_view.h"
 #include "store/bank_connection.h"
 #include "store/program_folder.h"
 #include "support/bank_backup.h"
@@ -15,7 +15,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     resize(900, 680);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    page_ = new PageView(this);
+    page_ = new WebPageView(this);
     layout->addWidget(page_->widget());
 }
 

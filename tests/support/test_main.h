@@ -1,5 +1,5 @@
 #pragma once
-#include "app/program.h"
+#include "platform/widget_environment.h"
 #include <QApplication>
 #include <QTest>
 
@@ -7,7 +7,7 @@
 #define KAIVORA_TEST_MAIN(TestClass)                      \
     int main(int argc, char* argv[])                      \
     {                                                     \
-        Program::prepareEnvironment();                    \
+        WidgetEnvironment::prepare();                     \
         QApplication app(argc, argv);                     \
         app.setApplicationDisplayName(QStringLiteral("Kaivora")); \
         TestClass test;                                   \
