@@ -162,10 +162,10 @@ void FeedbackTest::windowLayout()
         QCOMPARE(program.box(k + 1)->text(), labels.at(k));
     }
     QCOMPARE(program.memo()->geometry(), QRect(489, 320, 489, 113));
-    QCOMPARE(window.findChild<QPushButton*>("Button1")->geometry(), QRect(410, 474, 96, 31));
-    QCOMPARE(window.findChild<QPushButton*>("Button1")->text(), QStringLiteral("确 定"));
-    QCOMPARE(window.findChild<QPushButton*>("Button2")->geometry(), QRect(522, 474, 96, 31));
-    QCOMPARE(window.findChild<QPushButton*>("Button2")->text(), QStringLiteral("取 消"));
+    QCOMPARE(window.findChild<QPushButton*>("sendButton")->geometry(), QRect(410, 474, 96, 31));
+    QCOMPARE(window.findChild<QPushButton*>("sendButton")->text(), QStringLiteral("确 定"));
+    QCOMPARE(window.findChild<QPushButton*>("cancelButton")->geometry(), QRect(522, 474, 96, 31));
+    QCOMPARE(window.findChild<QPushButton*>("cancelButton")->text(), QStringLiteral("取 消"));
     QVERIFY(program.feedback.reportPage().evaluate("document.body.innerText").toString().contains("题干含'引号'与\\反斜杠"));
 }
 
@@ -182,7 +182,7 @@ void FeedbackTest::rowArrivesIntact()
     program.form.openSelectedChapter();
     QCOMPARE(program.form.currentChapterId(), QStringLiteral("4"));
 
-    program.click("Button1");
+    program.click("sendButton");
     QTRY_COMPARE_WITH_TIMEOUT(dialogs.texts(), QStringList{kSent}, kWaitMs);
     QVERIFY(!program.feedback.isVisible());
     QCOMPARE(server_->rows(), (QList<QStringList>{row("it's \"quoted\" \\ -- \n第二行'); drop table durev; --", {3, 7})}));
@@ -209,7 +209,7 @@ void FeedbackTest::failuresKeepTheEntries()
     else
         server_->psql("revoke insert on durev from kaivora;");
 
-    program.click("Button1");
+    program.click("sendButton");
     QTRY_COMPARE_WITH_TIMEOUT(dialogs.texts(), QStringList{kFailed}, kWaitMs);
     QVERIFY(program.feedback.isVisible());
     QVERIFY(program.box(1)->isChecked());
@@ -222,7 +222,7 @@ void FeedbackTest::failuresKeepTheEntries()
     else
         server_->psql("grant insert on durev to kaivora;");
     QVERIFY(server_->rows().isEmpty());
-    program.click("Button1");
+    program.click("sendButton");
     QTRY_COMPARE_WITH_TIMEOUT(dialogs.texts(), (QStringList{kFailed, kSent}), kWaitMs);
     QCOMPARE(server_->rows(), (QList<QStringList>{row("图片打不开", {1})}));
 }
@@ -232,7 +232,7 @@ void FeedbackTest::cancelSendsNothing()
     ScriptedDialogs dialogs;
     Reporting program;
     program.tickAndComment();
-    program.click("Button2");
+    program.click("cancelButton");
     QVERIFY(!program.feedback.isVisible());
     QVERIFY(!program.feedback.sending());
     QVERIFY(dialogs.shown.isEmpty());
@@ -251,11 +251,11 @@ void FeedbackTest::slowServerLeavesTheProgramResponsive()
     QVERIFY(admin.transaction());
     QVERIFY(QSqlQuery(admin).exec("lock table durev in access exclusive mode"));
 
-    program.click("Button1");
+    program.click("sendButton");
     QVERIFY(program.feedback.sending());
     QVERIFY(program.feedback.findChild<QLabel*>("sendingLabel")->isVisible());
     // A second press does nothing, and the practice window still builds its pages.
-    program.click("Button1");
+    program.click("sendButton");
     QTreeWidgetItem* other = program.form.tree()->findItems("章二", Qt::MatchRecursive).first();
     program.form.tree()->setCurrentItem(other);
     program.form.openSelectedChapter();
@@ -270,7 +270,7 @@ void FeedbackTest::slowServerLeavesTheProgramResponsive()
     QTRY_COMPARE_WITH_TIMEOUT(sessionsOf(admin, PostgresServer::kUser), 0, kWaitMs);
     QVERIFY(server_->rows().isEmpty());
 
-    program.click("Button1");
+    program.click("sendButton");
     QTRY_COMPARE_WITH_TIMEOUT(dialogs.texts(), (QStringList{kFailed, kSent}), kWaitMs);
     QCOMPARE(server_->rows(), (QList<QStringList>{row("图片打不开", {1})}));
 }

@@ -129,7 +129,7 @@ CandidateScreen::CandidateScreen(PracticeHost& host, QWidget* parent)
     place(ExamWidgets::picture(QStringLiteral("topPicture"), kCandidateTop, this), -328, 110);
     place(ExamWidgets::picture(QStringLiteral("bottomPicture"), kCandidateBottom, this), -328, 330);
     for (int i = 0; i < int(std::size(kDetails)); ++i) {
-        auto* detail = ExamWidgets::label(QStringLiteral("detail%1").arg(i + 2), QString::fromUtf8(kDetails[i]), this, 0, 0, 16);
+        auto* detail = ExamWidgets::label(QStringLiteral("detail%1").arg(i + 1), QString::fromUtf8(kDetails[i]), this, 0, 0, 16);
         detail->setStyleSheet(QStringLiteral("color: rgb(0, 70, 76); background: transparent;"));
         place(detail, -86, 136 + i * 34);
     }

@@ -44,7 +44,7 @@ ExamSettingsWindow::ExamSettingsWindow(QWidget* parent)
     ExamWidgets::label(QStringLiteral("heading"), QStringLiteral("请您设置模拟考试题的参数"), this, 130, 28, 18, true);
     for (int i = 0; i < kRows; ++i) {
         const int y = 80 + i * 36;
-        ExamWidgets::label(QStringLiteral("typeLabel%1").arg(i + 2), QuestionType::partName(QuestionType::Kind(i)) + QStringLiteral(":"), this, 160, y + 3,
+        ExamWidgets::label(QStringLiteral("typeLabel%1").arg(i + 1), QuestionType::partName(QuestionType::Kind(i)) + QStringLiteral(":"), this, 160, y + 3,
                            14);
         auto* field = new QLineEdit(this);
         field->setObjectName(QStringLiteral("countField%1").arg(i + 1));
@@ -53,7 +53,7 @@ ExamSettingsWindow::ExamSettingsWindow(QWidget* parent)
         // Pasted text is held to digits too; typed keys go through the filter below.
         field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field));
         field->installEventFilter(this);
-        ExamWidgets::label(QStringLiteral("typeLabel%1").arg(i + 6), QStringLiteral("题:"), this, 300, y + 3, 14);
+        ExamWidgets::label(QStringLiteral("unitLabel%1").arg(i + 1), QStringLiteral("题:"), this, 300, y + 3, 14);
         fields_[i] = field;
     }
     fields_[1]->setEnabled(false);

@@ -89,8 +89,8 @@ FeedbackWindow::FeedbackWindow(QWidget* parent, std::function<void()> closed)
     thanks->setGeometry(8, 446, 980, 20);
     thanks->setAlignment(Qt::AlignCenter);
 
-    confirm_ = button(this, "Button1", QStringLiteral("确 定"), 410);
-    auto* cancel = button(this, "Button2", QStringLiteral("取 消"), 522);
+    confirm_ = button(this, "sendButton", QStringLiteral("确 定"), 410);
+    auto* cancel = button(this, "cancelButton", QStringLiteral("取 消"), 522);
     sendingLabel_ = new QLabel(QStringLiteral("正在发送，请稍候……"), this);
     sendingLabel_->setObjectName(QStringLiteral("sendingLabel"));
     sendingLabel_->setGeometry(640, 474, 150, 31);
