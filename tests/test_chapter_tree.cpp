@@ -210,7 +210,7 @@ void ChapterTreeTest::skipFlagAndLayoutMarker()
     auto selectChapterFour = [&] { tree->setCurrentItem(tree->topLevelItem(1)->child(0)->child(0)); window.openSelectedChapter(); };
 
     selectChapterFour();
-    window.setSkipNextActivation(true);
+    window.keepPageOnNextActivation();
     window.openFirstChapter();
     QCOMPARE(window.currentChapterId(), QStringLiteral("9"));
     QVERIFY(!window.skipNextActivation());
@@ -371,7 +371,7 @@ void ChapterTreeTest::firstPageMessageComesOnce()
     // A message that comes back is a fault already; the test ends the round it starts.
     closer.onBox = [&](QMessageBox*) {
         if (closer.seen.size() > 1)
-            window.setSkipNextActivation(true);
+            window.keepPageOnNextActivation();
     };
     // The wrong-question bank window comes first; the candidate presses its 确定.
     QTimer confirm;

@@ -54,7 +54,7 @@ PracticeWindow::PracticeWindow(QWidget* parent)
     const QRect screenBox = screen()->geometry();
     const QRect wanted(QPoint(screenBox.width() / 2 - 512, screenBox.height() / 2 - 384), size());
     setGeometry(ScreenFit::inside(wanted, screen()->availableGeometry()));
-    state_.skipNextActivation = false;
+    skipNextActivation_ = false;
     state_.page = PageMode::NotBuilt;
     readStartValues();
     page_->setNavigationHook([this](const QString& url) { return cancelsNavigation(url); });
@@ -75,7 +75,7 @@ bool PracticeWindow::cancelsNavigation(const QString& url)
     // The program's own loading of the shell and of its pages gets through.
     if (!state_.pageReady())
         return false;
-    state_.skipNextActivation = true;
+    skipNextActivation_ = true;
     // Never inside the engine's callback: a command shows message boxes and builds pages.
     QMetaObject::invokeMethod(
         this,
@@ -184,8 +184,8 @@ void PracticeWindow::collapseOtherBranches()
 
 void PracticeWindow::openFirstChapter()
 {
-    if (state_.skipNextActivation) {
-        state_.skipNextActivation = false;
+    if (skipNextActivation_) {
+        skipNextActivation_ = false;
         return;
     }
     if (layoutMarker_ != layoutChanges_ || state_.pageBusy())
@@ -204,7 +204,7 @@ void PracticeWindow::openFirstChapter()
         // Only the font tools' step starts again; the page keeps its text zoom.
         zoomLevel_ = 2;
     });
-    state_.skipNextActivation = false;
+    skipNextActivation_ = false;
 }
 
 void PracticeWindow::activated()
@@ -234,7 +234,7 @@ void PracticeWindow::showQuestionBank()
 
 void PracticeWindow::enterExerciseView()
 {
-    state_.skipNextActivation = false;
+    skipNextActivation_ = false;
     setPictureVisible(Action::HideAnswers, false);
     for (Action shown : {Action::ShowAnswers, Action::AnswerAgain, Action::GradePage})
         setPictureVisible(shown, true);

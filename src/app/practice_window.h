@@ -80,6 +80,7 @@ public:
     void showAllAnswers() override;
     void resetAnswerTools() override;
     void showOtherPage() override;
+    void keepPageOnNextActivation() override { skipNextActivation_ = true; }
     void setBadge(Action action, const QString& text) override;
     void setPageStrip(QWidget* strip) override;
     void openChapter(int chapterId) override;
@@ -90,8 +91,7 @@ public:
     const QString& viewMode() const { return state_.viewMode; }
     const QVector<int>& nodeIds() const { return nodeIds_; }
     bool pageReady() const { return state_.pageReady(); }
-    bool skipNextActivation() const { return state_.skipNextActivation; }
-    void setSkipNextActivation(bool skip) { state_.skipNextActivation = skip; }
+    bool skipNextActivation() const { return skipNextActivation_; }
     const QString& currentChapterId() const { return state_.currentChapterId; }
     const QString& subjectCode() const { return subjectCode_; }
     // The hidden subject label, the subject name of error reports.
@@ -148,6 +148,8 @@ private:
     // Chapter id of every tree node, by absolute index; 0 for roots and sections.
     QVector<int> nodeIds_;
     int zoomLevel_ = 2;
+    // The next activation of the window leaves the page as it is.
+    bool skipNextActivation_ = false;
     bool fullScreen_ = false;
     std::unique_ptr<BankConnection> bank_;
     PageView* page_ = nullptr;

@@ -96,11 +96,11 @@ void PracticeWindow::runView(const QString& viewMode)
 
 void PracticeWindow::showCollection(const Collection& collection)
 {
-    state_.skipNextActivation = false;
+    skipNextActivation_ = false;
     if (!collectionHasQuestions(bank_->reopen(), collection)) {
         bank_->close();
         // View, tree and page stay as they are, also once the message has closed.
-        state_.skipNextActivation = true;
+        skipNextActivation_ = true;
         Dialogs::instance().inform(collection.emptyMessage);
         return;
     }

@@ -23,6 +23,8 @@ public:
     virtual void runView(const QString& viewMode) = 0;
     // Another window of the program has closed and the practice window is active again.
     virtual void activated() = 0;
+    // The next activation leaves the page as it is (a window the room opens over it closes).
+    virtual void keepPageOnNextActivation() = 0;
     // The chapter on show, built afresh (its ticks cleared).
     virtual void renderCurrentChapter() = 0;
     // The page bar's "显示答案" tool.

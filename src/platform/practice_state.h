@@ -16,8 +16,6 @@ struct PracticeState {
     QString currentChapterId;
     PageMode page = PageMode::NotBuilt;
     PageContent content = PageContent::Chapter;
-    // The next activation of the practice window leaves the page as it is.
-    bool skipNextActivation = false;
 
     bool pageReady() const { return page == PageMode::Ready; }
     bool pageBusy() const { return page == PageMode::Building; }

@@ -41,7 +41,7 @@ void SelfTestRoom::gradePage()
         if (guard.refused())
             return;
         // Closing the result window must leave the graded page on show.
-        host_.state().skipNextActivation = true;
+        host_.keepPageOnNextActivation();
         const auto closeBank = qScopeGuard([this] { host_.bank().close(); });
         try {
             const QString viewMode = host_.state().viewMode;
