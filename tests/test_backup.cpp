@@ -42,31 +42,10 @@ QString bank()
         + "insert into kemu (ID, mz) values ('主管药师', 'yx'); insert into geshu values ('3');";
 }
 
-// Runs work on a connection of its own to any database file.
-QString queryFile(const QString& path, const QString& statement)
-{
-    const QString name = QUuid::createUuid().toString();
-    QString value;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (query.exec(statement) && query.next())
-                value = query.value(0).toString();
-            else
-                value = QStringLiteral("error");
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return value;
-}
-
 // The candidate's data in a bank file: the marks of every question and the subject.
 QString marks(const QString& path)
 {
-    return queryFile(path, QStringLiteral("select (select group_concat(id || ':' || scbt || ct, ',') from question) "
+    return fixture::valueIn(path, QStringLiteral("select (select group_concat(id || ':' || scbt || ct, ',') from question) "
                                           "|| '/' || (select ID from kemu)"));
 }
 
@@ -156,9 +135,9 @@ void BackupTest::backupOverAnExistingFile()
     QCOMPARE(dialogs.fileDialogs.first().proposedName, kMark + QDate::currentDate().toString("yyyy-MM-dd"));
     QCOMPARE(dialogs.fileDialogs.first().filter, QStringLiteral("All files (*.mdb.bak)|*.*"));
     QCOMPARE(marks(target), QStringLiteral("1:1,2:1,3:/主管药师"));
-    QCOMPARE(queryFile(target, "PRAGMA integrity_check"), QStringLiteral("ok"));
+    QCOMPARE(fixture::valueIn(target, "PRAGMA integrity_check"), QStringLiteral("ok"));
     // A single file, no log beside it, nothing left over in the folder.
-    QCOMPARE(queryFile(target, "PRAGMA journal_mode"), QStringLiteral("delete"));
+    QCOMPARE(fixture::valueIn(target, "PRAGMA journal_mode"), QStringLiteral("delete"));
     QCOMPARE(QDir(folder.path()).entryList({kMark + "*"}, QDir::Files), QStringList{QFileInfo(target).fileName()});
 }
 
@@ -273,9 +252,9 @@ void BackupTest::backupHoldsAWriteStillInTheLog()
     click(&backup, "确定");
     QCOMPARE(dialogs.texts(), QStringList{"备份成功！"});
     QCOMPARE(marks(target), QStringLiteral("1:1,2:1,3:1/主管药师"));
-    QCOMPARE(queryFile(target, "PRAGMA integrity_check"), QStringLiteral("ok"));
+    QCOMPARE(fixture::valueIn(target, "PRAGMA integrity_check"), QStringLiteral("ok"));
     // A single file that opens without a log beside it.
-    QCOMPARE(queryFile(target, "PRAGMA journal_mode"), QStringLiteral("delete"));
+    QCOMPARE(fixture::valueIn(target, "PRAGMA journal_mode"), QStringLiteral("delete"));
     // The other connections go on working.
     if (olderReader)
         QVERIFY(read.exec("commit"));
@@ -402,14 +381,14 @@ void BackupTest::nonBankFilesAreRefused()
                 // The favourites index is rebuilt from another column and then claims its
                 // own again: its entries no longer match the rows, while every page is
                 // well formed and the schema is the bank's own.
-                const QString own = queryFile(chosen, "select sql from sqlite_master where name='question_scbt'");
+                const QString own = fixture::valueIn(chosen, "select sql from sqlite_master where name='question_scbt'");
                 damage({"PRAGMA writable_schema=ON", "update sqlite_master set sql='CREATE INDEX question_scbt ON question(ct)' where name='question_scbt'"});
                 damage({"REINDEX question_scbt"});
                 damage({"PRAGMA writable_schema=ON", "update sqlite_master set sql='" + own + "' where name='question_scbt'"});
-                QCOMPARE(queryFile(chosen, "select sql from sqlite_master where name='question_scbt'"), own);
+                QCOMPARE(fixture::valueIn(chosen, "select sql from sqlite_master where name='question_scbt'"), own);
             }
             if (kind == "index")
-                QCOMPARE(queryFile(chosen, "PRAGMA quick_check"), QStringLiteral("ok"));
+                QCOMPARE(fixture::valueIn(chosen, "PRAGMA quick_check"), QStringLiteral("ok"));
         } else {
             QFile file(chosen);
             QVERIFY(file.size() > 16 * 4096);
@@ -429,7 +408,7 @@ void BackupTest::nonBankFilesAreRefused()
     QCOMPARE(dialogs.texts(), QStringList{"恢复失败，请重试!"});
     QVERIFY(restore.isVisible());
     QCOMPARE(marks(folder.bankPath()), before);
-    QCOMPARE(queryFile(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
     // Nothing was replaced, so no snapshot of the bank was kept either.
     QCOMPARE(QDir(folder.path() + "Data").entryList(QDir::Files).filter(kMark), QStringList());
 }
@@ -483,15 +462,15 @@ void BackupTest::restoreKilledHalfway()
     folder.exec("update question set scbt='1', ct='1' where id % 3 = 0");
     const QString newFile = folder.path() + kMark + "-新.db";
     BankBackup::backup(folder.bankPath(), newFile);
-    const QString newMarks = queryFile(newFile, "select count(*) || (select ID from kemu) from question where scbt='1'");
-    const QString oldMarks = queryFile(oldFile, "select count(*) || (select ID from kemu) from question where scbt='1'");
+    const QString newMarks = fixture::valueIn(newFile, "select count(*) || (select ID from kemu) from question where scbt='1'");
+    const QString oldMarks = fixture::valueIn(oldFile, "select count(*) || (select ID from kemu) from question where scbt='1'");
     QVERIFY(newMarks != oldMarks);
     // Other connections stay open throughout.
     BankConnection other(QStringLiteral("other"));
     other.open();
 
     const auto fingerprint = [&] {
-        return queryFile(folder.bankPath(), "select count(*) || (select ID from kemu) from question where scbt='1'");
+        return fixture::valueIn(folder.bankPath(), "select count(*) || (select ID from kemu) from question where scbt='1'");
     };
     // One whole restore first, to spread the kills over its whole length.
     QProcess whole;
@@ -518,7 +497,7 @@ void BackupTest::restoreKilledHalfway()
         QVERIFY(worker.waitForFinished(30000));
         const bool done = worker.readAllStandardOutput().contains("done");
         (done ? completed : interrupted) += 1;
-        QCOMPARE(queryFile(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
+        QCOMPARE(fixture::valueIn(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
         const QString after = fingerprint();
         QVERIFY2(after == before || after == target, qPrintable(QString("after %1/10: %2").arg(tenth).arg(after)));
         if (done)
@@ -568,7 +547,7 @@ void BackupTest::backupOntoTheBankIsRefused()
     other.close();
     folder.db().close();
     QCOMPARE(marks(folder.bankPath()), QStringLiteral("1:1,2:1,3:1/主管药师"));
-    QCOMPARE(queryFile(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
     QCOMPARE(QDir(folder.path() + "Data").entryList(QDir::Files | QDir::Hidden), files);
 }
 
@@ -611,7 +590,7 @@ void BackupTest::restoreStepFails()
     QCOMPARE(dialogs.texts(), QStringList{"恢复失败，请重试!"});
     QVERIFY(restore.isVisible());
     QCOMPARE(marks(folder.bankPath()), before);
-    QCOMPARE(queryFile(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
     QCOMPARE(QFileInfo(safety).isDir(), step == "snapshot");
 }
 
@@ -652,17 +631,17 @@ void BackupTest::restoreOfFilesFromElsewhere()
         QCOMPARE(dialogs.texts(), QStringList{"成功恢复数据！"});
         QCOMPARE(marks(folder.bankPath()), backupMarks);
         QCOMPARE(marks(safety), before);
-        QCOMPARE(queryFile(folder.bankPath(), "PRAGMA page_size"), QStringLiteral("4096"));
+        QCOMPARE(fixture::valueIn(folder.bankPath(), "PRAGMA page_size"), QStringLiteral("4096"));
     } else {
         QCOMPARE(dialogs.texts(), QStringList{"恢复失败，请重试!"});
         QCOMPARE(marks(folder.bankPath()), before);
         QVERIFY(!QFile::exists(safety));
     }
-    QCOMPARE(queryFile(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
     // The next mark is stored as made; nothing of the file runs.
     QVERIFY(QSqlQuery(db).exec("update question set scbt='1' where id=2"));
-    QCOMPARE(queryFile(folder.bankPath(), "select scbt from question where id=2"), QStringLiteral("1"));
-    QCOMPARE(queryFile(folder.bankPath(), "select ID from kemu"), QStringLiteral("主管药师"));
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "select scbt from question where id=2"), QStringLiteral("1"));
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "select ID from kemu"), QStringLiteral("主管药师"));
     // The chosen file was only read, and nothing was left beside it or the bank.
     QCOMPARE(hostile::digest(chosen), chosenBytes);
     QCOMPARE(QDir(folder.path() + "from elsewhere").entryList(QDir::Files | QDir::Hidden), QStringList{kMark + ".db"});
@@ -683,7 +662,7 @@ void BackupTest::restoreWhileAnotherProgramReads()
     BankBackup::backup(folder.bankPath(), newFile);
     folder.db().close();
     const auto fingerprint = [&](const QString& path) {
-        return queryFile(path, "select count(*) || (select ID from kemu) from question where scbt='1'");
+        return fixture::valueIn(path, "select count(*) || (select ID from kemu) from question where scbt='1'");
     };
     // Another program opens the bank, reads and closes it, over and over.
     QProcess reader;
@@ -706,7 +685,7 @@ void BackupTest::restoreWhileAnotherProgramReads()
         } else {
             QCOMPARE(dialogs.texts(), QStringList{"恢复失败，请重试!"});
         }
-        QCOMPARE(queryFile(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
+        QCOMPARE(fixture::valueIn(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
     }
     QCOMPARE(reader.state(), QProcess::Running);
     reader.kill();
@@ -764,7 +743,7 @@ void BackupTest::restoringTheSafetySnapshotUndoesARestore()
     restoreThrough(safety);
     QCOMPARE(marks(folder.bankPath()), before);
     QCOMPARE(marks(safety), backupMarks);
-    QCOMPARE(queryFile(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
 }
 
 KAIVORA_TEST_MAIN(BackupTest)

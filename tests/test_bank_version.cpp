@@ -62,35 +62,18 @@ void writeRelease(int release, const QString& path, const QStringList& more = {}
     runOn(path, scripts, more);
 }
 
-QString value(const QString& path, const QString& statement)
-{
-    const QString name = QUuid::createUuid().toString();
-    QString result;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            QSqlQuery query(db);
-            result = query.exec(statement) && query.next() ? query.value(0).toString() : QStringLiteral("error");
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return result;
-}
-
 // Everything of the candidate's a bank holds, in one line.
 QString candidatesData(const QString& path)
 {
     return QStringList{
-        value(path, "select group_concat(id || ':' || scbt || ':' || ct || ':' || ct1, ' ') from (select * from question order by id)"),
-        value(path, "select group_concat(kind || ':' || units || ':' || correct, ' ') from (select * from jilu order by id)"),
-        value(path, "select group_concat(record || ':' || type, ' ') from jilu_tx"),
-        value(path, "select group_concat(qid || ':' || queued || ':' || reps || ':' || interval || ':' || stability, ' ') from (select * from fuxi order by qid)"),
-        value(path, "select group_concat(qid || ':' || rating || ':' || day, ' ') from fuxi_log"),
-        value(path, "select group_concat(tid || ':' || tjda, ' ') from sj"),
-        value(path, "select group_concat(tid || ':' || answer || ':' || minutes, ' ') from sj_resume"),
-        value(path, "select ID from kemu"),
+        fixture::valueIn(path, "select group_concat(id || ':' || scbt || ':' || ct || ':' || ct1, ' ') from (select * from question order by id)"),
+        fixture::valueIn(path, "select group_concat(kind || ':' || units || ':' || correct, ' ') from (select * from jilu order by id)"),
+        fixture::valueIn(path, "select group_concat(record || ':' || type, ' ') from jilu_tx"),
+        fixture::valueIn(path, "select group_concat(qid || ':' || queued || ':' || reps || ':' || interval || ':' || stability, ' ') from (select * from fuxi order by qid)"),
+        fixture::valueIn(path, "select group_concat(qid || ':' || rating || ':' || day, ' ') from fuxi_log"),
+        fixture::valueIn(path, "select group_concat(tid || ':' || tjda, ' ') from sj"),
+        fixture::valueIn(path, "select group_concat(tid || ':' || answer || ':' || minutes, ' ') from sj_resume"),
+        fixture::valueIn(path, "select ID from kemu"),
     }.join(QLatin1String(" | "));
 }
 
@@ -172,13 +155,13 @@ void BankVersionTest::earlierBankStartsWithEveryMark()
     TestFolder folder;
     folder.db().close();
     writeRelease(release, folder.bankPath());
-    QCOMPARE(value(folder.bankPath(), "PRAGMA user_version"), QStringLiteral("0"));
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "PRAGMA user_version"), QStringLiteral("0"));
     ScriptedDialogs dialogs;
     QCOMPARE(startAndClose(), 0);
     QCOMPARE(dialogs.texts(), QStringList());
     QCOMPARE(candidatesData(folder.bankPath()), expected);
-    QCOMPARE(value(folder.bankPath(), "PRAGMA user_version"), QString::number(kToday));
-    QCOMPARE(value(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "PRAGMA user_version"), QString::number(kToday));
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
     // A second start finds nothing left to do and changes nothing.
     QCOMPARE(startAndClose(), 0);
     QCOMPARE(candidatesData(folder.bankPath()), expected);
@@ -196,8 +179,8 @@ void BankVersionTest::earlierBackupRestoresWithEveryMark()
     ScriptedDialogs dialogs;
     QCOMPARE(restoreThroughTheWindow(dialogs, backup), QStringList{"成功恢复数据！"});
     QCOMPARE(candidatesData(folder.bankPath()), expected);
-    QCOMPARE(value(folder.bankPath(), "PRAGMA user_version"), QString::number(kToday));
-    QCOMPARE(value(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "PRAGMA user_version"), QString::number(kToday));
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
     // The backup itself was only read.
     QCOMPARE(hostile::digest(backup), bytes);
     // The program starts on the restored bank as it is.
@@ -233,7 +216,7 @@ void BankVersionTest::newerReleaseIsRefused()
         const QString before = candidatesData(folder.bankPath());
         QCOMPARE(restoreThroughTheWindow(dialogs, newer), QStringList{"备份来自较新版本的 Kaivora（题库版本 4，本程序支持到 3），请先升级软件"});
         QCOMPARE(candidatesData(folder.bankPath()), before);
-        QCOMPARE(value(folder.bankPath(), "PRAGMA user_version"), QStringLiteral("0"));
+        QCOMPARE(fixture::valueIn(folder.bankPath(), "PRAGMA user_version"), QStringLiteral("0"));
     }
 }
 
@@ -283,7 +266,7 @@ void BankVersionTest::commandLineImport()
     TestFolder folder;
     folder.db().close();
     writeRelease(5, folder.bankPath(), {"PRAGMA user_version = " + version});
-    const QString marks = value(folder.bankPath(), "select group_concat(id || ':' || scbt || ':' || ct || ':' || ct1, ' ') from question");
+    const QString marks = fixture::valueIn(folder.bankPath(), "select group_concat(id || ':' || scbt || ':' || ct || ':' || ct1, ' ') from question");
     QVERIFY(QFile::copy(QStringLiteral(KAIVORA_PROGRAM_DIR "/kaivora"), folder.path() + "kaivora"));
     const QString csv = folder.path() + "题.csv";
     QFile file(csv);
@@ -300,9 +283,9 @@ void BankVersionTest::commandLineImport()
     const QString out = QString::fromUtf8(program.readAllStandardOutput());
     QVERIFY2(out.contains(said), qPrintable(out));
     QCOMPARE(program.exitCode(), status);
-    QCOMPARE(value(folder.bankPath(), "select count(*) from question"), QString::number(questions));
-    QCOMPARE(value(folder.bankPath(), "select group_concat(id || ':' || scbt || ':' || ct || ':' || ct1, ' ') from question where id <= 4"), marks);
-    QCOMPARE(value(folder.bankPath(), "PRAGMA user_version"), status == 0 ? QString::number(kToday) : version);
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "select count(*) from question"), QString::number(questions));
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "select group_concat(id || ':' || scbt || ':' || ct || ':' || ct1, ' ') from question where id <= 4"), marks);
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "PRAGMA user_version"), status == 0 ? QString::number(kToday) : version);
 }
 
 KAIVORA_TEST_MAIN(BankVersionTest)

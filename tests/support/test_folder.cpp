@@ -164,3 +164,22 @@ QString types()
     return text;
 }
 }
+
+QString fixture::valueIn(const QString& path, const QString& statement)
+{
+    const QString name = QUuid::createUuid().toString();
+    QString value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        value = QStringLiteral("error");
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(statement) && query.next())
+                value = query.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return value;
+}

@@ -41,4 +41,7 @@ QString item(int id, int group, int itemnum, const QString& content, const QStri
 QString examCounts(int single, int multiple, int cases, int matching);
 // The nine types with code = id - 2 and plain titles "题型N".
 QString types();
+// The first value a statement reads from any database file, opened read-only on a
+// connection of its own; "error" when it cannot be read.
+QString valueIn(const QString& path, const QString& statement);
 }
