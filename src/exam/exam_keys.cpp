@@ -56,17 +56,16 @@ void ExamKeys::listen(bool on)
         window_->activateWindow();
 }
 
-ExamKeys::Pause::Pause(ExamKeys& keys)
-    : keys_(keys)
+void ExamKeys::pause()
 {
-    ++keys_.paused_;
-    keys_.listen(false);
+    ++paused_;
+    listen(false);
 }
 
-ExamKeys::Pause::~Pause()
+void ExamKeys::resume()
 {
-    if (--keys_.paused_ == 0)
-        keys_.listen(keys_.installed_);
+    if (--paused_ == 0)
+        listen(installed_);
 }
 
 bool ExamKeys::eventFilter(QObject* watched, QEvent* event)

@@ -1,4 +1,5 @@
 #pragma once
+#include "exam/key_listener.h"
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -7,32 +8,20 @@ class QWidget;
 
 // The letter-key shortcut of the exam: an application-wide filter that hears the
 // key releases while the exam window is the active window.
-class ExamKeys : public QObject {
+class ExamKeys : public QObject, public KeyListener {
 public:
     ExamKeys(QWidget* window, std::function<void(int key)> released);
     ~ExamKeys() override;
 
-    // Counts the installs of the whole program; the first one starts listening.
-    void install();
-    // For good: the paper was submitted or the window closes. The count starts again.
-    void remove();
+    void install() override;
+    void remove() override;
     bool installed() const { return installed_; }
     static int installCount();
 
-    // Keeps a message's keys away from the exam: nothing is heard while one lives.
-    class Pause {
-    public:
-        explicit Pause(ExamKeys& keys);
-        ~Pause();
-        Pause(const Pause&) = delete;
-        Pause& operator=(const Pause&) = delete;
-
-    private:
-        ExamKeys& keys_;
-    };
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void pause() override;
+    void resume() override;
 
 private:
     void listen(bool on);

@@ -1,7 +1,7 @@
 #include "exam/exam_session.h"
 #include "exam/answer_capture.h"
 #include "exam/draw_source.h"
-#include "exam/exam_keys.h"
+#include "exam/key_listener.h"
 #include "exam/exam_page.h"
 #include "store/exam_resume.h"
 #include "store/question_type.h"
@@ -62,7 +62,7 @@ private:
 };
 }
 
-ExamSession::ExamSession(BankConnection& bank, PageView& page, ExamScreen& screen, ExamKeys& keys)
+ExamSession::ExamSession(BankConnection& bank, PageView& page, ExamScreen& screen, KeyListener& keys)
     : bank_(bank)
     , page_(page)
     , screen_(screen)
@@ -195,7 +195,7 @@ void ExamSession::submitPaper()
     if (!submitted_ && kept_) {
         const int left = unanswered();
         if (left > 0) {
-            ExamKeys::Pause pause(keys_);
+            KeyListener::Pause pause(keys_);
             const Dialogs::Answer answer = Dialogs::instance().ask(QStringLiteral("还有 %1 题未作答，确定交卷吗？").arg(left),
                                                                    QStringLiteral("提示"), Dialogs::Buttons::YesNo);
             if (answer != Dialogs::Answer::Yes)
@@ -229,7 +229,7 @@ std::optional<QSqlRecord> ExamSession::row(const QString& tid)
 
 void ExamSession::tell(const QString& message)
 {
-    ExamKeys::Pause pause(keys_);
+    KeyListener::Pause pause(keys_);
     Dialogs::instance().inform(message);
 }
 

@@ -11,7 +11,7 @@
 
 class BankConnection;
 class DrawSource;
-class ExamKeys;
+class KeyListener;
 class PageView;
 
 // What the exam needs of its window besides the page: the notice, the sheet's
@@ -43,7 +43,7 @@ class ExamSession {
 public:
     enum class Move { Previous, Next, Cell };
 
-    ExamSession(BankConnection& bank, PageView& page, ExamScreen& screen, ExamKeys& keys);
+    ExamSession(BankConnection& bank, PageView& page, ExamScreen& screen, KeyListener& keys);
     ~ExamSession();
 
     // The first activation of the window: draws the paper and shows its first
@@ -94,7 +94,7 @@ private:
     BankConnection& bank_;
     PageView& page_;
     ExamScreen& screen_;
-    ExamKeys& keys_;
+    KeyListener& keys_;
     AnswerSheet sheet_;
     bool drawn_ = false;
     bool submitted_ = false;
