@@ -151,9 +151,6 @@ QString problemIn(const sqlite::Connection& file, Check check)
     // The program's schema does not change while it runs.
     static const Reference reference = build();
     const int version = BankVersion::of(file);
-    const QString newer = BankVersion::newerProblem(version, check == Check::OwnObjects ? QStringLiteral("备份") : QStringLiteral("题库"));
-    if (!newer.isEmpty())
-        return newer;
     const QString foreign = foreignObject(file, reference, check);
     return foreign.isEmpty() ? missingColumn(file, reference, version) : foreign;
 }

@@ -17,9 +17,9 @@ enum class Check {
     NoCode,
 };
 
-// Empty when the file is of a version this program reads, holds every table and column
-// its version needs and nothing the check forbids; otherwise what is wrong, in the
-// candidate's language.
+// Empty when the file holds every table and column its version needs and nothing the
+// check forbids; otherwise what is wrong, in the candidate's language. A file of a newer
+// release is refused by the caller first, with its own message.
 QString problemIn(const sqlite::Connection& file, Check check);
 // The same for the candidate's bank at start, a file SQLite cannot read included.
 QString problemInBank(const QString& bankPath);
