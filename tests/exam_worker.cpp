@@ -4,6 +4,7 @@
 // left with "下一题", 2 the same with B, the clock runs down to 85 minutes, and on 3 the
 // letter key C is pressed; 3 is never left.
 #include "app/practice_window.h"
+#include "platform/widget_environment.h"
 #include "app/program.h"
 #include "exam/exam_keys.h"
 #include "exam/exam_sitting.h"
@@ -67,7 +68,7 @@ bool sit(ExamWindow& exam)
 
 int main(int argc, char* argv[])
 {
-    Program::prepareEnvironment();
+    WidgetEnvironment::prepare();
     QApplication app(argc, argv);
     if (argc != 2)
         return 2;

@@ -6,6 +6,7 @@
 #include "exam/exam_session.h"
 #include "exam/paper_grading.h"
 #include "platform/web_page_view.h"
+#include "render/question_renderer.h"
 #include "store/bank_version.h"
 #include "store/bank_connection.h"
 #include "store/data_folder.h"
@@ -209,7 +210,7 @@ void ExamSessionTest::pageFragments_data()
                                                    matchingItem(14, 2, kFourChoices, "乙二", "<br> <br>"), matchingItem(15, 3, kFourChoices, "乙三", "<br> <br>")};
     QTest::newRow("matching, first page") << "('1', 'a4', '配伍零', '', 5, '', '', '20', '')" << F(ExamPage::Form::First)
                                           << QStringList{"1.配伍零<br> <br>",
-                                                         matchingItem(12, 1, ExamPage::choiceOptions(15), "零项", "<br>")};
+                                                         matchingItem(12, 1, questionhtml::QuestionRenderer::letterList(15), "零项", "<br>")};
     QTest::newRow("matching review") << "('8', 'a4', '配伍零', '', 5, '', '', '1', 'A')" << F(ExamPage::Form::Review)
                                      << QStringList{"8.配伍零<br> <br>", matchingItem(12, 1, "<option value=\"A\">A ", "零项", "<br>"),
                                                     "<body> <b>正确答案：A</b> </body><br> <br>"};
@@ -227,8 +228,8 @@ void ExamSessionTest::pageFragments()
     const auto rows = sql::select(s.folder.db(), "select * from sj");
     ExamPage(s.folder.db(), s.page).render(rows.first(), ExamPage::Form(form));
     QCOMPARE(s.page.fragmentLog(), expected);
-    QCOMPARE(ExamPage::choiceOptions(20), ExamPage::choiceOptions(15));
-    QVERIFY(ExamPage::choiceOptions(15).endsWith("<option value=\"O\">O "));
+    QCOMPARE(questionhtml::QuestionRenderer::letterList(20), questionhtml::QuestionRenderer::letterList(15));
+    QVERIFY(questionhtml::QuestionRenderer::letterList(15).endsWith("<option value=\"O\">O "));
 }
 
 void ExamSessionTest::storedAnswersTickedAgain()

@@ -29,11 +29,6 @@
 #include <unistd.h>
 
 namespace Program {
-void prepareEnvironment()
-{
-    WidgetEnvironment::prepare();
-}
-
 Windows::Windows()
     : practiceWindow(new PracticeWindow)
 {

@@ -13,8 +13,6 @@ class BookRoom;
 
 // Program entry: the title, the windows in their creation order, the first show.
 namespace Program {
-// Settings the web engine needs before the application object exists.
-void prepareEnvironment();
 // Returns the exit status; non-zero when the bank cannot be used.
 int run(QApplication& app);
 // The practice window first, then the rooms with the windows they make at start-up.

@@ -37,11 +37,6 @@ ExamPage::ExamPage(const QSqlDatabase& db, PageView& page)
 {
 }
 
-QString ExamPage::choiceOptions(int count)
-{
-    return questionhtml::QuestionRenderer::letterList(count);
-}
-
 namespace {
 // A matching group's row: its items, each with the drop-down's stored choice.
 questionhtml::Group matchingUnit(const QSqlDatabase& db, const QSqlRecord& row, Restore& restore)

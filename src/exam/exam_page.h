@@ -16,9 +16,6 @@ public:
     ExamPage(const QSqlDatabase& db, PageView& page);
     void render(const QSqlRecord& row, Form form);
 
-    // The matching drop-down letters: "A" up to the fifteenth letter "O".
-    static QString choiceOptions(int count);
-
 private:
     QSqlDatabase db_;
     PageView& page_;
