@@ -235,9 +235,8 @@ void PracticeWindow::showQuestionBank()
 void PracticeWindow::enterExerciseView()
 {
     skipNextActivation_ = false;
-    setPictureVisible(Action::HideAnswers, false);
-    for (Action shown : {Action::ShowAnswers, Action::AnswerAgain, Action::GradePage})
-        setPictureVisible(shown, true);
+    resetAnswerTools();
+    showGradingTools(true);
     treePanel_->show();
     setViewMode(ViewMode::kExercise);
     buildTree();
@@ -274,11 +273,16 @@ void PracticeWindow::resetAnswerTools()
     setPictureVisible(Action::ShowAnswers, true);
 }
 
+void PracticeWindow::showGradingTools(bool shown)
+{
+    setPictureVisible(Action::AnswerAgain, shown);
+    setPictureVisible(Action::GradePage, shown);
+}
+
 void PracticeWindow::showOtherPage()
 {
     resetAnswerTools();
-    setPictureVisible(Action::AnswerAgain, false);
-    setPictureVisible(Action::GradePage, false);
+    showGradingTools(false);
     state_.content = PageContent::Other;
 }
 
@@ -313,8 +317,7 @@ void PracticeWindow::renderItem(QTreeWidgetItem* item)
         return;
     if (state_.content == PageContent::Other) {
         state_.content = PageContent::Chapter;
-        setPictureVisible(Action::AnswerAgain, true);
-        setPictureVisible(Action::GradePage, true);
+        showGradingTools(true);
     }
     ++pagesBuilt_;
     // A page that fails halfway stays as far as it was built.

@@ -129,6 +129,8 @@ private:
     void serve(Action action, std::function<void()> run);
     PictureButton* picture(Action action) const;
     void setPictureVisible(Action action, bool visible);
+    // "重新答题" and "提交试卷", which only a chapter page has.
+    void showGradingTools(bool shown);
     void placeTitlePictures();
     void readStartValues();
 

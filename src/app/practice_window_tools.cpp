@@ -28,8 +28,7 @@ void PracticeWindow::showAllAnswers()
 
 void PracticeWindow::hideAllAnswers()
 {
-    setPictureVisible(Action::HideAnswers, false);
-    setPictureVisible(Action::ShowAnswers, true);
+    resetAnswerTools();
     runPageScript(PageTools::hideAllScript());
 }
 
@@ -105,8 +104,7 @@ void PracticeWindow::showCollection(const Collection& collection)
         return;
     }
     resetAnswerTools();
-    setPictureVisible(Action::AnswerAgain, true);
-    setPictureVisible(Action::GradePage, true);
+    showGradingTools(true);
     treePanel_->show();
     setViewMode(collection.viewMode);
     rebuildChapterMarks(bank_->open(), collection);
