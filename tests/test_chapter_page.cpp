@@ -28,9 +28,9 @@ QString caseQuestion(int id, int group, int item, const QString& content)
 QString answerBlock(const QString& qid, const QString& answer, const QString& favouriteCaption)
 {
     return QStringLiteral(
-               "<div  style=\"cursor:hand;\"><tr><td width=\"100%\"> <div align=\"right\" > <input id=\"xs%1\" onclick=\"xsda(this,'ansnote%1')\" "
-               "name=\"velmoxsda\" type=\"button\" value=\"显示答案\"/><input id=\"sc\"  onclick=\"scbt(this); window.location.href='http://scbt%1'\" "
-               "name=\"velmoscbt\" type=\"button\" value=\"%3\"/><input  name=\"velmoctfk\" onclick=\"window.location.href='http://ctfk%1'\" "
+               "<div  style=\"cursor:hand;\"><tr><td width=\"100%\"> <div align=\"right\" > <input id=\"xs%1\" data-answer=\"ansnote%1\" "
+               "name=\"velmoxsda\" type=\"button\" value=\"显示答案\"/><input id=\"sc\"  data-link=\"http://scbt%1\" "
+               "name=\"velmoscbt\" type=\"button\" value=\"%3\"/><input  name=\"velmoctfk\" data-link=\"http://ctfk%1\" "
                "type=\"button\" value=\"错题反馈\" /> </div>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;</div><div  class=\"Answer\" "
                "id=\"ansnote%1\" value=\"%2\" style=\"display:none\">正确答案：%2 答案解析：解析%1</div></td></tr> ")
         .arg(qid, answer, favouriteCaption);
@@ -58,6 +58,7 @@ private slots:
     void workedNumberingExampleOnThePage();
     void emptyCaseGroupKeepsItsNumber();
     void answerToggleInTheEngine();
+    void longWordWrapsWithoutSideScrolling();
     void blankPictureAndDropDownSizes();
     void favouritesViewDropsEmptyGroups();
     void clickDuringABuildIsNotServedInside();
@@ -148,6 +149,21 @@ void ChapterPageTest::answerToggleInTheEngine()
     QCOMPARE(page.evaluate(state).toString(), QStringLiteral("显示答案|hidden"));
     // The favourite script switches its button before the link leaves.
     QCOMPARE(page.evaluate("var b=document.getElementById('sc');scbt(b);b.value").toString(), QStringLiteral("取消收藏"));
+}
+
+void ChapterPageTest::longWordWrapsWithoutSideScrolling()
+{
+    TestFolder folder(chapterBank(group(1, 3, 3) + question(1, 1, QString(3000, QLatin1Char('a'))) + options(11, 1, 2)));
+    WebPageView page;
+    page.widget()->resize(800, 600);
+    page.widget()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.widget()));
+    render(folder, page);
+    QVERIFY(page.evaluate("document.getElementById('fan1').offsetHeight > 100").toBool());
+    // The word breaks across lines instead of widening the page.
+    const QVariantList widths = page.evaluate("(function(){var s=document.scrollingElement;return [s.scrollWidth,s.clientWidth];})()").toList();
+    QCOMPARE(widths.size(), 2);
+    QVERIFY2(widths.at(0).toInt() <= widths.at(1).toInt(), qPrintable(widths.at(0).toString() + " > " + widths.at(1).toString()));
 }
 
 void ChapterPageTest::blankPictureAndDropDownSizes()

@@ -18,6 +18,8 @@ private slots:
     void fragmentsAreParsedOnTheirOwnInOrder();
     void elementsAreReadAndWrittenById();
     void commandLinkReachesTheHookWithASlash();
+    void handlersWrittenIntoThePageNeverRun_data();
+    void handlersWrittenIntoThePageNeverRun();
     void deadPageEndsTheWait();
 
 private:
@@ -72,7 +74,7 @@ void PageViewTest::commandLinkReachesTheHookWithASlash()
     page.widget()->show();
     QVERIFY(QTest::qWaitForWindowExposed(page.widget()));
     loadShell(page);
-    page.append("<input id='sc' type='button' value='收藏本题' onclick=\"window.location.href='http://scbt1234'\">");
+    page.append("<input id='sc' type='button' value='收藏本题' data-link='http://scbt1234'>");
     // A script's own click is no click of the candidate's: nothing reaches the hook.
     page.evaluate("document.getElementById('sc').click()");
     QTest::qWait(300);
@@ -82,6 +84,40 @@ void PageViewTest::commandLinkReachesTheHookWithASlash()
     QCOMPARE(asked.last(), QStringLiteral("http://scbt1234/"));
     // Cancelled: the page stays as it was.
     QCOMPARE(page.evaluate("document.getElementById('sc') !== null").toBool(), true);
+}
+
+void PageViewTest::handlersWrittenIntoThePageNeverRun_data()
+{
+    QTest::addColumn<QString>("fragment");
+    QTest::addColumn<bool>("click"); // the candidate clicks the element with id "bait"
+    QTest::newRow("onclick") << "<input id='bait' type='button' value='按钮' onclick=\"document.title='ran'\">" << true;
+    QTest::newRow("onerror") << "<img id='bait' src='missing.png' onerror=\"document.title='ran'\">" << false;
+    QTest::newRow("javascript link") << "<a id='bait' href=\"javascript:document.title='ran'\">链接</a>" << true;
+}
+
+// Whatever a fragment carries, only the shell's own script runs in the page, and it
+// still answers the page's buttons.
+void PageViewTest::handlersWrittenIntoThePageNeverRun()
+{
+    QFETCH(QString, fragment);
+    QFETCH(bool, click);
+    WebPageView page;
+    // Everything but the program's own load of the shell stays where it is.
+    page.setNavigationHook([](const QString& url) { return !url.startsWith(QStringLiteral("file:")); });
+    page.widget()->resize(600, 400);
+    page.widget()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.widget()));
+    loadShell(page);
+    page.append(fragment);
+    page.append("<br><input id='xs1' data-answer='ansnote1' name='velmoxsda' type='button' value='显示答案'>"
+                "<div class='Answer' id='ansnote1' style='display:none'>正确答案：A</div>");
+    if (click)
+        clickOnPage(page, "#bait");
+    clickOnPage(page, "#xs1");
+    QTRY_COMPARE(page.evaluate("document.getElementById('xs1').value").toString(), QStringLiteral("隐藏答案"));
+    QCOMPARE(page.evaluate("getComputedStyle(document.getElementById('ansnote1')).display").toString(), QStringLiteral("block"));
+    QTest::qWait(300);
+    QCOMPARE(page.evaluate("document.title").toString(), QStringLiteral("Kaivora"));
 }
 
 void PageViewTest::deadPageEndsTheWait()

@@ -7,6 +7,7 @@
 #include "platform/practice_host.h"
 #include "platform/practice_state.h"
 #include "practice/report_page.h"
+#include "render/question_renderer.h"
 #include "store/bank_connection.h"
 #include "store/marks.h"
 #include "store/sql.h"
@@ -32,8 +33,8 @@ QSqlRecord questionRow(const QSqlDatabase& db, const QString& id)
 QString buttonLabelScript(const QString& id, bool favourite)
 {
     return QStringLiteral("document.querySelectorAll('input[name=velmoscbt]').forEach(function (b) {"
-                          " if ((b.getAttribute('onclick') || '').indexOf(%1) >= 0) b.value = %2; });")
-        .arg(PageView::scriptLiteral(QStringLiteral("http://scbt") + id + QLatin1Char('\'')),
+                          " if (b.getAttribute('data-link') === %1) b.value = %2; });")
+        .arg(PageView::scriptLiteral(questionhtml::commandLink(QStringLiteral("scbt"), id)),
              PageView::scriptLiteral(favourite ? QStringLiteral("取消收藏") : QStringLiteral("收藏本题")));
 }
 

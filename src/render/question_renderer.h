@@ -42,6 +42,8 @@ struct Group {
 QString stemId(const QString& qid);
 QString selectId(const QString& qid);
 QString answerId(const QString& qid);
+// The address a page button goes to for a command on a question: "http://scbt" + qid.
+QString commandLink(const QString& command, const QString& qid);
 
 class QuestionRenderer {
 public:
