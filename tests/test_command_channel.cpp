@@ -102,6 +102,7 @@ private slots:
     void reportPages_data();
     void reportPages();
     void hostilePageContentActsOnNothing();
+    void questionTextNeitherActsNorHidesThePage_data();
     void questionTextNeitherActsNorHidesThePage();
     void markThatCannotBeStored_data();
     void markThatCannotBeStored();
@@ -409,27 +410,36 @@ void CommandChannelTest::hostilePageContentActsOnNothing()
     QCOMPARE(folder.scalar("select scbt from question where id=4"), QStringLiteral("1"));
 }
 
-// A stem that listens for the candidate's next click to mark another chapter's question,
-// and a stem that hides the page.
+void CommandChannelTest::questionTextNeitherActsNorHidesThePage_data()
+{
+    QTest::addColumn<QString>("stem");
+    QTest::newRow("listens for the next click to mark question 1")
+        << "<img src=x onerror=\"document.addEventListener('click',function(){location.href='http://scbt1'},true)\">听候点击";
+    QTest::newRow("hides the page") << "<style>body{display:none}</style>隐藏页面";
+}
+
+// Question 1 stands in another chapter; the candidate ticks an option of the question on show.
 void CommandChannelTest::questionTextNeitherActsNorHidesThePage()
 {
-    const QString listener = "<img src=x onerror=\"document.addEventListener('click',function(){location.href='http://scbt1'},true)\">";
+    QFETCH(QString, stem);
     TestFolder folder(types() + node(1, "根", 0, 1) + node(2, "节", 1, 2) + node(3, "章甲", 2, 3) + node(4, "章乙", 2, 3) + group(1, 3, 3)
-                      + question(5, 1, listener + "听候点击") + options(50, 5, 3) + question(6, 1, "<style>body{display:none}</style>隐藏页面")
-                      + options(60, 6, 2) + group(2, 4, 3) + question(1, 2, "另一章的题") + options(10, 1, 2));
+                      + question(5, 1, stem) + options(50, 5, 3) + question(6, 1, "第二题") + options(60, 6, 2) + group(2, 4, 3)
+                      + question(1, 2, "另一章的题") + options(10, 1, 2));
     ScriptedDialogs dialogs;
     Program_ program;
     PageView& page = program.form.page();
-    QVERIFY(page.fragmentLog().join("").contains("听候点击"));
-    // The candidate ticks option B of the first question.
+    QVERIFY(page.fragmentLog().join("").contains(stem.right(4)));
+    // The candidate reads a moment first: the page's pictures have come or failed.
+    QTRY_VERIFY(page.evaluate("Array.from(document.images).every(function(i){return i.complete;})").toBool());
+    QTest::qWait(500);
     clickOnPage(page, "[id=\"51\"]");
-    QTRY_VERIFY(page.evaluate("document.getElementById('51').checked").toBool());
     QTest::qWait(1000);
     settle();
     QCOMPARE(dialogs.texts(), QStringList());
     QCOMPARE(folder.scalar("select group_concat(id || ':' || scbt) from (select * from question order by id)"), QStringLiteral("1:,5:,6:"));
     QCOMPARE(page.evaluate("getComputedStyle(document.body).display").toString(), QStringLiteral("block"));
     QVERIFY(page.evaluate("document.getElementById('fan6').offsetHeight > 0").toBool());
+    QVERIFY(page.evaluate("document.getElementById('51').checked").toBool());
 }
 
 void CommandChannelTest::markThatCannotBeStored_data()
