@@ -3,7 +3,9 @@
 #include "support/test_folder.h"
 #include "support/page_probe.h"
 #include "support/test_main.h"
+#include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -20,6 +22,7 @@ private slots:
     void commandLinkReachesTheHookWithASlash();
     void handlersWrittenIntoThePageNeverRun_data();
     void handlersWrittenIntoThePageNeverRun();
+    void shellPolicyNamesTheShellsOwnScript();
     void deadPageEndsTheWait();
 
 private:
@@ -118,6 +121,23 @@ void PageViewTest::handlersWrittenIntoThePageNeverRun()
     QCOMPARE(page.evaluate("getComputedStyle(document.getElementById('ansnote1')).display").toString(), QStringLiteral("block"));
     QTest::qWait(300);
     QCOMPARE(page.evaluate("document.title").toString(), QStringLiteral("Kaivora"));
+}
+
+// The policy lets the shell's script run by its hash: an edit of the script that forgets
+// the hash leaves every page button dead, so it is caught here by name.
+void PageViewTest::shellPolicyNamesTheShellsOwnScript()
+{
+    QFile file(folder_->path() + "ty.html");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString shell = QString::fromUtf8(file.readAll());
+    const int open = shell.indexOf("<script>") + int(strlen("<script>"));
+    const int close = shell.indexOf("</script>");
+    QVERIFY(open > 8 && close > open);
+    QCOMPARE(shell.count("<script"), 1);
+    const QByteArray hash = QCryptographicHash::hash(shell.mid(open, close - open).toUtf8(), QCryptographicHash::Sha256).toBase64();
+    QVERIFY2(shell.contains("script-src 'sha256-" + QString::fromLatin1(hash) + "';"), hash.constData());
+    // No way around the hash: no inline script or handler, no eval.
+    QVERIFY(!shell.section("script-src", 1, 1).section(';', 0, 0).contains("unsafe"));
 }
 
 void PageViewTest::deadPageEndsTheWait()
