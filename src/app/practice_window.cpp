@@ -10,6 +10,8 @@
 #include "practice/chapter_tree.h"
 #include "practice/practice_search.h"
 #include "store/bank_connection.h"
+#include "store/drill_progress.h"
+#include "store/view_mode.h"
 #include "store/program_folder.h"
 #include <QPushButton>
 #include <QApplication>
@@ -24,6 +26,7 @@
 
 namespace {
 constexpr int kIndexRole = Qt::UserRole + 1;
+constexpr int kNameRole = Qt::UserRole + 2;
 constexpr int kFirstPageIndex = 2;
 
 int depthOf(const QTreeWidgetItem* item)
@@ -137,6 +140,7 @@ void PracticeWindow::buildTree()
     const QVector<ChapterNode> nodes = readChapterTree(bank_->reopen(), state_.viewMode);
     bank_->close();
     fillTree(nodes);
+    showChapterProgress();
 }
 
 void PracticeWindow::fillTree(const QVector<ChapterNode>& nodes)
@@ -150,10 +154,38 @@ void PracticeWindow::fillTree(const QVector<ChapterNode>& nodes)
         item->setText(0, node.caption);
         item->setIcon(0, icon);
         item->setData(0, kIndexRole, index);
+        item->setData(0, kNameRole, node.caption);
         if (node.level < 2)
             parents[node.level] = item;
         nodeIds_[index] = node.chapterId;
     }
+}
+
+void PracticeWindow::showChapterProgress()
+{
+    QHash<int, DrillProgress::Chapter> practised;
+    // The figures are a help only: a bank that cannot read them shows the bare names.
+    runSilently([&] { practised = DrillProgress::practisedChapters(bank_->open(), ViewMode::markColumn(state_.viewMode)); });
+    bank_->close();
+    for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
+        const int chapter = nodeIds_.value((*it)->data(0, kIndexRole).toInt());
+        if (chapter == 0)
+            continue;
+        const QString name = (*it)->data(0, kNameRole).toString();
+        const auto found = practised.constFind(chapter);
+        if (found == practised.constEnd()) {
+            (*it)->setText(0, name);
+            (*it)->setToolTip(0, QString());
+            continue;
+        }
+        (*it)->setText(0, name + QStringLiteral(" (") + DrillProgress::note(*found) + QLatin1Char(')'));
+        (*it)->setToolTip(0, QStringLiteral("逐题练习：已做 %1 题，答对 %2 题，共 %3 题").arg(found->done).arg(found->right).arg(found->total));
+    }
+}
+
+void PracticeWindow::drillProgressChanged()
+{
+    showChapterProgress();
 }
 
 void PracticeWindow::currentNodeChanged(QTreeWidgetItem* previous)
