@@ -58,8 +58,10 @@ void DrillRoom::onPage(const std::function<void()>& step)
 
 void DrillRoom::start()
 {
+    if (host_.state().pageBusy())
+        return;
     const int chapter = host_.state().currentChapterId.toInt();
-    if (chapter <= 0 || host_.state().pageBusy()) {
+    if (chapter <= 0) {
         Dialogs::instance().informInWindow(QStringLiteral("请先在左边的章节树中选择一个章节。"));
         return;
     }
