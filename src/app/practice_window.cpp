@@ -1,5 +1,6 @@
 #include "app/practice_window.h"
 #include "platform/app_config.h"
+#include "app/chapter_note_delegate.h"
 #include "app/startup_values.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -27,6 +28,7 @@
 namespace {
 constexpr int kIndexRole = Qt::UserRole + 1;
 constexpr int kNameRole = Qt::UserRole + 2;
+constexpr int kNoteRole = Qt::UserRole + 3;
 constexpr int kFirstPageIndex = 2;
 
 int depthOf(const QTreeWidgetItem* item)
@@ -52,6 +54,7 @@ PracticeWindow::PracticeWindow(QWidget* parent)
     , search_(std::make_unique<PracticeSearch>(*this))
 {
     buildChrome();
+    tree_->setItemDelegate(new ChapterNoteDelegate(kNameRole, kNoteRole, tree_));
     // A 1024 × 768 box centred on the screen, kept inside the screen's available area:
     // on a small or scaled screen the title strip and its close picture stay in reach.
     const QRect screenBox = screen()->geometry();
@@ -175,10 +178,13 @@ void PracticeWindow::showChapterProgress()
         const auto found = practised.constFind(chapter);
         if (found == practised.constEnd()) {
             (*it)->setText(0, name);
+            (*it)->setData(0, kNoteRole, QString());
             (*it)->setToolTip(0, QString());
             continue;
         }
-        (*it)->setText(0, name + QStringLiteral(" (") + DrillProgress::note(*found) + QLatin1Char(')'));
+        const QString note = DrillProgress::note(*found);
+        (*it)->setText(0, name + QStringLiteral(" (") + note + QLatin1Char(')'));
+        (*it)->setData(0, kNoteRole, note);
         (*it)->setToolTip(0, QStringLiteral("逐题练习：已做 %1 题，答对 %2 题，共 %3 题").arg(found->done).arg(found->right).arg(found->total));
     }
 }

@@ -14,7 +14,7 @@ DrillStrip::DrillStrip(QWidget* parent)
     setStyleSheet(QStringLiteral(
         "#DrillStrip { background: rgb(232, 244, 245); border-bottom: 1px solid rgb(170, 206, 210); }"
         "QLabel { color: rgb(0, 97, 106); font-size: 14px; }"
-        "QPushButton { min-width: 56px; height: 24px; padding: 0 10px; border-radius: 12px; font-size: 13px;"
+        "QPushButton { min-width: 48px; height: 24px; padding: 0 8px; border-radius: 12px; font-size: 13px;"
         " color: white; background: rgb(0, 134, 143); border: 1px solid rgb(0, 104, 112); }"
         "QPushButton:hover { background: rgb(16, 156, 165); }"
         "QPushButton:pressed, QPushButton:checked { background: rgb(0, 96, 104); }"
@@ -23,6 +23,9 @@ DrillStrip::DrillStrip(QWidget* parent)
         "QPushButton#DrillClose { background: white; color: rgb(90, 90, 90); border-color: rgb(170, 170, 170); }"));
     where_->setObjectName(QStringLiteral("DrillWhere"));
     progress_->setObjectName(QStringLiteral("DrillProgress"));
+    // The figures give way first where the page is narrow; the tree shows them as well.
+    progress_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    progress_->setMinimumWidth(0);
     previous_ = button(QStringLiteral("DrillPrevious"), QStringLiteral("上一题"), QStringLiteral("上一题（← 键）"));
     submit_ = button(QStringLiteral("DrillSubmit"), QStringLiteral("提交"), QStringLiteral("提交答案（回车键）；选项可用字母键选择，单选题按字母即判"));
     next_ = button(QStringLiteral("DrillNext"), QStringLiteral("下一题"), QStringLiteral("下一题（→ 键；答完后回车键）"));
@@ -40,8 +43,7 @@ DrillStrip::DrillStrip(QWidget* parent)
     row->setSpacing(8);
     row->addWidget(where_);
     row->addSpacing(10);
-    row->addWidget(progress_);
-    row->addStretch(1);
+    row->addWidget(progress_, 1);
     for (QPushButton* b : {previous_, submit_, next_})
         row->addWidget(b);
     row->addSpacing(18);
