@@ -264,7 +264,12 @@ void DrillTest::restartOffersToGoOn()
     QVERIFY(program.body().contains(stem));
 
     // Another chapter has a place of its own: nothing to go on with there.
-    program.form.openChapter(4);
+    QTreeWidgetItem* second = program.form.tree()->topLevelItem(0)->child(0)->child(1);
+    QCOMPARE(second->text(0), QStringLiteral("章二"));
+    QTest::mouseClick(program.form.tree()->viewport(), Qt::LeftButton, {}, program.form.tree()->visualItemRect(second).center());
+    QCOMPARE(program.form.currentChapterId(), QStringLiteral("4"));
+    // The other page ended the sitting.
+    QVERIFY(!program.shown("DrillStrip"));
     program.start();
     QCOMPARE(dialogs.texts().size(), 1);
     QCOMPARE(program.where(), QStringLiteral("逐题练习：第 1 / 1 题"));
