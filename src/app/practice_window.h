@@ -84,6 +84,7 @@ public:
     void setBadge(Action action, const QString& text) override;
     void setPageStrip(QWidget* strip) override;
     void openChapter(int chapterId) override;
+    void drillProgressChanged() override;
     void questionsChanged() override;
     QString updateAddress() override { return updateAddress_; }
     void setPageCommandHandler(std::function<void(const QString& url)> handler) override;
@@ -135,6 +136,8 @@ private:
     void readStartValues();
 
     void fillTree(const QVector<ChapterNode>& nodes);
+    // Each practised chapter's caption carries its figures of done and right.
+    void showChapterProgress();
     void currentNodeChanged(QTreeWidgetItem* previous);
     void collapseOtherBranches();
     bool treeKeyPressed(QKeyEvent* key);

@@ -6,6 +6,7 @@
 #include "platform/screen_fit.h"
 #include "platform/toolkit_language.h"
 #include "platform/widget_environment.h"
+#include "drill/drill_room.h"
 #include "exam/exam_room.h"
 #include "import/import_room.h"
 #include "practice/practice_room.h"
@@ -48,6 +49,7 @@ Windows::Windows()
     rooms.push_back(std::make_unique<SelfTestRoom>(*practiceWindow));
     rooms.push_back(std::make_unique<RecordRoom>(*practiceWindow));
     rooms.push_back(std::make_unique<ReviewRoom>(*practiceWindow));
+    rooms.push_back(std::make_unique<DrillRoom>(*practiceWindow));
     // The printed book is asked for from the wrong-question bank window and the collection views.
     auto bookRoom = std::make_unique<BookRoom>(*practiceWindow);
     book = bookRoom.get();

@@ -42,6 +42,8 @@ public:
     // Selects the chapter with this tree id and renders its whole page; a collection
     // view gives way to the exercise view first. Throws when the tree has no such chapter.
     virtual void openChapter(int chapterId) = 0;
+    // One-question-at-a-time practice moved on: the tree's figures of done and right follow.
+    virtual void drillProgressChanged() = 0;
     // The bank's questions changed (an import): the status bar's count follows.
     virtual void questionsChanged() = 0;
     // The release descriptor's address on the update server, built at start-up.

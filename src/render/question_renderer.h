@@ -72,8 +72,9 @@ public:
 
     explicit QuestionRenderer(Options options);
 
-    // Numbers and headings start again, as on a fresh page.
-    void reset();
+    // Numbers and headings start again, as on a fresh page; one question at a time
+    // numbers its page by the question's place in the chapter.
+    void reset(int firstNumber = 1);
     // The book's type headings start again under a new chapter; the numbers run on.
     void restartHeadings() { bookType_.clear(); }
     // The fragments of one group with the given questions of it, in order.

@@ -68,6 +68,25 @@ const char* const kExamResume[] = {
     " answer text not null default '', choices text not null default '', prompted text not null)",
 };
 
+// Step 6, one question at a time: where the candidate stopped in each chapter of each
+// view (zt_progress) and the latest answer to each question practised (zt_answer).
+const char* const kDrillProgress[] = {
+    "create table if not exists zt_progress ("
+    " chapter integer not null," // tree.id
+    " view text not null," // the mark the view filters by: '', 'scbt' or 'ct'
+    " position integer not null default 0," // the step on show, 0 the first
+    " at integer not null," // seconds since 1970, UTC
+    " primary key (chapter, view))",
+    "create table if not exists zt_answer ("
+    " qid integer not null," // question.id
+    " view text not null,"
+    " chapter integer not null,"
+    " ok integer not null," // 1 when the latest answer was right
+    " at integer not null,"
+    " primary key (qid, view))",
+    "create index if not exists zt_answer_chapter on zt_answer(view, chapter)",
+};
+
 template <size_t N>
 void run(const QSqlDatabase& db, const char* const (&statements)[N])
 {
@@ -103,6 +122,11 @@ void addExamResume(const QSqlDatabase& db)
     run(db, kExamResume);
 }
 
+void addDrillProgress(const QSqlDatabase& db)
+{
+    run(db, kDrillProgress);
+}
+
 struct Step {
     int version;
     void (*run)(const QSqlDatabase& db);
@@ -113,6 +137,7 @@ const Step kSteps[] = {
     {1, addStudyRecord},
     {2, addReview},
     {3, addExamResume},
+    {6, addDrillProgress},
 };
 
 // Runs one step unless another connection ran it first: the version is read again
