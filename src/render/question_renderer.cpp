@@ -120,9 +120,9 @@ QuestionRenderer::QuestionRenderer(Options options)
 {
 }
 
-void QuestionRenderer::reset()
+void QuestionRenderer::reset(int firstNumber)
 {
-    n_ = 1;
+    n_ = firstNumber;
     m_ = 0;
     caseHeaderShown_ = false;
     matchingHeaderShown_ = false;

@@ -70,8 +70,9 @@ public:
 
     explicit QuestionRenderer(Options options);
 
-    // Numbers and headings start again, as on a fresh page.
-    void reset();
+    // Headings start again, as on a fresh page, and numbers at firstNumber (a later
+    // part of a long chapter goes on from the part before it).
+    void reset(int firstNumber = 1);
     // The book's type headings start again under a new chapter; the numbers run on.
     void restartHeadings() { bookType_.clear(); }
     // The fragments of one group with the given questions of it, in order.
