@@ -137,8 +137,8 @@ inline qint64 pssKiB(qint64 pid)
     return 0;
 }
 
-// The web engine's renderer processes started by this process (through the engine's
-// zygote, so found by ancestry).
+// The web engine's renderer processes started by this process: forked by the engine's
+// zygotes (the process's own children), they keep the zygote's command line.
 inline QList<qint64> rendererPids()
 {
     const qint64 self = getpid();
@@ -158,7 +158,11 @@ inline QList<qint64> rendererPids()
         if (!number)
             continue;
         QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (!cmdline.open(QIODevice::ReadOnly) || !cmdline.readAll().contains("--type=renderer"))
+        if (!cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray command = cmdline.readAll();
+        const bool renderer = command.contains("--type=renderer") || (command.contains("--type=zygote") && parentOf(pid) != self);
+        if (!renderer)
             continue;
         for (qint64 up = parentOf(pid); up > 1; up = parentOf(up))
             if (up == self) {
