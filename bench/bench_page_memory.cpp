@@ -66,6 +66,14 @@ int main(int argc, char* argv[])
     const Held peak = measure();
     window.openChapter(small);
     const Held after = measure();
+    // A candidate who reads the large chapter through, part by part, then goes back.
+    window.openChapter(large);
+    // Past the last part, the last one is shown again and the part on show stays.
+    for (int part = 1; window.state().chapterPart == part - 1; ++part)
+        window.openChapterPart(part);
+    const int parts = window.state().chapterPart + 1;
+    window.openChapter(small);
+    const Held paged = measure();
 
     const auto mib = [](qint64 kib) { return kib / 1024.0; };
     std::printf("renderer_pss_mib: after_two_small=%.1f with_large=%.1f after_large_then_small=%.1f\n", mib(before.renderer), mib(peak.renderer),
@@ -76,5 +84,9 @@ int main(int argc, char* argv[])
     const double program = double(after.program) / before.program;
     std::printf("ratio_renderer_pss_after_large_vs_small=%.2f ratio_program_pss_after_large_vs_small=%.2f\n", renderer, program);
     std::printf("ratio_pss_after_large_vs_small=%.2f\n", std::max(renderer, program));
+    std::printf("after reading all %d parts of the large chapter: renderer_pss_mib=%.1f program_pss_mib=%.1f "
+                "ratio_pss_after_all_parts_vs_small=%.2f\n",
+                parts, mib(paged.renderer), mib(paged.program),
+                std::max(double(paged.renderer) / before.renderer, double(paged.program) / before.program));
     return 0;
 }

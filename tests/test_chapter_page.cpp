@@ -1,4 +1,5 @@
 // The chapter page in the real page view: fragments, numbering, answers and pictures.
+#include "app/picture_button.h"
 #include "app/practice_window.h"
 #include "platform/web_page_view.h"
 #include "practice/chapter_page.h"
@@ -363,6 +364,12 @@ void ChapterPageTest::longChapterIsReadPartByPart()
     QCOMPARE(questionsOnPage(page), idRange(201, 390));
     QCOMPARE(pagerNotes(page), QStringList(2, "本章共 392 题，分 3 页显示，本页第 201–390 题"));
     QCOMPARE(page.evaluate("document.getElementById('fan201').textContent").toString(), QStringLiteral("201. 单201"));
+    // "显示答案" opens the answers of the part on show.
+    QTest::mouseClick(window.findChild<PictureButton*>("showAnswers"), Qt::LeftButton);
+    QTRY_COMPARE(page.evaluate("Array.from(document.querySelectorAll('.Answer')).filter(function(e){"
+                               "return getComputedStyle(e).display!='none';}).length")
+                     .toInt(),
+                 190);
     // The case of 15 would not fit beside 190 questions: it goes whole to the next part.
     QVERIFY(!bodyText(page).contains("长病例"));
 
