@@ -11,6 +11,7 @@
 #include "selftest/selftest_room.h"
 #include "support/support_room.h"
 #include "platform/dialogs.h"
+#include "platform/page_view.h"
 #include "platform/screen_fit.h"
 #include "app/picture_button.h"
 #include "support/message_boxes.h"
@@ -43,6 +44,7 @@ private slots:
     void startOnBanksFromElsewhere_data();
     void startOnBanksFromElsewhere();
     void staleLeftoversGoAtStart();
+    void readyFileComesWithTheFirstPageOnShow();
 };
 
 void StartupTest::titleCountAndUpdateAddress_data()
@@ -315,6 +317,39 @@ void StartupTest::staleLeftoversGoAtStart()
     left.removeAll("med.db-wal");
     left.removeAll("med.db-shm");
     QCOMPARE(left.join(" "), QStringLiteral(".kaivora-part-Ij56Kl Kaivora医药软件数据备份-恢复前.db med.db"));
+}
+
+void StartupTest::readyFileComesWithTheFirstPageOnShow()
+{
+    using namespace fixture;
+    TestFolder folder(types() + node(1, "根", 0, 1) + node(2, "节", 1, 2) + node(3, "章", 2, 3) + group(1, 3, 3) + question(1, 1, "首页的题干")
+                      + options(10, 1, 2) + "insert into kemu values ('药学', '1');");
+    const QString ready = folder.path() + "ready";
+    qputenv("KAIVORA_READY_FILE", ready.toUtf8());
+    // What the page holds, and whether the engine has painted its text, the moment the
+    // file appears.
+    QString seen;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!seen.isEmpty() || !QFile::exists(ready))
+            return;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* practice = qobject_cast<PracticeWindow*>(window); practice && practice->isVisible()) {
+                seen = practice->page()
+                           .evaluate("document.body.textContent.indexOf('首页的题干') >= 0 ? 'question' : 'no question'")
+                           .toString()
+                    + ' '
+                    + practice->page()
+                          .evaluate("performance.getEntriesByName('first-contentful-paint').length ? 'painted' : 'not painted'")
+                          .toString();
+                practice->close();
+            }
+    });
+    watch.start();
+    QCOMPARE(Program::run(*qApp), 0);
+    qunsetenv("KAIVORA_READY_FILE");
+    QCOMPARE(seen, QStringLiteral("question painted"));
 }
 
 KAIVORA_TEST_MAIN(StartupTest)

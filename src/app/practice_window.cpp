@@ -4,6 +4,7 @@
 #include "app/startup_values.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/freed_memory.h"
 #include "platform/page_guard.h"
 #include "platform/page_view.h"
 #include "platform/screen_fit.h"
@@ -336,10 +337,15 @@ void PracticeWindow::openSelectedChapter()
 
 void PracticeWindow::renderCurrentChapter()
 {
-    renderItem(tree_->currentItem());
+    renderItem(tree_->currentItem(), state_.chapterPart);
 }
 
-void PracticeWindow::renderItem(QTreeWidgetItem* item)
+void PracticeWindow::openChapterPart(int part)
+{
+    renderItem(tree_->currentItem(), part);
+}
+
+void PracticeWindow::renderItem(QTreeWidgetItem* item, int part)
 {
     if (!item || state_.pageBusy())
         return;
@@ -363,11 +369,14 @@ void PracticeWindow::renderItem(QTreeWidgetItem* item)
         const int index = item->data(0, kIndexRole).toInt();
         // From the moment its build starts, the page on show is this chapter's.
         state_.currentChapterId = QString::number(nodeIds_.value(index));
+        state_.chapterPart = part;
         ChapterPage chapterPage(bank_->open(), *page_, state_.viewMode);
-        state_.currentChapterId = chapterPage.render(nodeIds_.value(index));
+        state_.currentChapterId = chapterPage.render(nodeIds_.value(index), part);
+        state_.chapterPart = chapterPage.part();
         bank_->close();
         page_->setTextZoom(1);
     });
+    FreedMemory::giveBack();
     emit pageBuilt();
     if (clickPending_) {
         clickPending_ = false;

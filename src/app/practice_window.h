@@ -77,6 +77,7 @@ public:
     void runView(const QString& viewMode) override;
     void activated() override;
     void renderCurrentChapter() override;
+    void openChapterPart(int part) override;
     void showAllAnswers() override;
     void resetAnswerTools() override;
     void showOtherPage() override;
@@ -141,7 +142,7 @@ private:
     void currentNodeChanged(QTreeWidgetItem* previous);
     void collapseOtherBranches();
     bool treeKeyPressed(QKeyEvent* key);
-    void renderItem(QTreeWidgetItem* item);
+    void renderItem(QTreeWidgetItem* item, int part = 0);
     void showNoQuestions();
     void setViewMode(const QString& mode);
     void enterExerciseView();

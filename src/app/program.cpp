@@ -3,6 +3,7 @@
 #include "book/book_room.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/page_view.h"
 #include "platform/screen_fit.h"
 #include "platform/toolkit_language.h"
 #include "platform/widget_environment.h"
@@ -162,7 +163,8 @@ int run(QApplication& app)
     QObject::connect(single.get(), &SingleProgram::raiseRequested, windows.practiceWindow, [&windows] { bringToFront(windows.practiceWindow); });
     windows.practiceWindow->show();
     windows.practiceWindow->openFirstChapter();
-    announceReady();
+    // Ready means the first page is on the screen, not merely sent to the engine.
+    windows.practiceWindow->page().whenShown(announceReady);
     return app.exec();
 }
 }

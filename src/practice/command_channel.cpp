@@ -6,6 +6,7 @@
 #include "platform/page_view.h"
 #include "platform/practice_host.h"
 #include "platform/practice_state.h"
+#include "practice/chapter_page.h"
 #include "practice/report_page.h"
 #include "render/question_renderer.h"
 #include "store/bank_connection.h"
@@ -66,6 +67,12 @@ QString CommandChannel::commandId(const QString& url)
 
 void CommandChannel::serve(const QString& url)
 {
+    // 上一页/下一页 build another part of the chapter, under the page's own guard.
+    if (const int part = ChapterPage::partOfLink(url); part >= 0) {
+        if (host_.state().content == PageContent::Chapter && !host_.state().pageBusy())
+            host_.openChapterPart(part);
+        return;
+    }
     const bool report = url.contains(kReport);
     const bool favourite = url.contains(kFavourite);
     const QString id = commandId(url);

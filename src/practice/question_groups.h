@@ -20,7 +20,7 @@ public:
 
     QuestionGroups(const QSqlDatabase& db, PageView& page, TextMark mark = {});
 
-    // Numbering and headings start again, as on a fresh page, from the given number.
+    // Headings start again, as on a fresh page, and numbers at firstNumber.
     void reset(int firstNumber = 1);
     // Appends one group (a readtext row) of the given type with the given questions of it.
     // Throws on a database error, leaving what was appended so far.

@@ -72,8 +72,8 @@ public:
 
     explicit QuestionRenderer(Options options);
 
-    // Numbers and headings start again, as on a fresh page; one question at a time
-    // numbers its page by the question's place in the chapter.
+    // Headings start again, as on a fresh page, and numbers at firstNumber (a later part of
+    // a long chapter, or one question at a time, goes on from its place in the chapter).
     void reset(int firstNumber = 1);
     // The book's type headings start again under a new chapter; the numbers run on.
     void restartHeadings() { bookType_.clear(); }
