@@ -90,6 +90,7 @@ private slots:
     void badInputIsNamed_data();
     void badInputIsNamed();
     void sheetQuirks();
+    void inlineStringWorkbook();
     void failureLeavesTheBankAsItWas_data();
     void failureLeavesTheBankAsItWas();
     void duplicatesMarksAndIds();
@@ -97,6 +98,10 @@ private slots:
     void templateImportsCleanly();
     void demoBankRoundTrip();
     void picturesOfAnInstalledProgram();
+    void picturesOnlyFromBesideTheFile_data();
+    void picturesOnlyFromBesideTheFile();
+    void picturesWaitForTheBank();
+    void exportWritesOnlyPictures();
     void commandLine_data();
     void commandLine();
 };
@@ -334,6 +339,20 @@ void ImportTest::sheetQuirks()
     QVERIFY(lines.at(2).startsWith("甲/乙/丁 ‖ 3 ‖  ‖ 0 ‖ 0 ‖ 0 ‖ 题三"));
 }
 
+// Cells written as inline strings, plain and rich, beside shared strings: pandas and
+// openpyxl write workbooks this way.
+void ImportTest::inlineStringWorkbook()
+{
+    TestFolder folder;
+    const auto result = importing::run(folder.db(), kImportFiles + "inline_strings.xlsx");
+    QCOMPARE(result.plan.problemCount(), 0);
+    const QStringList expected = {
+        QStringLiteral("内联/字符/串 ‖ 3 ‖  ‖ 0 ‖ 0 ‖ 0 ‖ 内联字符串的题干 ‖ A:甲 | B:乙 | C:丙 ‖ B ‖  ‖  ‖ 1"),
+        QStringLiteral("内联/字符/串 ‖ 3 ‖  ‖ 0 ‖ 0 ‖ 0 ‖ 富文本的题干 ‖ A:戊 | B:丁 | C:己 ‖ C ‖  ‖  ‖ 1"),
+    };
+    QCOMPARE(importing::questions(folder.db()), expected);
+}
+
 void ImportTest::failureLeavesTheBankAsItWas_data()
 {
     QTest::addColumn<bool>("cancel");
@@ -349,7 +368,7 @@ void ImportTest::failureLeavesTheBankAsItWas()
     SearchIndex::build(folder.db());
     // Six hundred questions with pictures; the last is refused by the bank.
     QDir().mkpath(folder.path() + "图");
-    importing::writeBytes(folder.path() + "图/新图.png", "png");
+    QVERIFY(QFile::copy(KAIVORA_PROGRAM_DIR "/pic/dose_response.png", folder.path() + "图/新图.png"));
     QByteArray rows = kHeader;
     for (int i = 0; i < 600; ++i)
         rows += QStringLiteral("新/新/新,A1型题,新题%1,a,b,c,d,A,,,,图/新图.png\n").arg(i).toUtf8();
@@ -502,6 +521,115 @@ void ImportTest::picturesOfAnInstalledProgram()
     ChapterPage(folder.db(), page, ViewMode::kExercise).render(chapter);
     QTRY_COMPARE(page.evaluate("Array.from(document.images).filter(i => i.naturalWidth > 0).length").toInt(), 1);
     QVERIFY(page.evaluate("document.images[0].src").toString().startsWith(QUrl::fromLocalFile(data.path()).toString()));
+}
+
+void ImportTest::picturesOnlyFromBesideTheFile_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("problem");
+    const QString outside = "图片只能是本文件所在文件夹或其下文件夹中的文件：";
+    QTest::newRow("up and out") << "../../../../etc/passwd" << outside + "../../../../etc/passwd";
+    QTest::newRow("up inside a name") << "图/../../外.png" << outside + "图/../../外.png";
+    QTest::newRow("absolute path") << "/etc/hostname" << "图片应写成本文件所在文件夹中的文件名，不能写完整路径：/etc/hostname";
+    QTest::newRow("drive letter") << "C:\\Windows\\win.ini" << "图片应写成本文件所在文件夹中的文件名，不能写完整路径：C:\\Windows\\win.ini";
+    QTest::newRow("link to a file outside") << "链接.png" << outside + "链接.png";
+    QTest::newRow("link to a folder outside") << "外链/外.png" << outside + "外链/外.png";
+    QTest::newRow("the bank beside the file") << "Data/med.db" << "图片文件 Data/med.db 不是 PNG、JPEG、GIF 或 BMP 图片";
+    QTest::newRow("text named .png") << "说明.png" << "图片文件 说明.png 不是 PNG、JPEG、GIF 或 BMP 图片";
+    QTest::newRow("too large") << "大图.png" << "图片文件 大图.png 有 6.0 MB，超过 5 MB";
+    QTest::newRow("missing") << "没有.png" << "图片文件不存在：没有.png";
+    QTest::newRow("a folder") << "图" << "图片文件不存在：图";
+    QTest::newRow("picture in a folder below") << "图/好.png" << "";
+    QTest::newRow("link to a picture beside") << "好链接.png" << "";
+}
+
+// A shared file names its pictures: only pictures beside it, or below, come into pic/.
+void ImportTest::picturesOnlyFromBesideTheFile()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, problem);
+    TestFolder folder(importing::demoBankSql());
+    QTemporaryDir elsewhere;
+    const QString png = KAIVORA_PROGRAM_DIR "/pic/dose_response.png";
+    QVERIFY(QFile::copy(png, elsewhere.filePath("外.png")));
+    QDir().mkpath(folder.path() + "图");
+    QVERIFY(QFile::copy(png, folder.path() + "图/好.png"));
+    QVERIFY(QFile::link("/etc/passwd", folder.path() + "链接.png"));
+    QVERIFY(QFile::link(elsewhere.path(), folder.path() + "外链"));
+    QVERIFY(QFile::link(folder.path() + "图/好.png", folder.path() + "好链接.png"));
+    importing::writeBytes(folder.path() + "说明.png", "root:x:0:0:root:/root:/bin/bash\n");
+    importing::writeBytes(folder.path() + "大图.png", QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(6 * 1024 * 1024 - 8, '\0'));
+    const QString path = folder.path() + "图题.csv";
+    importing::writeBytes(path, kHeader + QStringLiteral("新/新/新,A1型题,看图答题,a,b,c,d,A,,,,%1\n").arg(picture).toUtf8());
+    const QStringList picturesBefore = QDir(folder.path() + "pic").entryList(QDir::Files);
+    const auto result = importing::run(folder.db(), path);
+    QCOMPARE(result.plan.problems.at(0), problem);
+    QCOMPARE(result.summary.imported, problem.isEmpty() ? 1 : 0);
+    const QStringList picturesAfter = QDir(folder.path() + "pic").entryList(QDir::Files | QDir::Hidden);
+    if (problem.isEmpty()) {
+        QCOMPARE(folder.scalar("select picurl from question where content='看图答题'"), QString("pic/好.png"));
+        QCOMPARE(picturesAfter, QStringList(picturesBefore) << "好.png");
+    } else {
+        QCOMPARE(picturesAfter, picturesBefore);
+    }
+}
+
+// The copies take their names only once the bank holds the questions: a kill while the
+// questions are written leaves only a hidden copy, which the next import removes.
+void ImportTest::picturesWaitForTheBank()
+{
+    TestFolder folder(importing::demoBankSql());
+    QDir().mkpath(folder.path() + "图");
+    QVERIFY(QFile::copy(KAIVORA_PROGRAM_DIR "/pic/dose_response.png", folder.path() + "图/新图.png"));
+    QByteArray rows = kHeader;
+    for (int i = 0; i < 300; ++i)
+        rows += QStringLiteral("新/新/新,A1型题,新题%1,a,b,c,d,A,,,,图/新图.png\n").arg(i).toUtf8();
+    const QString path = folder.path() + "多.csv";
+    importing::writeBytes(path, rows);
+    // A hidden copy an earlier import left when it was killed.
+    const QString left = folder.path() + "pic/.kaivora-part-abc123";
+    importing::writeBytes(left, "half a picture");
+    QFile stale(left);
+    QVERIFY(stale.open(QIODevice::ReadWrite));
+    QVERIFY(stale.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    stale.close();
+
+    const QuestionTypes::Catalog types(folder.db());
+    const ImportPlan plan = ImportCheck::check(ImportSource::read(path, types), types, {});
+    QStringList seenWhileWriting;
+    auto progress = [&](int done, int total) {
+        if (done < total)
+            seenWhileWriting = QDir(folder.path() + "pic").entryList({"新图*"}, QDir::Files);
+    };
+    const ImportSummary summary = BankWriter(folder.db()).write(plan, {}, progress);
+    QCOMPARE(summary.imported, 300);
+    QCOMPARE(seenWhileWriting, QStringList());
+    QVERIFY(QFile::exists(folder.path() + "pic/新图.png"));
+    QVERIFY(!QFile::exists(left));
+    QCOMPARE(QDir(folder.path() + "pic").entryList({".kaivora-part-*"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A bank from elsewhere may name any file as a picture: the export copies pictures only.
+void ImportTest::exportWritesOnlyPictures()
+{
+    TestFolder folder(importing::demoBankSql());
+    importing::writeBytes(folder.path() + "pic/passwd", "root:x:0:0:root:/root:/bin/bash\n");
+    folder.exec("update question set picurl='pic/passwd' where id=1");
+    folder.exec("update question set picurl='../秘密.png' where id=2");
+    folder.exec("update question set picurl='/etc/hostname' where id=3");
+    QVERIFY(QFile::copy(KAIVORA_PROGRAM_DIR "/pic/dose_response.png", folder.path() + "秘密.png"));
+    QTemporaryDir out;
+    QDir().mkpath(out.filePath("导出"));
+    QCOMPARE(BankExport::write(folder.db(), out.filePath("导出/全部.xlsx")), 323);
+    QVERIFY(QFile::exists(out.filePath("导出/pic/dose_response.png")));
+    QVERIFY(!QFile::exists(out.filePath("导出/pic/passwd")));
+    QVERIFY(!QFile::exists(out.filePath("秘密.png")));
+    QVERIFY(!QFile::exists(out.filePath("导出/etc/hostname")));
+    for (const QString& name : QDir(out.filePath("导出/pic")).entryList(QDir::Files)) {
+        QFile file(out.filePath("导出/pic/" + name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.read(8) == QByteArray("\x89PNG\r\n\x1a\n"), qPrintable(name));
+    }
 }
 
 void ImportTest::commandLine_data()

@@ -1,7 +1,6 @@
 #include "import/import_plan.h"
+#include "import/import_picture.h"
 #include "import/text_encoding.h"
-#include "store/picture_folder.h"
-#include "store/program_folder.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -94,7 +93,7 @@ struct Draft {
 class Checker {
 public:
     Checker(const SourceFile& file, const QuestionTypes::Catalog& types, const ImportTarget& target)
-        : file_(file), types_(types), target_(target), folder_(QFileInfo(file.path).absoluteDir())
+        : file_(file), types_(types), target_(target), folder_(QFileInfo(file.path).absolutePath())
     {
         plan_.problems.resize(file.questions.size());
     }
@@ -250,8 +249,9 @@ private:
         for (const QString& option : q.options)
             if (option.isEmpty() && group.kind != Kind::Matching)
                 fail(row, QStringLiteral("选项中间有空白"));
-        if (!q.picture.isEmpty() && pictureFile(q.picture).isEmpty())
-            fail(row, QStringLiteral("图片文件不存在：%1").arg(q.picture));
+        if (!q.picture.isEmpty())
+            if (const QString problem = picture(q.picture).problem; !problem.isEmpty())
+                fail(row, problem);
     }
 
     PlannedQuestion planned(int row, const PlannedGroup& group) const
@@ -264,36 +264,27 @@ private:
             p.options = q.options;
         p.answer = answerLetters(q.answer);
         p.explain = q.explain;
-        p.picture = q.picture.isEmpty() ? QString() : pictureFile(q.picture);
+        p.picture = q.picture.isEmpty() ? QString() : picture(q.picture).path;
         return p;
     }
 
-    // Beside the file, or already among the program's pictures; the disk is asked once a name.
-    QString pictureFile(const QString& name) const
+    // Beside the file only; the disk is asked once a name.
+    const ImportPicture::Found& picture(const QString& name) const
     {
-        if (const auto it = pictures_.constFind(name); it != pictures_.constEnd())
-            return *it;
-        QString found;
-        for (const QString& candidate : {folder_.absoluteFilePath(name), ProgramFolder::file(name),
-                                         PictureFolder::fileOf(QStringLiteral("pic/") + QFileInfo(name).fileName())}) {
-            const QFileInfo info(candidate);
-            if (info.isFile() && info.isReadable()) {
-                found = info.absoluteFilePath();
-                break;
-            }
-        }
-        pictures_.insert(name, found);
-        return found;
+        auto it = pictures_.constFind(name);
+        if (it == pictures_.constEnd())
+            it = pictures_.insert(name, ImportPicture::find(folder_, name));
+        return *it;
     }
 
     const SourceFile& file_;
     const QuestionTypes::Catalog& types_;
     ImportTarget target_;
-    QDir folder_;
+    QString folder_;
     ImportPlan plan_;
     QList<Draft> drafts_;
     QHash<QString, int> keys_;
-    mutable QHash<QString, QString> pictures_;
+    mutable QHash<QString, ImportPicture::Found> pictures_;
     int open_ = -1;
 };
 }

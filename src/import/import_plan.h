@@ -49,8 +49,7 @@ struct ImportPlan {
 };
 
 namespace ImportCheck {
-// Checks every question of the file, groups them and finds their pictures (beside the
-// file, or already in the program folder).
+// Checks every question of the file, groups them and finds their pictures beside the file.
 ImportPlan check(const SourceFile& file, const QuestionTypes::Catalog& types, const ImportTarget& target);
 // "单元 / 章 / 节" → "单元/章/节"; empty when the text does not name three levels.
 QString chapterPath(const QString& written);
