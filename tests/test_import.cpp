@@ -90,6 +90,8 @@ private slots:
     void badInputIsNamed_data();
     void badInputIsNamed();
     void sheetQuirks();
+    void groupNumberReused_data();
+    void groupNumberReused();
     void inlineStringWorkbook();
     void failureLeavesTheBankAsItWas_data();
     void failureLeavesTheBankAsItWas();
@@ -202,9 +204,26 @@ void ImportTest::answerKeyAtTheEnd_data()
     QTest::newRow("a key after each section")
         << single + "【参考答案】\n1.B 2.B 3.C\n" + multiple + "答案：1.AB；2.ABC\n"
         << "题甲=B 题乙=B 题丙=C 多甲=AB 多乙=ABC" << 0;
-    QTest::newRow("an answer under the question stands")
-        << "一、A1型题\n1. 题甲\nA. 甲 B. 乙\n答案：A\n2. 题乙\nA. 甲 B. 乙\n参考答案与解析\n1.B 2.B\n"
+    QTest::newRow("an answer under the question agrees with the key")
+        << "一、A1型题\n1. 题甲\nA. 甲 B. 乙\n答案：A\n2. 题乙\nA. 甲 B. 乙\n参考答案与解析\n1.A 2.B\n"
         << "题甲=A 题乙=B" << 0;
+    // Two possible answers: neither is taken.
+    QTest::newRow("an answer under the question the key contradicts")
+        << "一、A1型题\n1. 题甲\nA. 甲 B. 乙\n答案：A\n2. 题乙\nA. 甲 B. 乙\n参考答案与解析\n1.B 2.B\n"
+        << "题乙=B" << 1;
+    QTest::newRow("the key answers the same question twice")
+        << "一、A1型题\n1. 题甲\nA. 甲 B. 乙\n2. 题乙\nA. 甲 B. 乙\n参考答案\n1.A 2.B 1.B\n" << "" << 2;
+    // The second section numbers from 1 again and its key follows it; the first section's
+    // answers stand under its questions, and the one left out is not taken from the key.
+    QString answered;
+    for (int i = 1; i <= 5; ++i)
+        answered += QStringLiteral("%1. 前%1\nA. 甲 B. 乙 C. 丙 D. 丁\n").arg(i) + (i == 4 ? QString() : "答案：A\n");
+    QString keyed;
+    for (int i = 1; i <= 5; ++i)
+        keyed += QStringLiteral("%1. 后%1\nA. 甲 B. 乙 C. 丙 D. 丁\n").arg(i);
+    QTest::newRow("a key answers its own section")
+        << "一、A1型题\n" + answered + "二、A2型题\n" + keyed + "参考答案 1-5 DABCA\n"
+        << "前1=A 前2=A 前3=A 前5=A 后1=D 后2=A 后3=B 后4=C 后5=A" << 1;
     QTest::newRow("a range with too few letters answers nothing")
         << single + "参考答案\n1-3 CA\n" << "" << 3;
 }
@@ -337,6 +356,46 @@ void ImportTest::sheetQuirks()
     QVERIFY(lines.at(0).startsWith("甲/乙/丙 ‖ 3 ‖"));
     QVERIFY2(lines.at(1).startsWith("甲/乙/丁 ‖ 3 ‖  ‖ 0 ‖ 0 ‖ 0 ‖ 题二 ‖ A:a | B:b | C:c ‖ B ‖"), qPrintable(lines.at(1)));
     QVERIFY(lines.at(2).startsWith("甲/乙/丁 ‖ 3 ‖  ‖ 0 ‖ 0 ‖ 0 ‖ 题三"));
+}
+
+void ImportTest::groupNumberReused_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("stored");
+    const QString caseX = "甲/乙/丙,A3/A4型题,问一,a,b,c,d,A,,5,病例甲,\n甲/乙/丙,A3/A4型题,问二,a,b,c,d,B,,5,,\n";
+    QTest::newRow("one case, one number") << caseX << "" << "" << "病例甲:问一 病例甲:问二";
+    QTest::newRow("a second case under the number")
+        << caseX + "甲/乙/丙,A3/A4型题,问三,a,b,c,d,C,,5,病例乙,\n甲/乙/丙,A3/A4型题,问四,a,b,c,d,D,,5,,\n" << "4,5"
+        << "组号 5 已用于第 2 行的另一个案例" << "病例甲:问一 病例甲:问二";
+    QTest::newRow("the number of another type")
+        << caseX + "甲/乙/丙,B1型题,配一,a,b,c,,A,,5,,\n" << "4" << "组号 5 已用于第 2 行的A3/A4型题" << "病例甲:问一 病例甲:问二";
+    QTest::newRow("a second option list under the number")
+        << "甲/乙/丙,B1型题,配一,a,b,c,,A,,6,,\n甲/乙/丙,B1型题,配二,a,b,c,,B,,6,,\n甲/乙/丙,B1型题,配三,x,y,z,,C,,6,,\n" << "4"
+        << "组号 6 已用于第 2 行的另一组备选答案" << "A．a　B．b　C．c:配一 A．a　B．b　C．c:配二";
+}
+
+// Two cases or option lists given one 组号 are never merged under the first one's text.
+void ImportTest::groupNumberReused()
+{
+    QFETCH(QString, rows);
+    QFETCH(QString, lines);
+    QFETCH(QString, reason);
+    QFETCH(QString, stored);
+    TestFolder folder;
+    const QString path = folder.path() + "组号.csv";
+    importing::writeBytes(path, kHeader + rows.toUtf8());
+    const auto result = importing::run(folder.db(), path);
+    QStringList refused;
+    for (int i = 0; i < result.plan.problems.size(); ++i)
+        if (!result.plan.problems.at(i).isEmpty()) {
+            refused << QString::number(result.source.questions.at(i).line);
+            QCOMPARE(result.plan.problems.at(i), reason);
+        }
+    QCOMPARE(refused.join(','), lines);
+    QCOMPARE(folder.scalar("select group_concat(r.content || ':' || q.content, ' ') from question q join readtext r on r.id=q.readtextid"), stored);
+    QCOMPARE(folder.scalar("select count(*) from readtext"), QString("1"));
 }
 
 // Cells written as inline strings, plain and rich, beside shared strings: pandas and

@@ -88,6 +88,7 @@ struct Draft {
     QString lead;          // case text or matching lead
     int firstRow = -1;
     bool explicitKey = false;
+    QString conflict; // why the group's rows cannot be imported: its 组号 was used before
 };
 
 class Checker {
@@ -150,15 +151,25 @@ private:
         const SourceQuestion& q = file_.questions.at(row);
         const bool grouped = kind == Kind::Case || kind == Kind::Matching;
         QString key;
-        if (!q.group.isEmpty() || !grouped) {
-            key = chapter + QChar(0x1f) + QString::number(qtypeid) + QChar(0x1f) + q.group;
+        QString conflict;
+        if (!q.group.isEmpty()) {
+            key = chapter + QChar(0x1f) + q.group;
+            if (const auto it = keys_.constFind(key); it != keys_.constEnd()) {
+                conflict = reuseOf(q, qtypeid, kind, drafts_.at(*it));
+                if (conflict.isEmpty()) {
+                    open_ = -1;
+                    return *it;
+                }
+            }
+        } else if (!grouped) {
+            key = chapter + QChar(0x1f) + QString::number(qtypeid) + QChar(0x1f);
         } else if (!continuesOpen(q, chapter, qtypeid, kind)) {
             key = QStringLiteral("#%1").arg(row);
         }
         if (key.isEmpty())
             return open_;
         auto it = keys_.constFind(key);
-        if (it == keys_.constEnd()) {
+        if (it == keys_.constEnd() || !conflict.isEmpty()) {
             Draft draft;
             draft.group.chapter = chapter;
             draft.group.qtypeid = qtypeid;
@@ -166,11 +177,27 @@ private:
             draft.group.joinsBlock = !grouped && q.group.isEmpty();
             draft.firstRow = row;
             draft.explicitKey = !q.group.isEmpty();
+            draft.conflict = conflict;
             drafts_.append(draft);
+            // Later rows of the number without a text of their own go with the latest group.
             it = keys_.insert(key, drafts_.size() - 1);
         }
         open_ = grouped && q.group.isEmpty() ? *it : -1;
         return *it;
+    }
+
+    // Why a row cannot join the group its 组号 names: another type, another case text or
+    // another option list. Each case and each matching group stays its own group.
+    QString reuseOf(const SourceQuestion& q, int qtypeid, Kind kind, const Draft& draft) const
+    {
+        const int line = file_.questions.at(draft.firstRow).line;
+        if (draft.group.qtypeid != qtypeid)
+            return QStringLiteral("组号 %1 已用于第 %2 行的%3").arg(q.group).arg(line).arg(types_.nameOf(draft.group.qtypeid));
+        if (!q.groupText.isEmpty() && !draft.lead.isEmpty() && q.groupText != draft.lead)
+            return QStringLiteral("组号 %1 已用于第 %2 行的另一个%3").arg(q.group).arg(line).arg(kind == Kind::Matching ? QStringLiteral("配伍题组") : QStringLiteral("案例"));
+        if (kind == Kind::Matching && !q.options.isEmpty() && !draft.options.isEmpty() && q.options != draft.options)
+            return QStringLiteral("组号 %1 已用于第 %2 行的另一组备选答案").arg(q.group).arg(line);
+        return QString();
     }
 
     // A case or matching question without a group number continues the group just
@@ -202,6 +229,9 @@ private:
         } else {
             group.content = draft.lead;
         }
+        if (!draft.conflict.isEmpty())
+            for (const int row : draft.rows)
+                fail(row, draft.conflict);
         int items = 0;
         for (const int row : draft.rows) {
             if (group.kind == Kind::Matching && isLeadRow(file_.questions.at(row)))
