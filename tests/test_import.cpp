@@ -93,6 +93,7 @@ private slots:
     void groupNumberReused_data();
     void groupNumberReused();
     void inlineStringWorkbook();
+    void cellsNotAsWritten();
     void failureLeavesTheBankAsItWas_data();
     void failureLeavesTheBankAsItWas();
     void duplicatesMarksAndIds();
@@ -410,6 +411,26 @@ void ImportTest::inlineStringWorkbook()
         QStringLiteral("内联/字符/串 ‖ 3 ‖  ‖ 0 ‖ 0 ‖ 0 ‖ 富文本的题干 ‖ A:戊 | B:丁 | C:己 ‖ C ‖  ‖  ‖ 1"),
     };
     QCOMPARE(importing::questions(folder.db()), expected);
+}
+
+// Cells whose text the workbook does not hold as the candidate sees it are problems of
+// their rows, never stored changed.
+void ImportTest::cellsNotAsWritten()
+{
+    TestFolder folder;
+    const auto result = importing::run(folder.db(), kImportFiles + "cells_not_as_written.xlsx");
+    QStringList found;
+    for (int i = 0; i < result.source.questions.size(); ++i)
+        found << QStringLiteral("%1 %2").arg(result.source.questions.at(i).line).arg(result.plan.problems.at(i));
+    const QStringList expected = {
+        "2 ",
+        "3 第 32 列是没有计算结果的公式，请在表格软件中打开并保存一次，或改为文字",
+        "4 第 4 列是日期格式的单元格，无法照原样导入，请把它设为文本格式后重新填写",
+        "5 选项多于 26 个：第 30 列也有选项，题库的选项只能是 A–Z",
+        "6 第 3 列有粘贴在表格中的图片，导入时不会带入；请把图片文件放在本文件旁，在“图片”列写文件名",
+    };
+    QCOMPARE(found, expected);
+    QCOMPARE(folder.scalar("select group_concat(content) from question"), QString("照原样的题"));
 }
 
 void ImportTest::failureLeavesTheBankAsItWas_data()
