@@ -93,6 +93,8 @@ private slots:
     void groupNumberReused_data();
     void groupNumberReused();
     void inlineStringWorkbook();
+    void textLimitAsForCells_data();
+    void textLimitAsForCells();
     void cellsNotAsWritten();
     void failureLeavesTheBankAsItWas_data();
     void failureLeavesTheBankAsItWas();
@@ -109,22 +111,32 @@ private slots:
     void commandLine();
 };
 
+static QByteArray utf16(const QString& text, QStringConverter::Encoding encoding, bool bom)
+{
+    QStringEncoder encoder(encoding, bom ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+    return encoder(text);
+}
+
 void ImportTest::eachFormatImports_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("encoding");
     const QByteArray utf8 = kHeader + kCsvQuestions.toUtf8();
-    QTest::newRow("csv UTF-8") << "题库.csv" << utf8;
-    QTest::newRow("csv UTF-8 with BOM") << "题库.csv" << QByteArray("\xEF\xBB\xBF") + utf8;
-    QTest::newRow("csv GB18030") << "题库.csv" << gb18030(QString::fromUtf8(utf8));
-    QTest::newRow("csv CRLF") << "题库.csv" << QByteArray(utf8).replace("\n", "\r\n");
-    QTest::newRow("xlsx") << "题库.xlsx" << QByteArray();
+    QTest::newRow("csv UTF-8") << "题库.csv" << utf8 << "UTF-8";
+    QTest::newRow("csv UTF-8 with BOM") << "题库.csv" << QByteArray("\xEF\xBB\xBF") + utf8 << "UTF-8";
+    QTest::newRow("csv GB18030") << "题库.csv" << gb18030(QString::fromUtf8(utf8)) << "GB18030";
+    QTest::newRow("csv CRLF") << "题库.csv" << QByteArray(utf8).replace("\n", "\r\n") << "UTF-8";
+    QTest::newRow("csv CR") << "题库.csv" << QByteArray(utf8).replace("\n", "\r") << "UTF-8";
+    QTest::newRow("csv UTF-16LE") << "题库.csv" << utf16(QString::fromUtf8(utf8), QStringConverter::Utf16LE, true) << "UTF-16LE";
+    QTest::newRow("xlsx") << "题库.xlsx" << QByteArray() << "";
 }
 
 void ImportTest::eachFormatImports()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, encoding);
     TestFolder folder;
     const QString path = folder.path() + name;
     if (bytes.isEmpty()) {
@@ -151,25 +163,37 @@ void ImportTest::eachFormatImports()
     QCOMPARE(result.plan.problemCount(), 0);
     QCOMPARE(result.summary.imported, 6);
     QCOMPARE(importing::questions(folder.db()), kCsvExpected);
-    QCOMPARE(result.source.encoding, name.endsWith(".csv") ? QString(QTest::currentDataTag()).contains("GB") ? "GB18030" : "UTF-8" : "");
+    QCOMPARE(result.source.encoding, encoding);
 }
 
 void ImportTest::questionDocumentLayout_data()
 {
-    QTest::addColumn<bool>("gb");
-    QTest::newRow("UTF-8") << false;
-    QTest::newRow("GB18030") << true;
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::newRow("UTF-8") << "UTF-8" << QByteArray("\n");
+    QTest::newRow("GB18030") << "GB18030" << QByteArray("\n");
+    QTest::newRow("UTF-16LE, Notepad's Unicode") << "UTF-16LE" << QByteArray("\r\n");
+    QTest::newRow("UTF-16BE") << "UTF-16BE" << QByteArray("\n");
+    QTest::newRow("UTF-16LE without a byte order mark") << "UTF-16LE no BOM" << QByteArray("\n");
+    QTest::newRow("lines ended by CR") << "UTF-8" << QByteArray("\r");
+    QTest::newRow("lines ended by CRLF") << "UTF-8" << QByteArray("\r\n");
 }
 
 void ImportTest::questionDocumentLayout()
 {
-    QFETCH(bool, gb);
+    QFETCH(QString, encoding);
+    QFETCH(QByteArray, lineEnd);
     TestFolder folder;
     QFile original(kImportFiles + "questions.txt");
     QVERIFY(original.open(QIODevice::ReadOnly));
-    const QByteArray text = original.readAll();
+    const QString text = QString::fromUtf8(original.readAll()).replace("\n", QString::fromLatin1(lineEnd));
+    QByteArray bytes = text.toUtf8();
+    if (encoding == "GB18030")
+        bytes = gb18030(text);
+    else if (encoding.startsWith("UTF-16"))
+        bytes = utf16(text, encoding.contains("LE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE, !encoding.contains("no BOM"));
     const QString path = folder.path() + "题目.txt";
-    importing::writeBytes(path, gb ? gb18030(QString::fromUtf8(text)) : text);
+    importing::writeBytes(path, bytes);
     const auto result = importing::run(folder.db(), path);
     QCOMPARE(result.plan.problemCount(), 0);
     const QString chapter = QStringLiteral("专业实践能力/临床药物治疗学/呼吸系统疾病");
@@ -186,7 +210,7 @@ void ImportTest::questionDocumentLayout()
         chapter + " ‖ 11 ‖ " + matching + " ‖ 4 ‖ 2 ‖ 2 ‖ 属于白三烯受体拮抗剂的是 ‖  ‖ D ‖  ‖  ‖ 4",
     };
     QCOMPARE(importing::questions(folder.db()), expected);
-    QCOMPARE(result.source.encoding, gb ? "GB18030" : "UTF-8");
+    QCOMPARE(result.source.encoding, encoding.section(' ', 0, 0));
     // The source line of each question, for the preview's problem list.
     QCOMPARE(result.source.questions.first().line, 3);
 }
@@ -299,6 +323,12 @@ void ImportTest::badInputIsNamed_data()
     QTest::newRow("workbook named csv") << "表.csv" << QByteArray("PK\x03\x04") + QByteArray(100, 'x') << "表.csv：文件内容是工作簿";
     QTest::newRow("neither UTF-8 nor GB18030") << "乱码.csv" << kHeader + QByteArray("\x80\x80\x80\xff\n") << "乱码.csv：文件既不是 UTF-8 也不是 GB18030";
     QTest::newRow("broken UTF-8 after a BOM") << "半.txt" << QByteArray("\xEF\xBB\xBF一、A1型题\n\xC4\xE3\n") << "半.txt：文件以 UTF-8 标记开头，但第 2 行";
+    QByteArray lines = kHeader;
+    for (int i = 2; i < 206; ++i)
+        lines += gb18030(QStringLiteral("甲/乙/丙,A1型题,第%1题,a,b,c,d,A,,,,\n").arg(i));
+    QTest::newRow("bad bytes on line 206") << "长.csv" << lines + "\x80\x80\xff\n" << "长.csv：文件既不是 UTF-8 也不是 GB18030/GBK 编码的文本（第 206 行）";
+    QTest::newRow("bad bytes on line 51, lines ended by CR")
+        << "长.txt" << "\xEF\xBB\xBF" + QByteArray("一、A1型题\r").repeated(50) + "\xC4\xE3\r" << "长.txt：文件以 UTF-8 标记开头，但第 51 行";
     QTest::newRow("text without questions") << "随笔.txt" << QByteArray("今天复习了药理学。\n明天复习药剂学。\n") << "随笔.txt：没有找到可识别的试题";
     QTest::newRow("sheet without header") << "无表头.csv" << QByteArray("1,2,3\n4,5,6\n") << "无表头.csv：找不到表头";
     QTest::newRow("header without answer") << "缺列.csv" << QByteArray("题型,题干,选项A\nA1型题,题,a\n") << "缺列.csv：表头（第 1 行）缺少“答案”列";
@@ -411,6 +441,32 @@ void ImportTest::inlineStringWorkbook()
         QStringLiteral("内联/字符/串 ‖ 3 ‖  ‖ 0 ‖ 0 ‖ 0 ‖ 富文本的题干 ‖ A:戊 | B:丁 | C:己 ‖ C ‖  ‖  ‖ 1"),
     };
     QCOMPARE(importing::questions(folder.db()), expected);
+}
+
+void ImportTest::textLimitAsForCells_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("problem");
+    const QString huge(1 << 20, QChar(u'长'));
+    QTest::newRow("stem") << "一、A1型题\n1. " + huge + "\nA. 甲 B. 乙\n答案：A\n" << "题干有 1048576 字，超过 20000 字";
+    QTest::newRow("option") << "一、A1型题\n1. 题\nA. 甲\nB. " + huge + "\n答案：A\n" << "选项B有 1048576 字，超过 20000 字";
+    QTest::newRow("explanation") << "一、A1型题\n1. 题\nA. 甲 B. 乙\n答案：A\n解析：" + huge + "\n" << "解析有 1048576 字，超过 20000 字";
+    QTest::newRow("at the limit") << "一、A1型题\n1. " + QString(20000, QChar(u'长')) + "\nA. 甲 B. 乙\n答案：A\n" << "";
+}
+
+// A question document is held to the same length as a cell of a sheet.
+void ImportTest::textLimitAsForCells()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, problem);
+    TestFolder folder;
+    const QString path = folder.path() + "长文.txt";
+    importing::writeBytes(path, text.toUtf8());
+    ImportTarget target;
+    target.path = "自编/自编/长文";
+    const auto result = importing::run(folder.db(), path, target);
+    QCOMPARE(result.plan.problems.at(0), problem);
+    QCOMPARE(result.summary.imported, problem.isEmpty() ? 1 : 0);
 }
 
 // Cells whose text the workbook does not hold as the candidate sees it are problems of

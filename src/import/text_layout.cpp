@@ -323,6 +323,21 @@ private:
 
     bool answered() const { return !current_.answer.isEmpty(); }
 
+    // A text takes no longer a part than a cell of a sheet may hold.
+    static void limit(SourceQuestion& q)
+    {
+        QList<QPair<QString, QString*>> parts = {{QStringLiteral("题干"), &q.stem}, {QStringLiteral("解析"), &q.explain},
+                                                 {QStringLiteral("共用题干"), &q.groupText}};
+        for (int i = 0; i < q.options.size(); ++i)
+            parts.append({QStringLiteral("选项") + QChar(u'A' + i % 26), &q.options[i]});
+        for (const auto& [what, text] : parts)
+            if (text->size() > kMaxTextLength) {
+                if (q.problem.isEmpty())
+                    q.problem = tooLong(what, text->size());
+                text->clear();
+            }
+    }
+
     void freeText(const QString& text)
     {
         switch (field_) {
@@ -382,6 +397,7 @@ private:
         }
         if (kind() == Kind::Matching)
             current_.options = sharedOptions_;
+        limit(current_);
         file_.questions << current_;
         numbers_ << number_;
         qtypeids_ << qtypeid_;
@@ -431,10 +447,10 @@ SourceFile read(const QString& path, const QuestionTypes::Catalog& types)
     if (!file.open(QIODevice::ReadOnly))
         throw ImportError(QStringLiteral("%1：文件无法打开（%2）。").arg(name, file.errorString()));
     const QByteArray bytes = file.readAll();
-    if (bytes.startsWith("PK") || bytes.contains('\0'))
+    if (bytes.startsWith("PK") || (bytes.contains('\0') && !TextEncoding::isUtf16(bytes)))
         throw ImportError(QStringLiteral("%1：文件内容不是文本，可能只是改了扩展名。").arg(name));
     const TextEncoding::Decoded decoded = TextEncoding::decode(bytes, name);
-    SourceFile source = parse(QString(decoded.text).remove(QLatin1Char('\r')), path, types);
+    SourceFile source = parse(decoded.text, path, types);
     source.encoding = decoded.encoding;
     return source;
 }
