@@ -109,6 +109,7 @@ private slots:
     void exportWritesOnlyPictures();
     void commandLine_data();
     void commandLine();
+    void commandLineWithNothingNew();
 };
 
 static QByteArray utf16(const QString& text, QStringConverter::Encoding encoding, bool bom)
@@ -785,6 +786,7 @@ void ImportTest::commandLine_data()
     QTest::newRow("problem skipped") << QStringList{"--chapter", "自编/第一章/第一节", "--skip-problems"} << bad << 0
                                      << "跳过有问题的 1 题" << 6 << false;
     QTest::newRow("unreadable") << QStringList{} << QByteArray("\x80\x80\xff\n") << 2 << "文件既不是 UTF-8" << 0 << false;
+    QTest::newRow("help") << QStringList{"--help"} << kCsvQuestions.toUtf8() << 0 << "5 文件中的题都已在题库中，没有新题" << 0 << false;
 }
 
 void ImportTest::commandLine()
@@ -820,6 +822,33 @@ void ImportTest::commandLine()
         QVERIFY(out.contains("写入 6/6 题"));
         QCOMPARE(folder.scalar("select count(*) from tree where nodename in ('自编', '第一章', '第一节')"), QString("3"));
     }
+}
+
+// A file imported a second time: it says so and ends with its own code.
+void ImportTest::commandLineWithNothingNew()
+{
+    TestFolder folder(importing::demoBankSql());
+    QCOMPARE(copyProgram(folder.path()), 0);
+    const QString path = folder.path() + "题.csv";
+    importing::writeBytes(path, kHeader + kCsvQuestions.toUtf8());
+    auto run = [&](QString& out) {
+        QProcess program;
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        program.setProcessEnvironment(env);
+        program.start(folder.path() + "kaivora", {"--import", path, "--chapter", "自编/第一章/第一节"});
+        if (!program.waitForFinished(60000))
+            return -1;
+        out = QString::fromUtf8(program.readAllStandardOutput());
+        return program.exitCode();
+    };
+    QString out;
+    QCOMPARE(run(out), 0);
+    const QStringList before = importing::everything(folder.db());
+    QCOMPARE(run(out), 5);
+    QVERIFY2(out.contains("文件中的 6 题都已在题库中，没有导入新题。"), qPrintable(out));
+    QCOMPARE(importing::everything(folder.db()), before);
 }
 
 KAIVORA_TEST_MAIN(ImportTest)

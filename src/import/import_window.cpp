@@ -330,6 +330,9 @@ void ImportWindow::importEnded(const QString& error, bool cancelled)
         text = QStringLiteral("已取消导入，题库没有改变。");
     } else if (!error.isEmpty()) {
         text = QStringLiteral("导入失败，题库没有改变：%1").arg(error);
+    } else if (summary_.imported == 0) {
+        written_ = true;
+        text = QStringLiteral("文件中的 %1 题都已在题库中，没有导入新题。").arg(summary_.duplicates);
     } else {
         written_ = true;
         text = QStringLiteral("导入完成：已导入 %1 题；题库中已有的重复题 %2 题未导入；跳过有问题的 %3 题。")
