@@ -97,6 +97,8 @@ public:
         : file_(file), types_(types), target_(target), folder_(QFileInfo(file.path).absolutePath())
     {
         plan_.problems.resize(file.questions.size());
+        plan_.groupOf.fill(-1, file.questions.size());
+        plan_.placeOf.fill(-1, file.questions.size());
     }
 
     ImportPlan run()
@@ -249,6 +251,10 @@ private:
         plan_.perType[typeName] += group.questions.size();
         plan_.perChapter[group.chapter] += group.questions.size();
         plan_.questionCount += group.questions.size();
+        for (int i = 0; i < group.questions.size(); ++i) {
+            plan_.groupOf[group.questions.at(i).source] = int(plan_.groups.size());
+            plan_.placeOf[group.questions.at(i).source] = i;
+        }
         plan_.groups << group;
     }
 

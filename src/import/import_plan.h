@@ -42,6 +42,10 @@ struct ImportPlan {
     QList<PlannedGroup> groups;
     // Per question of the file: why it cannot be imported; empty when it can.
     QVector<QString> problems;
+    // Per question of the file: its group in groups and its place in that group's
+    // questions; -1 for a question that is not imported.
+    QVector<int> groupOf;
+    QVector<int> placeOf;
     QMap<QString, int> perType;
     QMap<QString, int> perChapter;
     int questionCount = 0;
