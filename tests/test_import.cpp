@@ -488,6 +488,12 @@ void ImportTest::cellsNotAsWritten()
     };
     QCOMPARE(found, expected);
     QCOMPARE(folder.scalar("select group_concat(content) from question"), QString("照原样的题"));
+
+    // A picture anchored in a cell of an .ods sheet is reported the same way.
+    TestFolder other;
+    const auto ods = importing::run(other.db(), kImportFiles + "picture_in_cell.ods");
+    QCOMPARE(ods.plan.problems, QVector<QString>({"", "第 3 列有粘贴在表格中的图片，导入时不会带入；请把图片文件放在本文件旁，在“图片”列写文件名"}));
+    QCOMPARE(other.scalar("select group_concat(content) from question"), QString("没有图片的题"));
 }
 
 void ImportTest::failureLeavesTheBankAsItWas_data()

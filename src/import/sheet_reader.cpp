@@ -1,7 +1,7 @@
 #include "import/sheet_reader.h"
 #include "import/source_file.h"
 #include "import/text_encoding.h"
-#include "import/xlsx_parts.h"
+#include "import/workbook_parts.h"
 #include <orcus/format_detection.hpp>
 #include <orcus/orcus_csv.hpp>
 #include <orcus/orcus_ods.hpp>
@@ -170,13 +170,13 @@ public:
             cells[col] = QString();
         raw.cellProblems[row + 1].emplace(col, reason);
     }
-    void add(const XlsxParts::Sheet& parts)
+    void add(const WorkbookParts::Sheet& parts)
     {
-        for (const XlsxParts::Cell& cell : parts.inlineStrings)
+        for (const WorkbookParts::Cell& cell : parts.inlineStrings)
             set(cell.row, cell.col, cell.text);
-        for (const XlsxParts::Cell& cell : parts.dates)
+        for (const WorkbookParts::Cell& cell : parts.dates)
             date(cell.row, cell.col);
-        for (const XlsxParts::Cell& cell : parts.pictures)
+        for (const WorkbookParts::Cell& cell : parts.pictures)
             picture(cell.row, cell.col);
     }
     QString cell(ss::row_t row, ss::col_t col) const
@@ -275,6 +275,12 @@ public:
         return index >= 0 && size_t(index) < sheets.size() ? sheets[size_t(index)].get() : nullptr;
     }
     void finalize() override {}
+    // What liborcus left out, sheet by sheet in the workbook's order.
+    void add(const std::vector<WorkbookParts::Sheet>& parts)
+    {
+        for (size_t i = 0; i < parts.size() && i < sheets.size(); ++i)
+            sheets[i]->add(parts[i]);
+    }
 
 private:
     const std::atomic_bool* cancel_;
@@ -334,13 +340,12 @@ std::vector<RawSheet> read(const QString& path, const std::atomic_bool* cancel)
             checkWorkbook(bytes, orcus::format_t::xlsx, name, ext);
             orcus::orcus_xlsx reader(&factory);
             reader.read_stream(std::string_view(bytes.constData(), size_t(bytes.size())));
-            const std::vector<XlsxParts::Sheet> parts = XlsxParts::read(bytes);
-            for (size_t i = 0; i < parts.size() && i < factory.sheets.size(); ++i)
-                factory.sheets[i]->add(parts[i]);
+            factory.add(WorkbookParts::readXlsx(bytes));
         } else if (ext == QLatin1String("ods")) {
             checkWorkbook(bytes, orcus::format_t::ods, name, ext);
             orcus::orcus_ods reader(&factory);
             reader.read_stream(std::string_view(bytes.constData(), size_t(bytes.size())));
+            factory.add(WorkbookParts::readOds(bytes));
         } else {
             throw ImportError(QStringLiteral("%1：不认识的文件类型，可导入 .xlsx、.ods、.csv 和 .txt 文件。").arg(name));
         }

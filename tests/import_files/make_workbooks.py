@@ -3,7 +3,8 @@
 inline_strings.xlsx, whose cells are inline strings as pandas, openpyxl and web exports
 write them, with one rich-text cell and a few cells from the shared-string table; and
 cells_not_as_written.xlsx, with a formula never calculated, a date in an option, an
-option after 选项Z and a picture pasted over a row. Run from this folder; the files are
+option after 选项Z and a picture pasted over a row; and picture_in_cell.ods, whose second
+question has a picture anchored in its 题干 cell. Run from this folder; the files are
 committed."""
 import zipfile
 
@@ -119,3 +120,37 @@ drawing = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
            '<xdr:blipFill><a:blip r:embed="rId1" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"/></xdr:blipFill>'
            '<xdr:spPr/></xdr:pic><xdr:clientData/></xdr:oneCellAnchor></xdr:wsDr>')
 workbook('cells_not_as_written.xlsx', sheet_rows, [], styles, drawing)
+
+
+def ods(path, rows):
+    def cell(value, picture=False):
+        frame = ('<draw:frame draw:name="图片1" svg:width="1cm" svg:height="1cm">'
+                 '<draw:image xlink:href="Pictures/1.png" xlink:type="simple"/></draw:frame>') if picture else ''
+        return f'<table:table-cell office:value-type="string">{frame}<text:p>{value}</text:p></table:table-cell>'
+    body = ''.join('<table:table-row>' + ''.join(cell(v, p) for v, p in row) + '</table:table-row>' for row in rows)
+    content = (HEAD + '<office:document-content '
+               'xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
+               'xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" '
+               'xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" '
+               'xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" '
+               'xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" '
+               'xmlns:xlink="http://www.w3.org/1999/xlink" office:version="1.2">'
+               '<office:body><office:spreadsheet><table:table table:name="Sheet1">'
+               '<table:table-column table:number-columns-repeated="7"/>' + body +
+               '</table:table></office:spreadsheet></office:body></office:document-content>')
+    manifest = (HEAD + '<manifest:manifest xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0" manifest:version="1.2">'
+                '<manifest:file-entry manifest:full-path="/" manifest:media-type="application/vnd.oasis.opendocument.spreadsheet"/>'
+                '<manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml"/>'
+                '<manifest:file-entry manifest:full-path="Pictures/1.png" manifest:media-type="image/png"/>'
+                '</manifest:manifest>')
+    with zipfile.ZipFile(path, 'w') as z:
+        stored = zipfile.ZipInfo('mimetype', date_time=(2024, 1, 1, 0, 0, 0))
+        z.writestr(stored, b'application/vnd.oasis.opendocument.spreadsheet', zipfile.ZIP_STORED)
+        for name, content_ in (('content.xml', content), ('META-INF/manifest.xml', manifest), ('Pictures/1.png', b'\x89PNG\r\n\x1a\n')):
+            info = zipfile.ZipInfo(name, date_time=(2024, 1, 1, 0, 0, 0))
+            z.writestr(info, content_ if isinstance(content_, bytes) else content_.encode('utf-8'), zipfile.ZIP_DEFLATED)
+
+
+plain_row = lambda stem, picture=False: [('图/片/格', False), ('A1型题', False), (stem, picture), ('甲', False), ('乙', False), ('丙', False), ('A', False)]
+ods('picture_in_cell.ods', [[(h, False) for h in ('章节', '题型', '题干', '选项A', '选项B', '选项C', '答案')],
+                           plain_row('没有图片的题'), plain_row('题干格里有图片的题', True)])

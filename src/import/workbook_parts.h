@@ -3,10 +3,11 @@
 #include <QString>
 #include <vector>
 
-// What liborcus leaves out of an .xlsx workbook, read from its parts directly: cells
-// written as inline strings (as pandas, openpyxl and many web exports write them),
-// numbers shown as dates, and pictures placed over the cells.
-namespace XlsxParts {
+// What liborcus leaves out of a workbook, read from its parts directly: in an .xlsx,
+// cells written as inline strings (as pandas, openpyxl and many web exports write them),
+// numbers shown as dates and pictures placed over the cells; in an .ods, pictures
+// anchored to cells.
+namespace WorkbookParts {
 struct Cell {
     int row; // from 0, as the sheet reader counts
     int col;
@@ -19,5 +20,6 @@ struct Sheet {
 };
 // The sheets in the workbook's order. A part that cannot be read adds nothing: liborcus
 // has read the workbook already and reports a damaged one.
-std::vector<Sheet> read(const QByteArray& workbook);
+std::vector<Sheet> readXlsx(const QByteArray& workbook);
+std::vector<Sheet> readOds(const QByteArray& workbook);
 }

@@ -1,4 +1,4 @@
-#include "import/xlsx_parts.h"
+#include "import/workbook_parts.h"
 #include <orcus/zip_archive.hpp>
 #include <orcus/zip_archive_stream.hpp>
 #include <QDir>
@@ -6,7 +6,7 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
-namespace XlsxParts {
+namespace WorkbookParts {
 namespace {
 class Archive {
 public:
@@ -217,7 +217,7 @@ std::vector<Cell> pictures(const QByteArray& drawing)
 }
 }
 
-std::vector<Sheet> read(const QByteArray& workbook)
+std::vector<Sheet> readXlsx(const QByteArray& workbook)
 {
     std::vector<Sheet> sheets;
     try {
@@ -247,6 +247,54 @@ std::vector<Sheet> read(const QByteArray& workbook)
                         sheet.pictures.push_back(cell);
             }
             sheets.push_back(std::move(sheet));
+        }
+    } catch (const std::exception&) {
+        // A workbook whose archive liborcus read but this cannot adds nothing.
+    }
+    return sheets;
+}
+
+std::vector<Sheet> readOds(const QByteArray& workbook)
+{
+    std::vector<Sheet> sheets;
+    try {
+        const Archive archive(workbook);
+        QXmlStreamReader xml(archive.part(QStringLiteral("content.xml")));
+        int row = 0, col = 0, cellCol = -1;
+        int rowRepeat = 1, colRepeat = 1;
+        bool inFrame = false;
+        const auto repeated = [&xml](const char* attribute) {
+            const int n = xml.attributes().value(QLatin1String(attribute)).toInt();
+            return n > 0 ? n : 1;
+        };
+        while (!xml.atEnd()) {
+            xml.readNext();
+            const auto name = xml.name();
+            const bool cell = name == QLatin1String("table-cell") || name == QLatin1String("covered-table-cell");
+            if (xml.isStartElement()) {
+                if (name == QLatin1String("table") && xml.namespaceUri().endsWith(QLatin1String(":table:1.0"))) {
+                    sheets.emplace_back();
+                    row = 0;
+                } else if (name == QLatin1String("table-row")) {
+                    col = 0;
+                    rowRepeat = repeated("table:number-rows-repeated");
+                } else if (cell) {
+                    cellCol = col;
+                    colRepeat = repeated("table:number-columns-repeated");
+                } else if (name == QLatin1String("frame")) {
+                    inFrame = true;
+                } else if (name == QLatin1String("image") && inFrame && cellCol >= 0 && !sheets.empty()) {
+                    sheets.back().pictures.push_back({row, cellCol, QString()});
+                    inFrame = false;
+                }
+            } else if (xml.isEndElement()) {
+                if (name == QLatin1String("table-row"))
+                    row += rowRepeat;
+                else if (cell)
+                    col += colRepeat, cellCol = -1;
+                else if (name == QLatin1String("frame"))
+                    inFrame = false;
+            }
         }
     } catch (const std::exception&) {
         // A workbook whose archive liborcus read but this cannot adds nothing.
