@@ -247,6 +247,9 @@ void ImportTest::answerKeyAtTheEnd_data()
     QString keyed;
     for (int i = 1; i <= 5; ++i)
         keyed += QStringLiteral("%1. 后%1\nA. 甲 B. 乙 C. 丙 D. 丁\n").arg(i);
+    QTest::newRow("a key names the section it answers")
+        << "一、A1型题\n1. 题甲\nA. 甲 B. 乙\n答案：A\n2. 题乙\nA. 甲 B. 乙\n答案：B\n" + multiple + "参考答案\nX型题\n1.AB 2.BC\n"
+        << "题甲=A 题乙=B 多甲=AB 多乙=BC" << 0;
     QTest::newRow("a key answers its own section")
         << "一、A1型题\n" + answered + "二、A2型题\n" + keyed + "参考答案 1-5 DABCA\n"
         << "前1=A 前2=A 前3=A 前5=A 后1=D 后2=A 后3=B 后4=C 后5=A" << 1;

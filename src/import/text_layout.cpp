@@ -219,17 +219,17 @@ private:
         for (const KeyRun& run : keyRuns_)
             headed = headed || run.qtypeid != 0;
         qsizetype next = headed ? 0 : runs.size() - keyRuns_.size();
-        if (next < 0)
+        if (next < 0) {
             // More runs of numbers in the key than in the questions: which answers which is a guess.
             for (int i = keyFrom_; i < file_.questions.size(); ++i)
                 if (file_.questions.at(i).problem.isEmpty())
                     file_.questions[i].problem = QStringLiteral("答案表的题号比前面的试题多出几轮从 1 开始的编号，无法确定哪个答案属于这道题");
+            keyRuns_.clear();
+        }
         for (const KeyRun& keyRun : keyRuns_) {
             if (keyRun.qtypeid != 0)
                 while (next < runs.size() && !holdsType(runs.at(next), keyRun.qtypeid))
                     ++next;
-            if (!headed && runs.size() < keyRuns_.size())
-                break;
             if (next < runs.size())
                 for (const KeyEntry& entry : keyRun.entries)
                     answer(entry, runs.at(next));
