@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace WorkbookParts {
 namespace {
@@ -54,18 +55,28 @@ QHash<QString, QString> relations(const Archive& archive, const QString& part, c
     return targets;
 }
 
-// "C12" → row 11, column 2; false when the reference is missing.
+// A sheet's size as Excel allows it; places beyond it are not taken from a file.
+constexpr int kRows = 1048576;
+constexpr int kColumns = 16384;
+
+bool inSheet(int row, int col)
+{
+    return row >= 0 && row < kRows && col >= 0 && col < kColumns;
+}
+
+// "C12" → row 11, column 2; false when the reference is missing or out of the sheet.
 bool position(QStringView ref, int& row, int& col)
 {
-    int c = 0, r = 0, i = 0;
-    for (; i < ref.size() && ref.at(i).isLetter(); ++i)
+    qint64 c = 0, r = 0;
+    qsizetype i = 0;
+    for (; i < ref.size() && ref.at(i).toUpper() >= u'A' && ref.at(i).toUpper() <= u'Z' && c <= kColumns; ++i)
         c = c * 26 + (ref.at(i).toUpper().unicode() - 'A' + 1);
-    for (; i < ref.size() && ref.at(i).isDigit(); ++i)
+    for (; i < ref.size() && ref.at(i) >= u'0' && ref.at(i) <= u'9' && r <= kRows; ++i)
         r = r * 10 + (ref.at(i).unicode() - '0');
-    if (c == 0 || r == 0)
+    if (c == 0 || r == 0 || !inSheet(int(r - 1), int(c - 1)))
         return false;
-    row = r - 1;
-    col = c - 1;
+    row = int(r - 1);
+    col = int(c - 1);
     return true;
 }
 
@@ -178,6 +189,8 @@ void readCells(const QByteArray& part, const QSet<int>& dateXfs, Sheet& sheet)
             isInline = type == QLatin1String("inlineStr");
             isDate = (type.isEmpty() || type == QLatin1String("n")) && dateXfs.contains(attributes.value(QLatin1String("s")).toInt())
                      && attributes.hasAttribute(QLatin1String("s"));
+        } else if (!inSheet(row, col)) {
+            continue;
         } else if (xml.name() == QLatin1String("is") && isInline) {
             sheet.inlineStrings.push_back({row, col, inlineText(xml)});
         } else if (xml.name() == QLatin1String("v") && isDate) {
@@ -209,7 +222,7 @@ std::vector<Cell> pictures(const QByteArray& drawing)
             row = xml.readElementText().toInt();
         } else if (inFrom && xml.name() == QLatin1String("col")) {
             col = xml.readElementText().toInt();
-        } else if (xml.name() == QLatin1String("pic") && row >= 0) {
+        } else if (xml.name() == QLatin1String("pic") && inSheet(row, col)) {
             cells.push_back({row, col, QString()});
         }
     }
@@ -265,7 +278,7 @@ std::vector<Sheet> readOds(const QByteArray& workbook)
         bool inFrame = false;
         const auto repeated = [&xml](const char* attribute) {
             const int n = xml.attributes().value(QLatin1String(attribute)).toInt();
-            return n > 0 ? n : 1;
+            return n > 0 ? std::min(n, kRows) : 1;
         };
         while (!xml.atEnd()) {
             xml.readNext();
@@ -283,15 +296,15 @@ std::vector<Sheet> readOds(const QByteArray& workbook)
                     colRepeat = repeated("table:number-columns-repeated");
                 } else if (name == QLatin1String("frame")) {
                     inFrame = true;
-                } else if (name == QLatin1String("image") && inFrame && cellCol >= 0 && !sheets.empty()) {
+                } else if (name == QLatin1String("image") && inFrame && inSheet(row, cellCol) && !sheets.empty()) {
                     sheets.back().pictures.push_back({row, cellCol, QString()});
                     inFrame = false;
                 }
             } else if (xml.isEndElement()) {
                 if (name == QLatin1String("table-row"))
-                    row += rowRepeat;
+                    row = std::min(row + rowRepeat, kRows);
                 else if (cell)
-                    col += colRepeat, cellCol = -1;
+                    col = std::min(col + colRepeat, kColumns), cellCol = -1;
                 else if (name == QLatin1String("frame"))
                     inFrame = false;
             }
