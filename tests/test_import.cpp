@@ -681,6 +681,9 @@ void ImportTest::picturesOnlyFromBesideTheFile_data()
     QTest::newRow("link to a file outside") << "链接.png" << outside + "链接.png";
     QTest::newRow("link to a folder outside") << "外链/外.png" << outside + "外链/外.png";
     QTest::newRow("the bank beside the file") << "Data/med.db" << "图片文件 Data/med.db 不是 PNG、JPEG、GIF 或 BMP 图片";
+    // The file lies in a folder of its own: the program folder is no place to look.
+    QTest::newRow("the bank of the program folder") << "Data/med.db@题目/" << "图片文件不存在：Data/med.db";
+    QTest::newRow("a picture of the program folder") << "pic/dose_response.png@题目/" << "图片文件不存在：pic/dose_response.png";
     QTest::newRow("text named .png") << "说明.png" << "图片文件 说明.png 不是 PNG、JPEG、GIF 或 BMP 图片";
     QTest::newRow("too large") << "大图.png" << "图片文件 大图.png 有 6.0 MB，超过 5 MB";
     QTest::newRow("missing") << "没有.png" << "图片文件不存在：没有.png";
@@ -705,7 +708,10 @@ void ImportTest::picturesOnlyFromBesideTheFile()
     QVERIFY(QFile::link(folder.path() + "图/好.png", folder.path() + "好链接.png"));
     importing::writeBytes(folder.path() + "说明.png", "root:x:0:0:root:/root:/bin/bash\n");
     importing::writeBytes(folder.path() + "大图.png", QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(6 * 1024 * 1024 - 8, '\0'));
-    const QString path = folder.path() + "图题.csv";
+    const QString at = picture.section('@', 1);
+    picture = picture.section('@', 0, 0);
+    QDir().mkpath(folder.path() + at);
+    const QString path = folder.path() + at + "图题.csv";
     importing::writeBytes(path, kHeader + QStringLiteral("新/新/新,A1型题,看图答题,a,b,c,d,A,,,,%1\n").arg(picture).toUtf8());
     const QStringList picturesBefore = QDir(folder.path() + "pic").entryList(QDir::Files);
     const auto result = importing::run(folder.db(), path);
