@@ -2,6 +2,7 @@
 #include "app/practice_window.h"
 #include "app/program.h"
 #include "book/book_room.h"
+#include "drill/drill_room.h"
 #include "exam/exam_room.h"
 #include "practice/practice_room.h"
 #include "import/import_room.h"
@@ -167,16 +168,17 @@ void StartupTest::roomsComeInCreationOrder()
     TestFolder folder;
     Program::Windows windows;
     QVERIFY(windows.practiceWindow);
-    QCOMPARE(int(windows.rooms.size()), 8);
+    QCOMPARE(int(windows.rooms.size()), 9);
     QVERIFY(dynamic_cast<ExamRoom*>(windows.rooms.at(0).get()));
     QVERIFY(dynamic_cast<SupportRoom*>(windows.rooms.at(1).get()));
     QVERIFY(dynamic_cast<PracticeRoom*>(windows.rooms.at(2).get()));
     QVERIFY(dynamic_cast<SelfTestRoom*>(windows.rooms.at(3).get()));
     QVERIFY(dynamic_cast<RecordRoom*>(windows.rooms.at(4).get()));
     QVERIFY(dynamic_cast<ReviewRoom*>(windows.rooms.at(5).get()));
-    QVERIFY(dynamic_cast<BookRoom*>(windows.rooms.at(6).get()));
-    QCOMPARE(windows.book, windows.rooms.at(6).get());
-    QVERIFY(dynamic_cast<ImportRoom*>(windows.rooms.at(7).get()));
+    QVERIFY(dynamic_cast<DrillRoom*>(windows.rooms.at(6).get()));
+    QVERIFY(dynamic_cast<BookRoom*>(windows.rooms.at(7).get()));
+    QCOMPARE(windows.book, windows.rooms.at(7).get());
+    QVERIFY(dynamic_cast<ImportRoom*>(windows.rooms.at(8).get()));
     // The wrong-question bank window is the practice window's own and starts hidden.
     QCOMPARE(windows.practice->wrongBankWindow()->parentWidget(), windows.practiceWindow);
     QVERIFY(!windows.practice->wrongBankWindow()->isVisible());
