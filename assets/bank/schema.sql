@@ -38,6 +38,9 @@
 --   fuxi          the daily review (fuxi, revision): each scheduled question's memory
 --                 state, fuxi_log every rating given.
 --   sj_resume     what an exam not yet submitted needs to go on.
+--   sj.bj         '1' on a unit of the paper the candidate flagged to come back to (biaoji).
+--   ts_paper      the settings' choice of paper: unit the tree id of the unit it draws from
+--                 (0 the whole bank), preset 1 when it follows the real exam's shape.
 -- The search index (search_text, search_chars, search_rows, search_info) is a cache
 -- the program rebuilds from these tables whenever its own version or content differs.
 CREATE TABLE tree (

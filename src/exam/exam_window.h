@@ -58,6 +58,8 @@ public:
     QPushButton* nextButton() const { return next_; }
     QPushButton* calculatorButton() const { return calculator_; }
     QPushButton* submitButton() const { return submit_; }
+    // "标 记": flags the question on show; reads "取消标记" while it is flagged.
+    QPushButton* flagButton() const { return flag_; }
     // The texts of the window that the sitting fills in.
     enum class Label {
         AnsweredLegend,   // "已答", after grading "答对"
@@ -69,6 +71,7 @@ public:
         ClockText,
         MinutesUnit,
         MinutesLeft,
+        FlaggedLegend,    // "标记"
     };
     QLabel* label(Label which) const;
     // The clock's remaining minutes; the label shows them.
@@ -116,6 +119,7 @@ private:
     QPushButton* next_ = nullptr;
     QPushButton* calculator_ = nullptr;
     QPushButton* submit_ = nullptr;
+    QPushButton* flag_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QTimer* timer_ = nullptr;
     QPointer<DrawingNotice> notice_;

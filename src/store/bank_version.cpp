@@ -68,6 +68,16 @@ const char* const kExamResume[] = {
     " answer text not null default '', choices text not null default '', prompted text not null)",
 };
 
+// Step 5, the exam season: the flag a candidate sets on a question of the paper to come
+// back to (sj.bj, biaoji), the minutes the unfinished exam was given (sj_resume.total),
+// and the settings' choice of paper: the unit it draws from (tree id, 0 the whole bank)
+// and whether it follows the real exam's preset (ts_paper).
+const char* const kExamSeason[] = {
+    "alter table sj add column bj text not null default ''",
+    "alter table sj_resume add column total integer not null default 90",
+    "create table if not exists ts_paper (unit integer not null default 0, preset integer not null default 0)",
+};
+
 template <size_t N>
 void run(const QSqlDatabase& db, const char* const (&statements)[N])
 {
@@ -103,6 +113,11 @@ void addExamResume(const QSqlDatabase& db)
     run(db, kExamResume);
 }
 
+void addExamSeason(const QSqlDatabase& db)
+{
+    run(db, kExamSeason);
+}
+
 struct Step {
     int version;
     void (*run)(const QSqlDatabase& db);
@@ -113,6 +128,7 @@ const Step kSteps[] = {
     {1, addStudyRecord},
     {2, addReview},
     {3, addExamResume},
+    {5, addExamSeason},
 };
 
 // Runs one step unless another connection ran it first: the version is read again
