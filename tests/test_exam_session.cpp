@@ -54,6 +54,7 @@ public:
     void showSubmitted() override { log << "submitted"; }
     void focusNext() override { log << "focus next"; }
     void showFlagged(bool) override {}
+    void showExamLength(int length) override { minutes = length; }
     int minutesLeft() const override { return minutes; }
     void showMinutes(int shown) override { minutes = shown; }
     bool gone() const override { return false; }

@@ -7,6 +7,7 @@
 #include "store/marks.h"
 #include "store/question_type.h"
 #include "exam/paper_drawing.h"
+#include "exam/paper_plan.h"
 #include "exam/paper_grading.h"
 #include "platform/dialogs.h"
 #include "platform/page_view.h"
@@ -19,7 +20,6 @@
 #include <QStringList>
 
 namespace {
-constexpr int kExamMinutes = 90;
 
 int typeIndex(const QString& lx)
 {
@@ -119,7 +119,10 @@ void ExamSession::start(DrawSource& draws)
     const QSqlDatabase db = bank_.open();
     // A new paper replaces the one an earlier exam left.
     ExamResume::clear(db);
-    const std::array<int, 4> counts = PaperDrawing(db).draw(draws);
+    const PaperPlan plan = PaperPlan::next(db);
+    screen_.showExamLength(plan.minutes);
+    const std::array<int, 4>& counts = plan.counts;
+    PaperDrawing(db, plan.unit).draw(draws, counts);
     const auto rows = layOut(db, counts);
     if (rows.isEmpty()) {
         notice.hide();
@@ -138,7 +141,7 @@ void ExamSession::start(DrawSource& draws)
     const int type = typeIndex(text(first, "lx"));
     if (type >= 0)
         prompted_[type] = true;
-    ExamResume::start(db, {counts, screen_.minutesLeft(), text(first, "tid"), QString(), QStringList(), prompted_});
+    ExamResume::start(db, {counts, screen_.minutesLeft(), text(first, "tid"), QString(), QStringList(), prompted_, plan.minutes});
     kept_ = true;
     if (type >= 0)
         Dialogs::instance().inform(QString::fromUtf8(kOpeningPrompts[type]), QStringLiteral("提示"));
@@ -185,8 +188,9 @@ void ExamSession::resume(const ExamResume::State& state)
             shown = &row;
     }
     screen_.showProgress(answered, answered);
+    screen_.showExamLength(state.total);
     screen_.showMinutes(state.minutes);
-    minutesBefore_ = std::max(0, kExamMinutes - state.minutes);
+    minutesBefore_ = std::max(0, state.total - state.minutes);
     prompted_ = state.prompted;
     current_ = text(*shown, "tid");
     sheet_.paintCell(current_, SheetColour::current());

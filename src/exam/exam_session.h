@@ -32,6 +32,8 @@ public:
     virtual void focusNext() = 0;
     // Whether the question on show is flagged: the 标记 button says so.
     virtual void showFlagged(bool flagged) = 0;
+    // The minutes the exam is given; the clock starts again from them.
+    virtual void showExamLength(int minutes) = 0;
     // The clock's remaining minutes.
     virtual int minutesLeft() const = 0;
     virtual void showMinutes(int minutes) = 0;

@@ -102,6 +102,11 @@ void ExamSitting::showFlagged(bool flagged)
     window_.flagButton()->setText(flagged ? QStringLiteral("取消标记") : QStringLiteral("标 记"));
 }
 
+void ExamSitting::showExamLength(int minutes)
+{
+    window_.setExamLength(minutes);
+}
+
 int ExamSitting::minutesLeft() const
 {
     return window_.minutesLeft();

@@ -27,6 +27,7 @@ public:
     void showSubmitted() override;
     void focusNext() override;
     void showFlagged(bool flagged) override;
+    void showExamLength(int minutes) override;
     int minutesLeft() const override;
     void showMinutes(int minutes) override;
     bool gone() const override { return closed_; }

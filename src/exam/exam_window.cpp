@@ -250,6 +250,20 @@ void ExamWindow::setMinutesLeft(int minutes)
     label(Label::MinutesLeft)->setText(QString::number(minutes));
 }
 
+void ExamWindow::setExamLength(int minutes)
+{
+    QLabel* text = label(Label::ClockText);
+    text->setText(QStringLiteral("考试总时间是%1分钟，剩余时间是：").arg(minutes));
+    text->adjustSize();
+    // The minutes and their unit follow the text.
+    QLabel* left = label(Label::MinutesLeft);
+    left->move(text->geometry().right() + 4, left->y());
+    label(Label::MinutesUnit)->move(left->geometry().right() + 4, left->y());
+    // The clock has been running since the window showed: what has passed stays passed.
+    setMinutesLeft(std::max(0, minutesLeft_ + minutes - examLength_));
+    examLength_ = minutes;
+}
+
 void ExamWindow::start(ExamWindow* exam)
 {
     const int level = QThread::currentThread()->loopLevel();

@@ -77,6 +77,9 @@ public:
     // The clock's remaining minutes; the label shows them.
     int minutesLeft() const { return minutesLeft_; }
     void setMinutesLeft(int minutes);
+    // "考试总时间是N分钟": the minutes the exam is given; the clock gains or loses the
+    // difference to the length it ran with.
+    void setExamLength(int minutes);
     QProgressBar* progressBar() const { return progress_; }
     QTimer* clock() const { return timer_; }
     QWidget* captionBar() const { return caption_; }
@@ -129,6 +132,7 @@ private:
     std::unique_ptr<Dialogs::Owner> owner_;
     QPointer<CompanionProgram> calculator_program_;
     int minutesLeft_ = 90;
+    int examLength_ = 90;
     bool openedFromEntry_ = false;
     bool activated_ = false;
     bool closed_ = false;
