@@ -85,6 +85,14 @@ PaperDrawing::PaperDrawing(const QSqlDatabase& db, qint64 unit)
 {
 }
 
+QString PaperDrawing::withinUnit(const QString& candidates, const QString& groupColumn) const
+{
+    if (unit_ == 0)
+        return candidates;
+    return QStringLiteral("select * from (") + candidates + QStringLiteral(") where ") + groupColumn + QStringLiteral(" in (") + unitGroups(unit_)
+        + QLatin1Char(')');
+}
+
 QString PaperDrawing::unitGroups(qint64 unit)
 {
     // union, not union all: a tree that loops back on itself still ends.
@@ -149,11 +157,7 @@ int PaperDrawing::writeUnits(const std::array<int, 4>& counts, DrawSource& draws
         target += std::max(c, 0);
         if (c <= 0)
             continue;
-        QString candidates = candidatesOf(kKinds[t]);
-        if (unit_ != 0)
-            candidates = QStringLiteral("select * from (") + candidates + QStringLiteral(") where ") + (t < 2 ? QStringLiteral("readtextid") : QStringLiteral("id"))
-                + QStringLiteral(" in (") + unitGroups(unit_) + QLatin1Char(')');
-        const QVector<qint64> ids = candidateIds(db_, candidates);
+        const QVector<qint64> ids = candidateIds(db_, withinUnit(candidatesOf(kKinds[t]), t < 2 ? QStringLiteral("readtextid") : QStringLiteral("id")));
         const int step = ids.size() / c;
         Cursor cursor(ids.size());
         QSet<int> taken;

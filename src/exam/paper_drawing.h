@@ -31,6 +31,8 @@ public:
 
 private:
     void writeExamTypes();
+    // A candidate list kept to the unit's groups; groupColumn holds a candidate's group.
+    QString withinUnit(const QString& candidates, const QString& groupColumn) const;
     int writeUnits(const std::array<int, 4>& counts, DrawSource& draws);
 
     QSqlDatabase db_;
