@@ -21,6 +21,12 @@ namespace {
 const QString kMark = QStringLiteral("Kaivora医药软件数据备份");
 // The version this program writes.
 constexpr int kToday = 6;
+const QString kNewer = QString::number(kToday + 1);
+// What the program says of a bank or backup one version newer than it reads.
+QString newerText(const char* subject)
+{
+    return QStringLiteral("%1来自较新版本的 Kaivora（题库版本 %2，本程序支持到 %3），请先升级软件").arg(QString::fromUtf8(subject), kNewer).arg(kToday);
+}
 
 // The fixtures in the order the releases added them; a bank of release n holds the first n.
 const QStringList kReleases = {"release1_bank", "release2_study_record", "release3_search_index", "release4_review", "release5_exam_resume"};
@@ -147,6 +153,8 @@ private slots:
     void earlierBackupWithCodeIsRefused();
     void commandLineImport_data();
     void commandLineImport();
+    void bankOfAnEarlierStepGainsTheExamSeason_data();
+    void bankOfAnEarlierStepGainsTheExamSeason();
 };
 
 void BankVersionTest::earlierBankStartsWithEveryMark()
@@ -217,7 +225,7 @@ void BankVersionTest::newerReleaseIsRefused()
     QFETCH(QString, way);
     TestFolder folder;
     const QString newer = folder.path() + kMark + ".db";
-    writeRelease(5, newer, {"PRAGMA user_version = 7"});
+    writeRelease(5, newer, {"PRAGMA user_version = " + kNewer});
     ScriptedDialogs dialogs;
     if (way == "start") {
         folder.db().close();
@@ -225,13 +233,13 @@ void BankVersionTest::newerReleaseIsRefused()
         QVERIFY(QFile::copy(newer, folder.bankPath()));
         const QByteArray bytes = hostile::digest(folder.bankPath());
         QCOMPARE(startAndClose(), 2);
-        QCOMPARE(dialogs.texts(), QStringList{"题库来自较新版本的 Kaivora（题库版本 7，本程序支持到 6），请先升级软件\n" + folder.bankPath()
+        QCOMPARE(dialogs.texts(), QStringList{newerText("题库") + "\n" + folder.bankPath()
                                               + "\n\nKaivora 无法启动。"});
         QCOMPARE(hostile::digest(folder.bankPath()), bytes);
     } else {
         folder.exec("insert into kemu values ('药学', '1')");
         const QString before = candidatesData(folder.bankPath());
-        QCOMPARE(restoreThroughTheWindow(dialogs, newer), QStringList{"备份来自较新版本的 Kaivora（题库版本 7，本程序支持到 6），请先升级软件"});
+        QCOMPARE(restoreThroughTheWindow(dialogs, newer), QStringList{newerText("备份")});
         QCOMPARE(candidatesData(folder.bankPath()), before);
         QCOMPARE(fixture::valueIn(folder.bankPath(), "PRAGMA user_version"), QStringLiteral("0"));
     }
@@ -270,7 +278,7 @@ void BankVersionTest::commandLineImport_data()
     QTest::addColumn<QString>("said");
     QTest::addColumn<int>("questions");
     QTest::newRow("earlier release") << "0" << 0 << "已导入 1 题" << 5;
-    QTest::newRow("newer release") << "7" << 3 << "题库来自较新版本的 Kaivora（题库版本 7，本程序支持到 6），请先升级软件" << 4;
+    QTest::newRow("newer release") << kNewer << 3 << newerText("题库") << 4;
 }
 
 // The command-line import takes the bank through the same steps as the program's start.
@@ -303,6 +311,35 @@ void BankVersionTest::commandLineImport()
     QCOMPARE(fixture::valueIn(folder.bankPath(), "select count(*) from question"), QString::number(questions));
     QCOMPARE(fixture::valueIn(folder.bankPath(), "select group_concat(id || ':' || scbt || ':' || ct || ':' || ct1, ' ') from question where id <= 4"), marks);
     QCOMPARE(fixture::valueIn(folder.bankPath(), "PRAGMA user_version"), status == 0 ? QString::number(kToday) : version);
+}
+
+void BankVersionTest::bankOfAnEarlierStepGainsTheExamSeason_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("version 3") << 3;
+    QTest::newRow("version 4") << 4;
+}
+
+// A bank that earlier steps brought up to version 3, or 4, gains the flags of the exam
+// paper, the unfinished exam's length and the paper settings, and keeps its unfinished exam.
+void BankVersionTest::bankOfAnEarlierStepGainsTheExamSeason()
+{
+    QFETCH(int, version);
+    TestFolder folder;
+    folder.db().close();
+    writeRelease(5, folder.bankPath());
+    BankVersion::bringUpTo(folder.db(), 3);
+    folder.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
+    folder.db().close();
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "select count(*) from pragma_table_info('sj') where name='bj'"), QStringLiteral("0"));
+    ScriptedDialogs dialogs;
+    QCOMPARE(startAndClose(), 0);
+    QCOMPARE(dialogs.texts(), QStringList());
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "PRAGMA user_version"), QString::number(kToday));
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "select group_concat(tid || ':' || tjda || ':' || bj, ' ') from sj"), QStringLiteral("1:A: 2::"));
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "select tid || ':' || answer || ':' || minutes || ':' || total from sj_resume"),
+             QStringLiteral("2:B:61:90"));
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "select count(*) from ts_paper"), QStringLiteral("0"));
 }
 
 KAIVORA_TEST_MAIN(BankVersionTest)

@@ -2,6 +2,7 @@
 #include "exam/answer_sheet.h"
 #include "exam/draw_source.h"
 #include "exam/paper_drawing.h"
+#include "exam/paper_preset.h"
 #include "store/sql.h"
 #include "support/scripted_draws.h"
 #include "support/test_folder.h"
@@ -45,6 +46,9 @@ private slots:
     void sheetGeometry_data();
     void sheetGeometry();
     void caseCellsAndPainting();
+    void presetOfTheRealExam();
+    void drawsFromOneUnit_data();
+    void drawsFromOneUnit();
 };
 
 void PaperDrawingTest::walk_data()
@@ -199,6 +203,47 @@ void PaperDrawingTest::caseCellsAndPainting()
     for (const auto& cell : sheet.cells())
         QCOMPARE(cell.colour, cell.name == "a3f2" ? SheetColour::current() : SheetColour::buttonFace());
     QVERIFY(SheetColour::visited() != SheetColour::buttonFace());
+}
+
+
+void PaperDrawingTest::presetOfTheRealExam()
+{
+    TestFolder folder(bank(QString()));
+    // As shipped: 100 questions in 90 minutes; A1 and A2 together are the single choices.
+    const PaperPreset shipped = PaperPreset::load();
+    QCOMPARE(shipped.minutes, 90);
+    QCOMPARE(shipped.questionsPerPart(), (std::array<int, 4>{70, 5, 10, 15}));
+    // Shares that do not add up to 100 still give the whole count, by the largest remainders.
+    for (const char* setting : {"questions=7", "minutes=30", "A1=1", "A2=1", "X=1", "A3A4=0", "B1=1"})
+        folder.setSetting("paper", QString(setting).section('=', 0, 0), QString(setting).section('=', 1));
+    const PaperPreset edited = PaperPreset::load();
+    QCOMPARE(edited.minutes, 30);
+    QCOMPARE(edited.questionsPerPart(), (std::array<int, 4>{3, 2, 0, 2}));
+}
+
+void PaperDrawingTest::drawsFromOneUnit_data()
+{
+    QTest::addColumn<qint64>("unit");
+    QTest::addColumn<QStringList>("expected");
+    // Every list holds 根's candidates first, then those of the unit 乙 (chapter 13 under 11 under 10).
+    QTest::newRow("the whole bank") << qint64(0) << QStringList{"1:1", "2:2", "3:12", "4.1:33", "5:9"};
+    QTest::newRow("one unit") << qint64(10) << QStringList{"1:4", "2:5", "3:14", "4.1:34", "5:9"};
+}
+
+void PaperDrawingTest::drawsFromOneUnit()
+{
+    QFETCH(qint64, unit);
+    QFETCH(QStringList, expected);
+    TestFolder folder(bank(questions(1, 3, 1, 3) + questions(11, 6, 11, 2) + group(21, 3, 10, "根案") + item(31, 21, 1, "根案一", "A")
+                           + group(8, 3, 11, "根配伍", 2) + item(41, 8, 1, "根配一", "A")
+                           + node(10, "乙", 0, 1) + node(11, "乙节", 10, 2) + node(13, "乙章", 11, 3)
+                           + fixture::group(2, 13, 3) + question(4, 2, "乙单一") + question(5, 2, "乙单二")
+                           + fixture::group(12, 13, 6) + question(13, 12, "乙多一") + question(14, 12, "乙多二")
+                           + group(23, 13, 10, "乙案") + item(33, 23, 1, "乙案一", "A") + group(24, 13, 10, "乙案二") + item(34, 24, 1, "乙案二一", "A")
+                           + group(9, 13, 11, "乙配伍", 2) + item(42, 9, 1, "乙配一", "A")));
+    ScriptedDraws draws;
+    PaperDrawing(folder.db(), unit).draw(draws, {2, 1, 1, 1});
+    QCOMPARE(paper(folder), expected);
 }
 
 QTEST_GUILESS_MAIN(PaperDrawingTest)

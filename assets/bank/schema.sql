@@ -38,6 +38,9 @@
 --   fuxi          the daily review (fuxi, revision): each scheduled question's memory
 --                 state, fuxi_log every rating given.
 --   sj_resume     what an exam not yet submitted needs to go on.
+--   sj.bj         '1' on a unit of the paper the candidate flagged to come back to (biaoji).
+--   ts_paper      the settings' choice of paper: unit the tree id of the unit it draws from
+--                 (0 the whole bank), preset 1 when it follows the real exam's shape.
 --   zt_progress   one question at a time (zhuti, question by question): the step on show
 --                 in each chapter (chapter, a tree.id) of each view (view, the mark it
 --                 filters by: '' all, 'scbt', 'ct'); zt_answer the latest answer to each

@@ -79,9 +79,26 @@ struct Cursor {
 };
 }
 
-PaperDrawing::PaperDrawing(const QSqlDatabase& db)
+PaperDrawing::PaperDrawing(const QSqlDatabase& db, qint64 unit)
     : db_(db)
+    , unit_(unit)
 {
+}
+
+QString PaperDrawing::withinUnit(const QString& candidates, const QString& groupColumn) const
+{
+    if (unit_ == 0)
+        return candidates;
+    return QStringLiteral("select * from (") + candidates + QStringLiteral(") where ") + groupColumn + QStringLiteral(" in (") + unitGroups(unit_)
+        + QLatin1Char(')');
+}
+
+QString PaperDrawing::unitGroups(qint64 unit)
+{
+    // union, not union all: a tree that loops back on itself still ends.
+    return QStringLiteral("select id from readtext where treeid in (with recursive unit_tree(id) as (select %1 union "
+                          "select tree.id from tree join unit_tree on tree.parentid = unit_tree.id) select id from unit_tree)")
+        .arg(unit);
 }
 
 void PaperDrawing::refreshExamTypes()
@@ -140,7 +157,7 @@ int PaperDrawing::writeUnits(const std::array<int, 4>& counts, DrawSource& draws
         target += std::max(c, 0);
         if (c <= 0)
             continue;
-        const QVector<qint64> ids = candidateIds(db_, candidatesOf(kKinds[t]));
+        const QVector<qint64> ids = candidateIds(db_, withinUnit(candidatesOf(kKinds[t]), t < 2 ? QStringLiteral("readtextid") : QStringLiteral("id")));
         const int step = ids.size() / c;
         Cursor cursor(ids.size());
         QSet<int> taken;
@@ -183,4 +200,12 @@ std::array<int, 4> PaperDrawing::draw(DrawSource& draws)
     writeUnits(counts, draws);
     transaction.commit();
     return counts;
+}
+
+void PaperDrawing::draw(DrawSource& draws, const std::array<int, 4>& counts)
+{
+    sql::Transaction transaction(db_);
+    writeExamTypes();
+    writeUnits(counts, draws);
+    transaction.commit();
 }

@@ -10,7 +10,11 @@ class DrawSource;
 // units over the whole list.
 class PaperDrawing {
 public:
-    explicit PaperDrawing(const QSqlDatabase& db);
+    // unit: the tree id of the 科目 the paper draws from; 0 the whole bank.
+    explicit PaperDrawing(const QSqlDatabase& db, qint64 unit = 0);
+
+    // The ids of the groups in a unit's chapters, as a statement.
+    static QString unitGroups(qint64 unit);
 
     // Writes lx of every question from its group's type; this also clears the
     // matching choices an earlier exam left there.
@@ -22,10 +26,15 @@ public:
 
     // All three in order, all or nothing; returns the counts read.
     std::array<int, 4> draw(DrawSource& draws);
+    // The same with the counts given instead of those of ts.
+    void draw(DrawSource& draws, const std::array<int, 4>& counts);
 
 private:
     void writeExamTypes();
+    // A candidate list kept to the unit's groups; groupColumn holds a candidate's group.
+    QString withinUnit(const QString& candidates, const QString& groupColumn) const;
     int writeUnits(const std::array<int, 4>& counts, DrawSource& draws);
 
     QSqlDatabase db_;
+    qint64 unit_ = 0;
 };

@@ -68,6 +68,16 @@ const char* const kExamResume[] = {
     " answer text not null default '', choices text not null default '', prompted text not null)",
 };
 
+// Step 5, the exam season: the flag a candidate sets on a question of the paper to come
+// back to (sj.bj, biaoji), the minutes the unfinished exam was given (sj_resume.total),
+// and the settings' choice of paper: the unit it draws from (tree id, 0 the whole bank)
+// and whether it follows the real exam's preset (ts_paper).
+const char* const kExamSeason[] = {
+    "alter table sj add column bj text not null default ''",
+    "alter table sj_resume add column total integer not null default 90",
+    "create table if not exists ts_paper (unit integer not null default 0, preset integer not null default 0)",
+};
+
 // Step 6, one question at a time: where the candidate stopped in each chapter of each
 // view (zt_progress) and the latest answer to each question practised (zt_answer).
 const char* const kDrillProgress[] = {
@@ -122,6 +132,11 @@ void addExamResume(const QSqlDatabase& db)
     run(db, kExamResume);
 }
 
+void addExamSeason(const QSqlDatabase& db)
+{
+    run(db, kExamSeason);
+}
+
 void addDrillProgress(const QSqlDatabase& db)
 {
     run(db, kDrillProgress);
@@ -137,6 +152,7 @@ const Step kSteps[] = {
     {1, addStudyRecord},
     {2, addReview},
     {3, addExamResume},
+    {5, addExamSeason},
     {6, addDrillProgress},
 };
 
