@@ -24,7 +24,7 @@ QString picture(const QString& file)
 
 QString typeHeading(const QString& title)
 {
-    return QStringLiteral("&nbsp <b>") + title + QStringLiteral("</b>");
+    return QStringLiteral("&nbsp <b>") + QuestionType::displayTitle(title) + QStringLiteral("</b>");
 }
 
 // A group text or a numbered line: "&nbsp" + number + "." + text.
@@ -292,7 +292,7 @@ QStringList QuestionRenderer::bookGroup(const Group& group)
 {
     QStringList out;
     if (group.title != bookType_)
-        out << block(QStringLiteral("type"), group.title.toHtmlEscaped());
+        out << block(QStringLiteral("type"), QuestionType::displayTitle(group.title).toHtmlEscaped());
     bookType_ = group.title;
     const bool shared = QuestionType::sharesText(group.code);
     if (shared)

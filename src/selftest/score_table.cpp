@@ -1,6 +1,7 @@
 #include "selftest/score_table.h"
 #include "platform/page_view.h"
 #include "store/program_folder.h"
+#include "store/question_type.h"
 #include "store/sql.h"
 #include <cmath>
 
@@ -38,7 +39,7 @@ void ScoreTable::render()
         const int right = sql::integer(row, QStringLiteral("dd"));
         allQuestions += questions;
         allRight += right;
-        lines += line(sql::text(row, QStringLiteral("tx")), sql::text(row, QStringLiteral("sts")), sql::text(row, QStringLiteral("dd")),
+        lines += line(QuestionType::displayTitle(sql::text(row, QStringLiteral("tx"))), sql::text(row, QStringLiteral("sts")), sql::text(row, QStringLiteral("dd")),
                       percentage(right, questions));
     }
     lines += line(QStringLiteral("合  计"), QString::number(allQuestions), QString::number(allRight), percentage(allRight, allQuestions));
