@@ -11,11 +11,14 @@ class ChapterPage {
 public:
     ChapterPage(const QSqlDatabase& db, PageView& page, const QString& viewMode);
 
-    // Loads the shell and appends the chapter; returns the chapter's tree.id.
-    // Throws on a database error, leaving what was appended so far.
+    // Loads the shell and appends the chapter; returns the chapter's tree.id. A group
+    // of a type the program cannot draw is left out with a line that says so. Throws
+    // on a database error, showing what was appended so far.
     QString render(int chapterId);
 
 private:
+    QString appendChapter(int chapterId);
+
     QSqlDatabase db_;
     PageView& page_;
     QString viewMode_;
