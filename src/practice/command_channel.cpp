@@ -7,6 +7,7 @@
 #include "platform/practice_host.h"
 #include "platform/practice_state.h"
 #include "practice/report_page.h"
+#include "practice/search_page.h"
 #include "store/bank_connection.h"
 #include "store/marks.h"
 #include "store/sql.h"
@@ -65,6 +66,10 @@ QString CommandChannel::commandId(const QString& url)
 
 void CommandChannel::serve(const QString& url)
 {
+    if (url == SearchPage::kWholeBankLink) {
+        host_.searchWholeBank();
+        return;
+    }
     const bool report = url.contains(kReport);
     const bool favourite = url.contains(kFavourite);
     const QString id = commandId(url);
@@ -114,6 +119,8 @@ bool CommandChannel::ShowErrorReport(const QString& id)
         bank.close();
         return false;
     }
+    // Closing the window activates the practice window again: the page stays as it is.
+    host_.keepPageOnNextActivation();
     feedback_->clearAndShow();
     drawReportedQuestion(bank.db(), question, *feedback_);
     bank.close();
