@@ -50,6 +50,8 @@ public:
     virtual void questionsChanged() = 0;
     // The release descriptor's address on the update server, built at start-up.
     virtual QString updateAddress() = 0;
+    // The last search once more, in the whole bank (the link of a collection view's results).
+    virtual void searchWholeBank() = 0;
     // Serves the command links the page navigates to: called from the event loop
     // with the address, after the navigation was cancelled.
     virtual void setPageCommandHandler(std::function<void(const QString& url)> handler) = 0;
