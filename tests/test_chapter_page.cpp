@@ -414,6 +414,7 @@ void ChapterPageTest::longChapterIsReadPartByPart()
     QTRY_COMPARE(window.pagesBuilt(), built + 1);
     QCOMPARE(questionsOnPage(page), idRange(1, 200));
     QVERIFY(dialogs.shown.isEmpty());
+}
 
 void ChapterPageTest::groupOfAnUnknownTypeIsNamedTheRestShown_data()
 {
