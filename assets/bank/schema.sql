@@ -38,8 +38,12 @@
 --   fuxi          the daily review (fuxi, revision): each scheduled question's memory
 --                 state, fuxi_log every rating given.
 --   sj_resume     what an exam not yet submitted needs to go on.
+--   bank_revision a count of the changes to the questions' texts, groups and types, kept
+--                 by the triggers revision_*, whichever program writes.
+--   draw_pool     the exam draw's candidates numbered per paper part, rebuilt when the
+--                 count moved; draw_pool_info the count they were built at.
 -- The search index (search_text, search_chars, search_rows, search_info) is a cache
--- the program rebuilds from these tables whenever its own version or content differs.
+-- the program rebuilds from these tables whenever its own version or the count differs.
 CREATE TABLE tree (
   id       INTEGER PRIMARY KEY,
   nodename TEXT    NOT NULL DEFAULT '',

@@ -34,7 +34,7 @@ void PracticeSearch::run(const QString& typed)
     const QString text = QuestionSearch::normalized(typed);
     if (text.isEmpty())
         return;
-    const bool ready = !building() && SearchIndex::isTrusted(host_.bank().open());
+    const bool ready = !building() && SearchIndex::isCurrent(host_.bank().open());
     host_.bank().close();
     show(text, ready);
 }

@@ -1,4 +1,5 @@
 #include "store/bank_version.h"
+#include "store/bank_revision.h"
 #include "store/error.h"
 #include "store/review_clock.h"
 #include "store/sql.h"
@@ -68,6 +69,17 @@ const char* const kExamResume[] = {
     " answer text not null default '', choices text not null default '', prompted text not null)",
 };
 
+// Step 4, a bank of a million questions: the exam draw reads its candidates from numbered
+// lists (draw_pool, rebuilt whenever the questions changed: kind 1 to 4 as the paper's
+// parts, seq from 0 in the bank's order) and finds groups by their type; the questions'
+// revision tells the search index and the lists whether they are current.
+const char* const kScale[] = {
+    "create index if not exists readtext_type on readtext(qtypeid)",
+    "create table if not exists draw_pool (kind integer not null, seq integer not null, id integer not null,"
+    " primary key (kind, seq)) without rowid",
+    "create table if not exists draw_pool_info (revision text not null)",
+};
+
 template <size_t N>
 void run(const QSqlDatabase& db, const char* const (&statements)[N])
 {
@@ -103,6 +115,14 @@ void addExamResume(const QSqlDatabase& db)
     run(db, kExamResume);
 }
 
+// A bank that gains the count now may have changed in any way since its search index
+// was built: a new token leaves that index stale.
+void addScale(const QSqlDatabase& db)
+{
+    run(db, kScale);
+    BankRevision::track(db);
+}
+
 struct Step {
     int version;
     void (*run)(const QSqlDatabase& db);
@@ -113,7 +133,23 @@ const Step kSteps[] = {
     {1, addStudyRecord},
     {2, addReview},
     {3, addExamResume},
+    {4, addScale},
 };
+
+// A bank of this version whose triggers another program dropped (with the table they
+// were on) counts again from a new token: what was built before is stale.
+void restoreCount(const QSqlDatabase& db)
+{
+    if (BankVersion::of(db) < 4 || BankRevision::isTracked(db))
+        return;
+    try {
+        sql::Transaction transaction(db);
+        BankRevision::track(db);
+        transaction.commit();
+    } catch (const KaivoraError&) {
+        // A bank that cannot be written keeps no count; all built from it then reads as stale.
+    }
+}
 
 // Runs one step unless another connection ran it first: the version is read again
 // under the write lock.
@@ -168,6 +204,7 @@ void bringUpTo(const QSqlDatabase& db, int target)
     for (const Step& step : kSteps)
         if (step.version > version && step.version <= target)
             runStep(db, step);
+    restoreCount(db);
 }
 
 void bringUpToDate(const QSqlDatabase& db)
