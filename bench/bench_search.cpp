@@ -167,6 +167,8 @@ int main(int argc, char* argv[])
     if (given.isEmpty())
         SyntheticBank().generate(folder.db());
     const QSqlDatabase db = given.isEmpty() ? folder.db() : openCopy(given.first(), folder.path() + QStringLiteral("given.db"));
+    // As every connection of the program finds it: with the count the index is checked by.
+    BankVersion::bringUpToDate(db);
     const double buildMs = timed([&] { SearchIndex::build(db); });
     const int questions = sql::select(db, QStringLiteral("select count(*) from question")).first().value(0).toInt();
     std::printf("bank: %d questions; index built in %.0f ms\n", questions, buildMs);

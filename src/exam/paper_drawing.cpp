@@ -101,17 +101,16 @@ void PaperDrawing::prepareCandidates()
                            .arg(poolKind(t))
                            .arg(candidatesOf(kKinds[t])));
     sql::exec(db_, QStringLiteral("delete from draw_pool_info"));
-    sql::exec(db_, QStringLiteral("insert into draw_pool_info (revision) values (?)"), {revision});
+    sql::exec(db_, QStringLiteral("insert into draw_pool_info (revision) values (?)"), {revision.isNull() ? QStringLiteral("") : revision});
 }
 
 void PaperDrawing::repairExamTypes()
 {
     // With the questions unchanged since the lists were built, only the items of the last
     // paper's matching groups can hold anything but their exam type: the choices made.
-    const QString matching = QuestionType::lxOf(Kind::Matching);
-    sql::exec(db_, QStringLiteral("update question set lx='%1' where readtextid in (select tgid from sj where lx='%1' and tgid in (%2)) "
-                                  "and lx is not '%1'")
-                       .arg(matching, groupsOf(Kind::Matching)));
+    // Those groups were of the matching type when drawn, and a change of type moves the count.
+    sql::exec(db_, QStringLiteral("update question set lx='%1' where readtextid in (select tgid from sj where lx='%1') and lx is not '%1'")
+                       .arg(QuestionType::lxOf(Kind::Matching)));
 }
 
 void PaperDrawing::writeExamTypes()

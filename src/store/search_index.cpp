@@ -65,6 +65,10 @@ void createTables(const QSqlDatabase& db, const QString& suffix)
     sql::exec(db, QStringLiteral("create index search_rows_qid%1 on search_rows%1(qid)").arg(suffix));
     sql::exec(db, QStringLiteral("create table search_info%1 (key text primary key, value text not null)").arg(suffix));
     allowLargeSteps(db, suffix);
+    // Pieces written by the steps are merged sixteen at a time rather than four: each
+    // piece of the index is rewritten fewer times, for a few more pieces read per search.
+    for (const QString& table : {QStringLiteral("search_text"), QStringLiteral("search_chars")})
+        sql::exec(db, QStringLiteral("insert into %1%2(%1%2, rank) values('automerge', 16)").arg(table, suffix));
 }
 
 void dropTables(const QSqlDatabase& db, const QString& suffix)
@@ -113,10 +117,11 @@ public:
     {
     }
 
-    // The rows of the questions the condition picks, in page order, from the given rank on.
-    // Returns the next free rank.
-    int write(const QSqlDatabase& db, const QString& condition, int rank)
+    // The rows of the questions the condition picks, in page order, from the given rank on,
+    // telling written after each with the number written so far. Returns the next free rank.
+    int write(const QSqlDatabase& db, const QString& condition, int rank, const std::function<void(int)>& written = {})
     {
+        const int first = rank;
         QSqlQuery rows(db);
         rows.setForwardOnly(true);
         // Options are joined by a character no text holds, and split again below.
@@ -135,6 +140,8 @@ public:
             order_.run(rank, rows.value(0).toInt(), rows.value(1).toInt(), code, rows.value(7).toInt(), rows.value(8).toInt());
             chars_.run(rank, SearchIndex::charTokens(fields));
             ++rank;
+            if (written)
+                written(rank - first);
         }
         return rank;
     }
@@ -277,19 +284,21 @@ void build(const QSqlDatabase& db, const Progress& progress)
             sql::Transaction transaction(db);
             RowWriter writer(db, kBuilding);
             // The ids are the bank's own integers, read just above.
-            rank = writer.write(db, QStringLiteral("q.id in (") + sql::idList(ids) + QLatin1Char(')'), rank);
+            // Progress is told while a step runs: a step holds many questions.
+            rank = writer.write(db, QStringLiteral("q.id in (") + sql::idList(ids) + QLatin1Char(')'), rank, [&](int written) {
+                if (progress && (first + written) % kProgressStep == 0)
+                    progress(first + written, total);
+            });
             transaction.commit();
-            if (progress)
-                for (int done = (first / kProgressStep + 1) * kProgressStep; done <= first + ids.size(); done += kProgressStep)
-                    progress(done, total);
         }
         // Every build gets a token of its own, so that a caller can tell a new build from
         // the index it had. Content that changed while the build ran leaves the index to
         // be built again.
         sql::Transaction transaction(db);
-        const bool unchanged = BankRevision::of(db) == builtFrom;
+        // A bank that keeps no count records none, and its index never reads as current.
+        const bool unchanged = !builtFrom.isEmpty() && BankRevision::of(db) == builtFrom;
         for (const auto& [key, value] : {std::pair{QStringLiteral("version"), kVersion},
-                                         std::pair{QStringLiteral("revision"), unchanged ? builtFrom : QString()},
+                                         std::pair{QStringLiteral("revision"), unchanged ? builtFrom : QStringLiteral("")},
                                          std::pair{QStringLiteral("token"), newToken()}, std::pair{QStringLiteral("ordered"), QString::number(rank - 1)}})
             sql::exec(db, QStringLiteral("insert into search_info%1 (key, value) values (?, ?)").arg(kBuilding), {key, value});
         dropTables(db, QString());
