@@ -266,7 +266,7 @@ int main(int argc, char* argv[])
                 SearchIndex::isCurrent(db) ? "yes" : "no", median(afterAdding));
     std::printf("median_search_ms=%.2f ratio_scan_vs_search=%.1f ratio_results_vs_static=%.2f ratio_index_vs_bank=%.2f\n", median(searched),
                 median(scanned) / median(searched), median(built) / median(loaded), indexBytes / bankBytes);
-    std::printf("index_us_per_question_20k=%.1f\n", buildMs * 1000 / questions);
+    std::printf("index_us_per_question_%s=%.1f\n", given.isEmpty() ? "20k" : "given_bank", buildMs * 1000 / questions);
     if (given.isEmpty())
         afterRestart();
     return 0;

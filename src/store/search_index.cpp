@@ -163,8 +163,9 @@ QVariant pragma(const QSqlDatabase& db, const QString& name)
 }
 
 // For the time of a build its connection keeps more of the index's pages in memory, and
-// its steps wait for the disk only at checkpoints: a step lost to a power cut is only
-// index, built again at the next search.
+// in a bank with a write-ahead log its steps wait for the disk only at checkpoints: a
+// step lost to a power cut is only index, built again at the next search, and the log
+// keeps the file whole. A bank without the log keeps waiting at every step.
 class BuildSettings {
 public:
     explicit BuildSettings(const QSqlDatabase& db)
@@ -173,7 +174,8 @@ public:
         , synchronous_(pragma(db, QStringLiteral("synchronous")))
     {
         sql::exec(db_, QStringLiteral("PRAGMA cache_size=-65536"));
-        sql::exec(db_, QStringLiteral("PRAGMA synchronous=NORMAL"));
+        if (pragma(db_, QStringLiteral("journal_mode")).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
+            sql::exec(db_, QStringLiteral("PRAGMA synchronous=NORMAL"));
     }
     ~BuildSettings()
     {
