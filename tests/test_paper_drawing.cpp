@@ -6,7 +6,9 @@
 #include "store/sql.h"
 #include "support/scripted_draws.h"
 #include "support/test_folder.h"
+#include <QMap>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 using namespace fixture;
@@ -42,6 +44,8 @@ private slots:
     void walk();
     void caseTextBecomesNumberedSubQuestions();
     void examTypesRefreshedForTheWholeBank();
+    void bankWithHolesStillGivesWholeUnits_data();
+    void bankWithHolesStillGivesWholeUnits();
     void countsByPosition();
     void sheetGeometry_data();
     void sheetGeometry();
@@ -124,6 +128,75 @@ void PaperDrawingTest::examTypesRefreshedForTheWholeBank()
     PaperDrawing(folder.db()).refreshExamTypes();
     QCOMPARE(folder.scalar("select group_concat(id || '=' || lx, ' ') from (select * from question order by id)"),
              QStringLiteral("1=a1 2=a2 3=a3 4=a4 5=B"));
+}
+
+void PaperDrawingTest::bankWithHolesStillGivesWholeUnits_data()
+{
+    QTest::addColumn<bool>("deletedAfterADraw");
+    QTest::newRow("holes before the first draw") << false;
+    // The lists were numbered by the draw before: the deletes have to reach them.
+    QTest::newRow("holes made after a draw") << true;
+}
+
+// Forty singles, thirty multiples and six case texts of three, with every third single,
+// every fourth multiple and one case text deleted; five, six, two and one wanted.
+void PaperDrawingTest::bankWithHolesStillGivesWholeUnits()
+{
+    QFETCH(bool, deletedAfterADraw);
+    QString setup = questions(1, 3, 1, 40) + questions(2, 6, 101, 30) + group(9, 3, 11, "配伍", 5) + item(901, 9, 1, "项", "A");
+    for (int c = 0; c < 6; ++c) {
+        setup += group(10 + c, 3, 10, QStringLiteral("病例%1").arg(c));
+        for (int k = 1; k <= 3; ++k)
+            setup += item(500 + 10 * c + k, 10 + c, k, "问", "A");
+    }
+    TestFolder folder(bank(setup + examCounts(5, 6, 2, 1)));
+    const QString holes = "delete from question where (id <= 40 and id % 3 = 0) or (id between 101 and 130 and id % 4 = 0) or readtextid = 12;"
+                          "delete from readtext where id = 12";
+    const auto remove = [&] {
+        for (const QString& statement : holes.split(';'))
+            folder.exec(statement);
+    };
+    ClockDrawSource draws;
+    if (deletedAfterADraw) {
+        PaperDrawing(folder.db()).draw(draws);
+        // The last exam left its choice in the matching item.
+        folder.exec("update question set lx='C' where id=901");
+    }
+    remove();
+    for (int round = 0; round < 20; ++round) {
+        PaperDrawing(folder.db()).draw(draws);
+        QCOMPARE(folder.scalar("select lx from question where id=901"), QStringLiteral("a4"));
+        const auto rows = sql::select(folder.db(), "select sj.tid, sj.lx, sj.tgid, q.id from sj left join question q on q.id=sj.tgid order by sj.id");
+        QMap<QString, QList<int>> ids;
+        QMap<QString, int> units;
+        QString last;
+        for (const auto& row : rows) {
+            const QString lx = sql::text(row, "lx");
+            // Every unit is there in the bank; a matching row names its group.
+            QVERIFY2(lx == "a4" || !sql::text(row, "id").isEmpty(), qPrintable(sql::text(row, "tgid")));
+            ids[lx] << sql::text(row, "tgid").toInt();
+            if (!sql::text(row, "tid").contains('.') || sql::text(row, "tid").section('.', 0, 0) != last)
+                ++units[lx];
+            last = sql::text(row, "tid").section('.', 0, 0);
+        }
+        QCOMPARE(units, (QMap<QString, int>{{"a1", 5}, {"a2", 6}, {"a3", 2}, {"a4", 1}}));
+        QCOMPARE(ids["a3"].size(), 6);
+        for (const QString& lx : {"a1", "a2", "a3"}) {
+            QList<int> sorted = ids[lx];
+            std::sort(sorted.begin(), sorted.end());
+            // In the bank's order, none twice.
+            QCOMPARE(ids[lx], sorted);
+            QVERIFY(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end());
+        }
+        for (const int id : ids["a1"])
+            QVERIFY(id <= 40 && id % 3 != 0);
+        for (const int id : ids["a2"])
+            QVERIFY(id > 100 && id % 4 != 0);
+        // Case texts come whole: three sub-questions of one group each.
+        for (int k = 0; k < 6; k += 3)
+            QCOMPARE(ids["a3"].at(k + 2) - ids["a3"].at(k), 2);
+        folder.exec("update question set lx='B' where id=901");
+    }
 }
 
 void PaperDrawingTest::countsByPosition()

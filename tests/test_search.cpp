@@ -5,6 +5,7 @@
 #include "app/search_field.h"
 #include "platform/page_view.h"
 #include "store/bank_connection.h"
+#include "store/bank_revision.h"
 #include "store/search_index.h"
 #include "support/bank_backup.h"
 #include "support/feedback_window.h"
@@ -409,10 +410,11 @@ void SearchTest::addedQuestionsAreIndexedInTheirTransaction()
     // A new single-choice group of chapter 3, written as an import writes it.
     QSqlDatabase db = folder_->db();
     QVERIFY(db.transaction());
+    const QString revision = BankRevision::of(db);
     folder_->exec("insert into readtext (id, treeid, qtypeid) values (9, 3, 3)");
     folder_->exec("insert into question (id, readtextid, content, answer) values (20, 9, '某新药的作用机制', 'A')");
     folder_->exec(option(30, 20, "A", "抑制环氧酶"));
-    SearchIndex::addQuestions(db, {20});
+    SearchIndex::addQuestions(db, {20}, revision);
     QVERIFY(commit ? db.commit() : db.rollback());
 
     if (before == "none") {

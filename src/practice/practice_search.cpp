@@ -45,7 +45,7 @@ void PracticeSearch::search(const QString& text, const QString& viewMode)
     if (text.isEmpty())
         return;
     last_ = text;
-    const bool ready = !building() && SearchIndex::isTrusted(host_.bank().open());
+    const bool ready = !building() && SearchIndex::isCurrent(host_.bank().open());
     host_.bank().close();
     show(text, viewMode, ready);
 }
