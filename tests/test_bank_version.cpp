@@ -54,6 +54,51 @@ void runOn(const QString& path, const QStringList& scripts, const QStringList& s
     QSqlDatabase::removeDatabase(name);
 }
 
+// The statements that take a bank of today back to what version 3 holds: every table,
+// index and trigger a later step added goes, and every column a later step added.
+QStringList backToVersionThree(const QString& path)
+{
+    const QString name = QUuid::createUuid().toString();
+    QStringList statements{"PRAGMA user_version = 3"};
+    {
+        QSqlDatabase three = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        three.setDatabaseName(QStringLiteral(":memory:"));
+        if (!three.open())
+            qFatal("no SQLite");
+        sql::createSchema(three);
+        BankVersion::bringUpTo(three, 3);
+        auto names = [](const QSqlDatabase& db, const QString& statement) {
+            QStringList found;
+            QSqlQuery q(db);
+            q.exec(statement);
+            while (q.next())
+                found << q.value(0).toString();
+            return found;
+        };
+        const QString objects = "select type || ' ' || name from sqlite_master where name not like 'sqlite_%' and name not like 'search_%'";
+        const QStringList kept = names(three, objects);
+        QSqlDatabase bank = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name + "b");
+        bank.setDatabaseName(path);
+        bank.open();
+        for (const QString& object : names(bank, objects + " order by type = 'table'")) {
+            if (kept.contains(object))
+                continue;
+            const QString type = object.section(' ', 0, 0);
+            if (type != "table" || !object.section(' ', 1).startsWith("sqlite_"))
+                statements << "drop " + type + " if exists " + object.section(' ', 1);
+        }
+        for (const QString& table : names(three, "select name from sqlite_master where type = 'table' and name not like 'sqlite_%'"))
+            for (const QString& column : names(bank, "select name from pragma_table_info('" + table + "')"))
+                if (!names(three, "select name from pragma_table_info('" + table + "')").contains(column))
+                    statements << "alter table " + table + " drop column " + column;
+        bank.close();
+        three.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    QSqlDatabase::removeDatabase(name + "b");
+    return statements;
+}
+
 QString fixture(const QString& name)
 {
     QFile file(QStringLiteral(KAIVORA_TESTS "/banks/") + name + QStringLiteral(".sql"));
@@ -372,8 +417,7 @@ void BankVersionTest::bankOfAnEarlierStepGainsTheExamSeason()
     TestFolder folder;
     folder.db().close();
     writeRelease(5, folder.bankPath());
-    BankVersion::bringUpTo(folder.db(), 3);
-    folder.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
+    BankVersion::bringUpTo(folder.db(), version);
     folder.db().close();
     QCOMPARE(fixture::valueIn(folder.bankPath(), "select count(*) from pragma_table_info('sj') where name='bj'"), QStringLiteral("0"));
     ScriptedDialogs dialogs;
@@ -405,7 +449,7 @@ void BankVersionTest::versionThreeGainsTheDrawIndexAndTheCount()
     ScriptedDialogs dialogs;
     QCOMPARE(startAndClose(), 0);
     QCOMPARE(dialogs.texts(), QStringList());
-    QCOMPARE(fixture::valueIn(path, "PRAGMA user_version"), QStringLiteral("4"));
+    QCOMPARE(fixture::valueIn(path, "PRAGMA user_version"), QString::number(kToday));
     // The draw finds its candidates by index.
     QCOMPARE(fixture::valueIn(path, "select group_concat(name) from pragma_index_info('readtext_type')"), QStringLiteral("qtypeid"));
     QVERIFY(planOf(path, "select id from readtext where qtypeid=10").contains("USING COVERING INDEX readtext_type"));
@@ -466,11 +510,7 @@ void BankVersionTest::searchIndexKnownStaleAfterEveryChange()
     } else if (way == "untracked") {
         runOn(path, {}, {"drop trigger revision_question_insert", added});
     } else {
-        const QStringList triggers = fixture::valueIn(backup, "select group_concat(name) from sqlite_master where type='trigger'").split(',');
-        QStringList older{"PRAGMA user_version = 3", "drop table bank_revision"};
-        for (const QString& trigger : triggers)
-            older << "drop trigger " + trigger;
-        runOn(backup, {}, older << added);
+        runOn(backup, {}, backToVersionThree(backup) << added);
         ScriptedDialogs dialogs;
         QCOMPARE(restoreThroughTheWindow(dialogs, backup), QStringList{"成功恢复数据！"});
     }

@@ -33,7 +33,12 @@ QSqlRecord QuestionGroups::typeOf(const QSqlRecord& group) const
 
 std::optional<QSqlRecord> QuestionGroups::knownTypeOf(const QSqlRecord& group) const
 {
-    const auto type = sql::select(db_, QStringLiteral("select * from qtype where id=?"), {group.value(QStringLiteral("qtypeid"))});
+    // The type id comes from the bank, possibly from a restored file: only a number is spliced.
+    bool isNumber = false;
+    const qint64 typeId = sql::text(group, QStringLiteral("qtypeid")).trimmed().toLongLong(&isNumber);
+    if (!isNumber)
+        return std::nullopt;
+    const auto type = sql::select(db_, QStringLiteral("select * from qtype where id=") + QString::number(typeId));
     if (type.isEmpty())
         return std::nullopt;
     bool number = false;
