@@ -57,6 +57,8 @@ public:
     CandidateScreen(PracticeHost& host, QWidget* parent);
     ~CandidateScreen() override;
     void setLoginWindow(LoginScreen* login) { login_ = login; }
+    // The number typed at the login, shown among the details and in the exam's header.
+    void setAdmissionNumber(const QString& number);
 
     // "重新登录" and "开始考试".
     void logInAgain();
@@ -67,4 +69,5 @@ private:
     std::unique_ptr<BankConnection> connection_;
     QPointer<LoginScreen> login_;
     QPointer<ExamWindow> exam_;
+    QString admissionNumber_;
 };

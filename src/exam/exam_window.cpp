@@ -1,4 +1,5 @@
 #include "exam/exam_window.h"
+#include "exam/answer_sheet.h"
 #include "exam/drawing_notice.h"
 #include "exam/exam_sitting.h"
 #include "exam/exam_widgets.h"
@@ -31,9 +32,7 @@ constexpr int kRightColumnWidth = 247;
 constexpr int kMinuteMs = 60 * 1000;
 constexpr int kUnwindRetryMs = 20;
 
-const char kRoomText[] =
-    "考场：第一考场      考点：市卫生学校      座号：01\n"
-    "姓名：张三      准考证号：00000000001      科目：药学（中级）·相关专业知识";
+const char kRoomLine[] = "考场：第一考场      考点：市卫生学校      座号：01";
 
 QFrame* legendBox(QWidget* parent, const QColor& colour, int x, int y)
 {
@@ -132,13 +131,37 @@ QWidget* ExamWindow::buildTopStrip()
     auto* box = new QGroupBox(QStringLiteral("考场信息"), strip);
     box->setObjectName(QStringLiteral("headerBox"));
     box->setGeometry(8, 4, 1011, 78);
-    auto* text = new QLabel(QString::fromUtf8(kRoomText), box);
+    auto* text = new QLabel(box);
     text->setObjectName(QStringLiteral("roomText"));
     QFont font = text->font();
     font.setPixelSize(14);
     text->setFont(font);
     text->setGeometry(16, 20, 980, 52);
+    showRoomText();
     return strip;
+}
+
+void ExamWindow::setAdmissionNumber(const QString& number)
+{
+    admissionNumber_ = number;
+    showRoomText();
+}
+
+void ExamWindow::setPaperUnits(const QString& units)
+{
+    paperUnits_ = units;
+    showRoomText();
+}
+
+void ExamWindow::showRoomText()
+{
+    QStringList candidate{QStringLiteral("姓名：张三")};
+    if (!admissionNumber_.isNull())
+        candidate.append(QStringLiteral("准考证号：") + admissionNumber_);
+    if (!paperUnits_.isEmpty())
+        candidate.append(QStringLiteral("科目：") + paperUnits_);
+    if (auto* text = findChild<QLabel*>(QStringLiteral("roomText")))
+        text->setText(QString::fromUtf8(kRoomLine) + QLatin1Char('\n') + candidate.join(QStringLiteral("      ")));
 }
 
 QWidget* ExamWindow::buildBottomStrip()
@@ -213,10 +236,10 @@ QWidget* ExamWindow::buildRightColumn()
     const Legend legend[] = {
         {"answeredLegend", "已答", QColor(0, 0, 255), 31, 59},
         {"currentLegend", "在答", QColor(255, 0, 0), 98, 126},
-        {"unansweredLegend", "未答", palette().color(QPalette::Button), 167, 195},
+        {"unansweredLegend", "未答", SheetColour::buttonFace(), 167, 195},
     };
     for (const Legend& entry : legend) {
-        legendBox(column_, entry.colour, entry.boxX, 23);
+        legendBox(column_, entry.colour, entry.boxX, 23)->setObjectName(QString::fromLatin1(entry.label).replace(QStringLiteral("Legend"), QStringLiteral("Box")));
         ExamWidgets::label(QString::fromLatin1(entry.label), QString::fromUtf8(entry.text), column_, entry.labelX, 23, 12, true);
     }
     return scroll_;

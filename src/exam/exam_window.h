@@ -37,6 +37,11 @@ public:
     void setOpenedFromEntry(bool fromEntry) { openedFromEntry_ = fromEntry; }
     bool openedFromEntry() const { return openedFromEntry_; }
 
+    // The header's candidate line: the admission number typed at the login, and the
+    // units of the bank the paper draws from.
+    void setAdmissionNumber(const QString& number);
+    void setPaperUnits(const QString& units);
+
     // Runs once, right after the first show: announces firstActivated().
     void activateOnce();
     // The calculator, a separate program of the program folder.
@@ -105,6 +110,7 @@ private:
     void holdPlace();
     void queueHoldPlace();
     void deleteAtLoopLevel(int level);
+    void showRoomText();
 
     PracticeHost& host_;
     std::unique_ptr<BankConnection> connection_;
@@ -124,6 +130,9 @@ private:
     // While the exam is up, every message and question belongs to this window.
     std::unique_ptr<Dialogs::Owner> owner_;
     QPointer<CompanionProgram> calculator_program_;
+    // Unknown for an exam resumed after a restart: the header leaves it out.
+    QString admissionNumber_;
+    QString paperUnits_;
     int minutesLeft_ = 90;
     bool openedFromEntry_ = false;
     bool activated_ = false;
