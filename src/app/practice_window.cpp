@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -63,6 +64,12 @@ PracticeWindow::PracticeWindow(QWidget* parent)
     subjectLabel_->hide();
     // Closing a plain message box of the program makes this window the active one again.
     Dialogs::setInformClosedListener(this, [this] { activated(); });
+    // The status bar's clock ticks.
+    auto* clock = new QTimer(this);
+    clock->setObjectName(QStringLiteral("dateClock"));
+    connect(clock, &QTimer::timeout, this, [this] { datePanel_->setText(datePanelText(QDateTime::currentDateTime())); });
+    clock->start(1000);
+    datePanel_->setText(datePanelText(QDateTime::currentDateTime()));
 }
 
 PracticeWindow::~PracticeWindow()
@@ -360,6 +367,8 @@ bool PracticeWindow::treeKeyPressed(QKeyEvent* key)
 
 bool PracticeWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == pageBar_ && event->type() == QEvent::Resize)
+        placePageBarPictures();
     if (tree_ && watched == tree_->viewport() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         treeMouseDown_ = event->type() == QEvent::MouseButtonPress;

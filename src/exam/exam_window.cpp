@@ -3,6 +3,7 @@
 #include "exam/drawing_notice.h"
 #include "exam/exam_sitting.h"
 #include "exam/exam_widgets.h"
+#include "platform/page_view.h"
 #include "platform/web_page_view.h"
 #include "platform/practice_host.h"
 #include "platform/companion_program.h"
@@ -322,10 +323,37 @@ void ExamWindow::openCalculator()
 {
     if (!calculator_program_)
         calculator_program_ = new CompanionProgram(ProgramFolder::file(QStringLiteral("calc")), this);
-    // Beside the page, so that the question stays in sight; a missing calculator shows
-    // nothing from the program and the exam goes on as it was.
+    // By the page, clear of the answer sheet, the question's options and the exam's
+    // buttons where the screen allows it; a missing calculator shows nothing from the
+    // program and the exam goes on as it was.
     QWidget* view = page_->widget();
-    calculator_program_->open(QRect(view->mapToGlobal(QPoint(0, 0)), view->size()));
+    const QRect page(view->mapToGlobal(QPoint(0, 0)), view->size());
+    QRect buttons;
+    for (QWidget* control : std::initializer_list<QWidget*>{previous_, next_, calculator_, submit_, label(Label::TotalCount)})
+        buttons |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    calculator_program_->open(page, {QRect(scroll_->mapToGlobal(QPoint(0, 0)), scroll_->size()), optionsArea().intersected(page), buttons});
+}
+
+QRect ExamWindow::optionsArea() const
+{
+    // From the first option (or drop-down) to the end of the page, in page pixels.
+    static const QString kScript = QStringLiteral(
+        "(function() { var first = document.querySelector('input, select'); if (!first) return '';"
+        " var range = document.createRange(); range.setStartBefore(first); range.setEndAfter(document.body.lastChild);"
+        " var box = range.getBoundingClientRect(); return [box.left, box.top, box.width, box.height].join(','); })()");
+    QStringList box;
+    try {
+        box = page_->evaluate(kScript).toString().split(QLatin1Char(','));
+    } catch (const PageError&) {
+        // A page that does not answer has no options to keep clear.
+        return {};
+    }
+    if (box.size() != 4)
+        return {};
+    // The exam's page keeps the normal text size: a page pixel is a screen pixel.
+    const QPoint origin = page_->widget()->mapToGlobal(QPoint(0, 0));
+    return QRectF(origin.x() + box.at(0).toDouble(), origin.y() + box.at(1).toDouble(), box.at(2).toDouble(), box.at(3).toDouble())
+        .toAlignedRect();
 }
 
 void ExamWindow::showDrawingNotice()

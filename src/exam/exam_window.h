@@ -111,6 +111,8 @@ private:
     void queueHoldPlace();
     void deleteAtLoopLevel(int level);
     void showRoomText();
+    // Where the options of the question on show stand on the screen; empty when unknown.
+    QRect optionsArea() const;
 
     PracticeHost& host_;
     std::unique_ptr<BankConnection> connection_;
