@@ -415,7 +415,8 @@ void PracticeWindow::placePageBarPictures()
     for (const QList<PictureButton*>& slot : std::as_const(places)) {
         const int width = slot.first()->width();
         int left = slot.first()->property("designedLeft").toInt();
-        if (room < designedRight - 1) {
+        // The designed bar leaves the search picture the last pixels at its right end.
+        if (pageBar_->width() < designedRight) {
             if (x > kGap && x + width > room) {
                 x = kGap;
                 ++line;

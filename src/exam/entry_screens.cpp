@@ -40,7 +40,7 @@ EntryScreen::EntryScreen(QWidget* parent)
 void EntryScreen::place(QWidget* widget, int offset, int y)
 {
     widget->move(widget->x(), y);
-    placed_.append({widget, offset});
+    placed_.append({widget, offset, y, widget->size()});
 }
 
 QLabel* EntryScreen::title(int pixelSize)
@@ -56,8 +56,19 @@ void EntryScreen::showEvent(QShowEvent* event)
     setGeometry(whole);
     background_->setGeometry(rect());
     const int middle = whole.width() / 2;
+    // A screen shorter than the design (a laptop at 200 %) draws the screen closer
+    // together, its pictures smaller, so that the field and the buttons stay on it.
+    constexpr int kBottomMargin = 12;
+    int bottom = 1;
     for (const Placed& entry : std::as_const(placed_))
-        entry.widget->move(middle + entry.offset, entry.widget->y());
+        bottom = std::max(bottom, entry.y + entry.size.height());
+    const double fit = std::min(1.0, double(whole.height() - kBottomMargin) / bottom);
+    for (const Placed& entry : std::as_const(placed_)) {
+        auto* picture = qobject_cast<QLabel*>(entry.widget);
+        if (picture && picture->hasScaledContents())
+            picture->resize(entry.size * fit);
+        entry.widget->move(middle + entry.offset, qRound(entry.y * fit));
+    }
     QDialog::showEvent(event);
 }
 

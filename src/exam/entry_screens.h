@@ -23,6 +23,8 @@ protected:
     struct Placed {
         QWidget* widget;
         int offset; // from the middle of the screen
+        int y;      // on a screen tall enough
+        QSize size; // as designed
     };
     void place(QWidget* widget, int offset, int y);
     void showEvent(QShowEvent* event) override;
