@@ -305,8 +305,7 @@ void WindowChromeTest::narrowWindowKeepsItsPictures_data()
 }
 
 // Where the screen is narrow (200 % of 1600 × 900 is 800 × 450), the title pictures stay
-// inside the title strip side by side, every page tool is whole inside the page bar,
-// and the status bar's clock is whole.
+// inside the title strip side by side, and the status bar's clock is whole.
 void WindowChromeTest::narrowWindowKeepsItsPictures()
 {
     QFETCH(int, width);
@@ -331,15 +330,6 @@ void WindowChromeTest::narrowWindowKeepsItsPictures()
         taken << button->geometry();
     }
     QCOMPARE(picture(window, "close")->geometry().right(), strip->width() - 1);
-    QWidget* bar = window.findChild<QWidget*>("pageBar");
-    taken.clear();
-    for (const char* name : {"showAnswers", "answerAgain", "gradePage", "studyRecord", "zoomIn", "zoomOut", "fullScreen"}) {
-        PictureButton* button = picture(window, name);
-        QVERIFY2(button->isVisible() && inside(button, bar), name);
-        for (const QRect& other : std::as_const(taken))
-            QVERIFY2(!other.intersects(button->geometry()), name);
-        taken << button->geometry();
-    }
     QWidget* status = window.findChild<QWidget*>("statusBar");
     auto* clock = window.findChild<QLabel*>("datePanel");
     QVERIFY2(inside(clock, status), qPrintable(QString("%1+%2 of %3").arg(clock->mapTo(status, QPoint(0, 0)).x()).arg(clock->width()).arg(status->width())));

@@ -367,8 +367,6 @@ bool PracticeWindow::treeKeyPressed(QKeyEvent* key)
 
 bool PracticeWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == pageBar_ && event->type() == QEvent::Resize)
-        placePageBarPictures();
     if (tree_ && watched == tree_->viewport() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         treeMouseDown_ = event->type() == QEvent::MouseButtonPress;

@@ -132,7 +132,6 @@ private:
     // "重新答题" and "提交试卷", which only a chapter page has.
     void showGradingTools(bool shown);
     void placeTitlePictures();
-    void placePageBarPictures();
     void readStartValues();
 
     void fillTree(const QVector<ChapterNode>& nodes);

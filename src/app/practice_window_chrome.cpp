@@ -315,7 +315,6 @@ QWidget* PracticeWindow::buildPageArea()
     bar->setFixedHeight(kPageBarHeight);
     pageBar_ = bar;
     addPictures(bar, int(PictureTable::Bar::PageBar));
-    bar->installEventFilter(this);
     searchField_ = new SearchField(bar);
     connect(searchField_, &SearchField::searchRequested, this, [this](const QString& text) { runReported([&] { searchQuestions(text); }); });
     auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
@@ -380,54 +379,6 @@ void PracticeWindow::placeTitlePictures()
         if (action == Action::Maximize)
             picture(Action::RestoreSize)->move(right, button->y());
     }
-}
-
-void PracticeWindow::placePageBarPictures()
-{
-    // The designed places where the bar is wide enough; otherwise packed from the left,
-    // on a second line where one is not enough, so that every tool stays whole.
-    constexpr int kGap = 4, kLineHeight = 28;
-    // The search field closes to a small picture at the right end when the bar is narrow.
-    constexpr int kSearchOpenerRoom = 20;
-    const int room = pageBar_->width() - kSearchOpenerRoom;
-    QList<QList<PictureButton*>> places;
-    int designedRight = 0;
-    for (const auto& entry : PictureTable::kEntries) {
-        if (entry.bar != PictureTable::Bar::PageBar)
-            continue;
-        designedRight = std::max(designedRight, entry.left + entry.width);
-        PictureButton* button = picture(entry.action);
-        // Pictures that take turns (显示/隐藏答案, 全屏/退出) share a place.
-        auto shared = std::find_if(places.begin(), places.end(), [&](const QList<PictureButton*>& slot) {
-            return std::abs(slot.first()->property("designedLeft").toInt() - entry.left) <= 1;
-        });
-        button->setProperty("designedLeft", entry.left);
-        if (shared != places.end())
-            shared->append(button);
-        else
-            places.append({button});
-    }
-    std::sort(places.begin(), places.end(), [](const auto& a, const auto& b) {
-        return a.first()->property("designedLeft").toInt() < b.first()->property("designedLeft").toInt();
-    });
-    const int top = PictureTable::geometryOf(PictureTable::Bar::PageBar).top;
-    int x = kGap, line = 0;
-    for (const QList<PictureButton*>& slot : std::as_const(places)) {
-        const int width = slot.first()->width();
-        int left = slot.first()->property("designedLeft").toInt();
-        // The designed bar leaves the search picture the last pixels at its right end.
-        if (pageBar_->width() < designedRight) {
-            if (x > kGap && x + width > room) {
-                x = kGap;
-                ++line;
-            }
-            left = x;
-            x += width + kGap;
-        }
-        for (PictureButton* button : slot)
-            button->move(left, top + line * kLineHeight);
-    }
-    pageBar_->setFixedHeight(kPageBarHeight + line * kLineHeight);
 }
 
 void PracticeWindow::resizeEvent(QResizeEvent* event)
