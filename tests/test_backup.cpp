@@ -5,6 +5,8 @@
 #include "platform/page_view.h"
 #include "store/bank_connection.h"
 #include "store/part_file.h"
+#include "platform/toolkit_language.h"
+#include "support/backup_file_window.h"
 #include "support/backup_window.h"
 #include "support/hostile_banks.h"
 #include "support/bank_backup.h"
@@ -16,7 +18,13 @@
 #include "synthetic_bank.h"
 #include <QDate>
 #include <QElapsedTimer>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
@@ -83,6 +91,7 @@ void writeFile(const QString& path, const QByteArray& content)
 class BackupTest : public QObject {
     Q_OBJECT
 private slots:
+    void fileDialogSpeaksChinese();
     void backupOverAnExistingFile();
     void cancelKeepsTheTargetAndASecondBackupGoesStraightOn();
     void emptyFieldAsksForAFile_data();
@@ -109,6 +118,49 @@ private slots:
     void restoringTheSafetySnapshotUndoesARestore();
 };
 
+void BackupTest::fileDialogSpeaksChinese()
+{
+    // The program's own start: the toolkit's translation beside the Chinese locale.
+    ToolkitLanguage::install(*qApp);
+    QTemporaryDir there;
+    QVERIFY(QDir(there.path()).mkdir("旧备份"));
+    writeFile(there.filePath("Kaivora医药软件数据备份2026-12-01"), QByteArray(5000, 'x'));
+    QStringList cells, types, buttons;
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto* view = dialog->findChild<QTreeView*>("treeView");
+        QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 2);
+        for (int row = 0; row < 2; ++row) {
+            QStringList line;
+            for (int column = 0; column < 4; ++column)
+                line << view->model()->index(row, column, view->rootIndex()).data().toString();
+            cells << line.join(" | ");
+        }
+        auto* combo = dialog->findChild<QComboBox*>("fileTypeCombo");
+        for (int k = 0; k < combo->count(); ++k)
+            types << combo->itemText(k);
+        for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>("buttonBox")->buttons())
+            buttons << button->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        closed = !dialog->isVisible();
+    });
+    QCOMPARE(QtDialogs().openFileNameIn(there.path(), BackupFileWindow::kFilter), QString());
+    QVERIFY(closed);
+    QCOMPARE(types, (QStringList{"所有文件 (*)", "备份文件 (*.mdb.bak)"}));
+    QCOMPARE(buttons.size(), 2);
+    QVERIFY2(buttons.contains("取消"), qPrintable(buttons.join(',')));
+    QCOMPARE(cells.size(), 2);
+    // The folder first, then the file: sizes, types and dates in Chinese.
+    const QRegularExpression folder("^旧备份 \\|  \\| 文件夹 \\| \\d{4}/\\d{1,2}/\\d{1,2} \\d{1,2}:\\d{2}$");
+    const QRegularExpression file("^Kaivora医药软件数据备份2026-12-01 \\| 4\\.9 KB \\| .+ \\| \\d{4}/\\d{1,2}/\\d{1,2} \\d{1,2}:\\d{2}$");
+    QVERIFY2(folder.match(cells.at(0)).hasMatch(), qPrintable(cells.at(0)));
+    QVERIFY2(file.match(cells.at(1)).hasMatch(), qPrintable(cells.at(1)));
+    for (const char* english : {"Folder", "KiB", "bytes", "Dec", "All files"})
+        QVERIFY2(!cells.join('\n').contains(english) && !types.join('\n').contains(english), english);
+}
+
 void BackupTest::backupOverAnExistingFile()
 {
     TestFolder folder(bank());
@@ -133,7 +185,7 @@ void BackupTest::backupOverAnExistingFile()
     QCOMPARE(dialogs.fileDialogs.size(), 1);
     QVERIFY(dialogs.fileDialogs.first().save);
     QCOMPARE(dialogs.fileDialogs.first().proposedName, kMark + QDate::currentDate().toString("yyyy-MM-dd"));
-    QCOMPARE(dialogs.fileDialogs.first().filter, QStringLiteral("All files (*.mdb.bak)|*.*"));
+    QCOMPARE(dialogs.fileDialogs.first().filter, QStringLiteral("所有文件 (*)|*.*|备份文件 (*.mdb.bak)|*.mdb.bak"));
     QCOMPARE(marks(target), QStringLiteral("1:1,2:1,3:/主管药师"));
     QCOMPARE(fixture::valueIn(target, "PRAGMA integrity_check"), QStringLiteral("ok"));
     // A single file, no log beside it, nothing left over in the folder.
@@ -299,7 +351,7 @@ void BackupTest::choosingABackup()
     click(&restore, "...");
     QCOMPARE(dialogs.fileDialogs.size(), 1);
     QVERIFY(!dialogs.fileDialogs.first().save);
-    QCOMPARE(dialogs.fileDialogs.first().filter, QStringLiteral("All files (*.mdb.bak)|*.*"));
+    QCOMPARE(dialogs.fileDialogs.first().filter, QStringLiteral("所有文件 (*)|*.*|备份文件 (*.mdb.bak)|*.mdb.bak"));
     QCOMPARE(restore.edit()->text(), accepted ? chosen : QString());
     QCOMPARE(dialogs.texts(), accepted ? QStringList() : QStringList{"请恢复您备份的文件！"});
 }

@@ -16,6 +16,8 @@ private slots:
     void besideTheArea_data();
     void besideTheArea();
     void keptBesideStaysAbove();
+    void keepingClear_data();
+    void keepingClear();
 };
 
 void CalcTest::arithmetic_data()
@@ -102,6 +104,46 @@ void CalcTest::keptBesideStaysAbove()
     QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY2(window.frameGeometry().left() >= area.right(), qPrintable(QString("%1 %2").arg(window.frameGeometry().left()).arg(area.right())));
     QVERIFY(window.frameGeometry().bottom() <= area.bottom() + 1);
+}
+
+void CalcTest::keepingClear_data()
+{
+    // The places of an exam window: its page area, then the answer sheet, the question's
+    // options and the exam's buttons, the most important first.
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QList<QRect>>("clear");
+    QTest::addColumn<QList<int>>("covered");
+    const QSize frame(240, 440);
+    Q_UNUSED(frame);
+    QTest::newRow("1600 × 900: the page's bottom right corner")
+        << QRect(0, 0, 1600, 900) << QRect(0, 118, 1353, 650)
+        << QList<QRect>{{1353, 118, 247, 782}, {8, 140, 420, 260}, {30, 791, 725, 45}} << QList<int>{};
+    QTest::newRow("1600 × 900, options across the page: above them")
+        << QRect(0, 0, 1600, 900) << QRect(0, 118, 1353, 650)
+        << QList<QRect>{{1353, 118, 247, 782}, {8, 600, 1300, 160}, {30, 791, 725, 45}} << QList<int>{};
+    QTest::newRow("1066 × 600 (150 %): clear of all three")
+        << QRect(0, 0, 1066, 600) << QRect(0, 118, 819, 350)
+        << QList<QRect>{{819, 118, 247, 482}, {8, 140, 300, 200}, {30, 491, 725, 45}} << QList<int>{};
+    QTest::newRow("800 × 450 (200 %): the sheet stays clear, the buttons give way")
+        << QRect(0, 0, 800, 450) << QRect(0, 118, 553, 200)
+        << QList<QRect>{{553, 118, 247, 332}, {8, 140, 300, 150}, {30, 341, 560, 45}} << QList<int>{2};
+}
+
+void CalcTest::keepingClear()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, area);
+    QFETCH(QList<QRect>, clear);
+    QFETCH(QList<int>, covered);
+    const QSize frame(240, 440);
+    const QRect box(CalcWindow::keepingClear(area, clear, frame, screen), frame);
+    QVERIFY(screen.contains(box) || box.height() > screen.height());
+    QList<int> covers;
+    for (int k = 0; k < clear.size(); ++k)
+        if (box.intersects(clear.at(k)))
+            covers << k;
+    QCOMPARE(covers, covered);
 }
 
 QTEST_MAIN(CalcTest)

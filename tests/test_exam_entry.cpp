@@ -1,6 +1,7 @@
 // The road into the mock exam: settings, login and candidate screens, the exam
 // window's clock, guard, calculator button and closing back to the practice window.
 #include "app/practice_window.h"
+#include "calc_window.h"
 #include "exam/drawing_notice.h"
 #include "exam/entry_screens.h"
 #include "exam/exam_keys.h"
@@ -184,8 +185,10 @@ private slots:
     void settingsSaveAndRefuse();
     void settingsFieldsTakeOnlyDigits();
     void wholeChainThroughItsButtons();
+    void settingsLeftByItsCloseBoxEndTheChain_data();
     void settingsLeftByItsCloseBoxEndTheChain();
     void exitFromTheLoginScreenReturnsToPractice();
+    void typedAdmissionNumberIsTheCandidates();
     void clockCountsDownToZeroAndStops();
     void windowCannotBeMovedRestoredOrLeftByEscape();
     void layoutOfTheExamWindow();
@@ -333,11 +336,11 @@ void ExamEntryTest::wholeChainThroughItsButtons()
     QVERIFY(!room.loginWindow()->isVisible());
     QVERIFY(!room.candidateWindow()->isVisible());
     QVERIFY(!room.settingsWindow()->isVisible());
-    // Only the paper's own messages, closed before its drawing ended: no question was asked.
-    QVERIFY(!dialogs.shown.isEmpty());
-    QCOMPARE(dialogs.shown.first().caption, QString("试卷描述"));
-    for (const auto& shown : dialogs.shown)
+    // Closed during its drawing: no question was asked, and a paper not drawn whole is not described.
+    for (const auto& shown : dialogs.shown) {
         QCOMPARE(shown.buttons, Dialogs::Buttons::Ok);
+        QVERIFY(shown.caption != QString("试卷描述"));
+    }
     // The exam window is gone with its exam; the practice window is active once.
     QTRY_VERIFY(!exam);
     QTRY_COMPARE(practice.pagesBuilt(), pagesBefore + 1);
@@ -345,8 +348,16 @@ void ExamEntryTest::wholeChainThroughItsButtons()
     QCOMPARE(practice.pagesBuilt(), pagesBefore + 1);
 }
 
+void ExamEntryTest::settingsLeftByItsCloseBoxEndTheChain_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("close box") << false;
+    QTest::newRow("Esc in a count field") << true;
+}
+
 void ExamEntryTest::settingsLeftByItsCloseBoxEndTheChain()
 {
+    QFETCH(bool, escape);
     ScriptedDialogs dialogs;
     Practice setUp;
     PracticeWindow& practice = setUp.window;
@@ -357,7 +368,10 @@ void ExamEntryTest::settingsLeftByItsCloseBoxEndTheChain()
     script.then("examSettingsWindow", [&](QWidget* w) {
         retype(static_cast<ExamSettingsWindow*>(w)->field(1), "5");
         click(w, "saveButton");
-        w->close();
+        if (escape)
+            QTest::keyClick(static_cast<ExamSettingsWindow*>(w)->field(1), Qt::Key_Escape);
+        else
+            w->close();
     });
     script.then("loginScreen", [&](QWidget* w) {
         loginShown = true;
@@ -386,6 +400,39 @@ void ExamEntryTest::exitFromTheLoginScreenReturnsToPractice()
     QVERIFY(roadEnded(script));
     // Leaving before the exam changes nothing in the settings.
     QCOMPARE(settingsRows(folder), (QStringList{"20/12", "0/", "0/", "2/"}));
+}
+
+void ExamEntryTest::typedAdmissionNumberIsTheCandidates()
+{
+    ScriptedDialogs dialogs;
+    Practice setUp;
+    QString login, candidateTitle, detail, header;
+    ModalScript script;
+    script.then("examSettingsWindow", [&](QWidget* w) { click(w, "enterButton"); });
+    script.then("loginScreen", [&](QWidget* w) {
+        login = w->windowTitle();
+        retype(w->findChild<QLineEdit*>("admissionNumber"), "12345678901");
+        click(w, "loginButton");
+    });
+    script.then("candidateScreen", [&](QWidget* w) {
+        candidateTitle = w->windowTitle();
+        detail = w->findChild<QLabel*>("detail3")->text();
+        click(w, "startButton");
+    });
+    QPointer<ExamWindow> exam;
+    script.then("examWindow", [&](QWidget* w) { exam = static_cast<ExamWindow*>(w); });
+    QTest::mouseClick(setUp.window.findChild<QWidget*>("mockExam"), Qt::LeftButton);
+    // The header names the paper's units once it is drawn.
+    QTRY_VERIFY_WITH_TIMEOUT(exam && exam->findChild<QLabel*>("roomText")->text().contains("科目"), 20000);
+    header = exam->findChild<QLabel*>("roomText")->text();
+    systemClick(exam->captionBar()->findChild<QToolButton*>("closeBox"));
+    QVERIFY2(roadEnded(script), qPrintable("stuck before " + script.waitingFor()));
+    QCOMPARE(login, QStringLiteral("考生登录"));
+    QCOMPARE(candidateTitle, QStringLiteral("考生信息"));
+    QCOMPARE(detail, QStringLiteral("准考证号：12345678901"));
+    QVERIFY2(header.contains("准考证号：12345678901"), qPrintable(header));
+    // The bank's one unit is what this paper draws from.
+    QVERIFY2(header.contains("科目：根") && !header.contains("相关专业知识"), qPrintable(header));
 }
 
 void ExamEntryTest::clockCountsDownToZeroAndStops()
@@ -512,7 +559,25 @@ void ExamEntryTest::calculatorStartsAsAProcess()
     const QPoint corner = page->mapToGlobal(QPoint(0, 0));
     const QStringList args = shell.started.first().args;
     QCOMPARE(args.mid(0, 3), (QStringList{"--beside", QString("%1,%2,%3,%4").arg(corner.x()).arg(corner.y()).arg(page->width()).arg(page->height()), "--link"}));
-    QCOMPARE(args.size(), 4);
+    // Told what to keep clear: the answer sheet, the question's options, the buttons.
+    QCOMPARE(args.size(), 6);
+    QCOMPARE(args.at(4), QString("--clear"));
+    QList<QRect> clear;
+    for (const QString& place : args.at(5).split(';')) {
+        const QStringList n = place.split(',');
+        clear << QRect(n.value(0).toInt(), n.value(1).toInt(), n.value(2).toInt(), n.value(3).toInt());
+    }
+    QCOMPARE(clear.size(), 3);
+    QCOMPARE(clear.at(0), QRect(exam.answerScroll()->mapToGlobal(QPoint(0, 0)), exam.answerScroll()->size()));
+    const QRect pageArea(corner, page->size());
+    QVERIFY2(pageArea.contains(clear.at(1)) && clear.at(1).width() > 20 && clear.at(1).height() > 40, qPrintable(args.at(5)));
+    QVERIFY(clear.at(2).contains(QRect(exam.submitButton()->mapToGlobal(QPoint(0, 0)), exam.submitButton()->size())));
+    // Where the calculator opens on this screen covers neither the sheet nor the options.
+    CalcWindow calculator;
+    const QRect screen = exam.screen()->availableGeometry();
+    const QRect opened(CalcWindow::keepingClear(pageArea, clear, calculator.size() + QSize(8, 28), screen), calculator.size() + QSize(8, 28));
+    QVERIFY(!opened.intersects(clear.at(0)));
+    QVERIFY(!opened.intersects(clear.at(1)));
     // A second press while it is starting starts no second one.
     QTest::mouseClick(exam.calculatorButton(), Qt::LeftButton);
     QCOMPARE(shell.started.size(), 1);

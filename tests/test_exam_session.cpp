@@ -50,6 +50,8 @@ public:
         position = p;
         answered = a;
     }
+    void showUnits(const QString& shown) override { units = shown; }
+    QString units;
     void stopClock() override { log << "clock stopped"; }
     void showSubmitted() override { log << "submitted"; }
     void focusNext() override { log << "focus next"; }
@@ -122,6 +124,8 @@ class ExamSessionTest : public QObject {
 private slots:
     void openingDrawsAndShowsTheFirstQuestion();
     void paperThatStartsWithACase();
+    void paperDescribedAsDrawn_data();
+    void paperDescribedAsDrawn();
     void paperWithoutRows();
     void pageFragments_data();
     void pageFragments();
@@ -142,7 +146,8 @@ void ExamSessionTest::openingDrawsAndShowsTheFirstQuestion()
     Sitting s(examBank(examCounts(3, 3, 1, 1)));
     s.open();
     QCOMPARE(s.dialogs.shown.size(), 2);
-    QCOMPARE(s.dialogs.shown.at(0).text, QStringLiteral("第一部分单选题，第二部分是配伍选择题"));
+    QCOMPARE(s.dialogs.shown.at(0).text, QStringLiteral("本试卷共 4 部分：\n第一部分 单项选择题，3 题\n第二部分 多项选择题，3 题\n"
+                                                       "第三部分 案例分析题，2 题\n第四部分 配伍选择题，1 组 3 题"));
     QCOMPARE(s.dialogs.shown.at(0).caption, QStringLiteral("试卷描述"));
     QCOMPARE(s.dialogs.shown.at(1).text, QStringLiteral("单选题：每个题有一个正确答案，请选择一个正确答案"));
     QCOMPARE(s.dialogs.shown.at(1).caption, QStringLiteral("提示"));
@@ -178,12 +183,43 @@ void ExamSessionTest::paperThatStartsWithACase()
     QCOMPARE(s.page.fragmentLog().at(3), QStringLiteral(" <input type=\"checkbox\" id=\"171\"  name=\"8\" value=\"A\">A:选项1<br>"));
 }
 
+void ExamSessionTest::paperDescribedAsDrawn_data()
+{
+    QTest::addColumn<QString>("counts");
+    QTest::addColumn<QString>("moved");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("units");
+    QTest::newRow("four parts, one unit") << examCounts(3, 3, 1, 1) << "" << "本试卷共 4 部分：\n第一部分 单项选择题，3 题\n第二部分 多项选择题，3 题\n"
+                                                                      "第三部分 案例分析题，2 题\n第四部分 配伍选择题，1 组 3 题" << "根";
+    QTest::newRow("singles and matching, two units") << examCounts(2, 0, 0, 1) << "1" << "本试卷共 2 部分：\n第一部分 单项选择题，2 题\n第二部分 配伍选择题，1 组 3 题"
+                                                     << "根、基础知识";
+    QTest::newRow("matching alone, from the other unit") << examCounts(0, 0, 0, 1) << "5, 6" << "本试卷共 1 部分：\n第一部分 配伍选择题，1 组 1 题"
+                                                         << "基础知识";
+}
+
+void ExamSessionTest::paperDescribedAsDrawn()
+{
+    QFETCH(QString, counts);
+    QFETCH(QString, moved);
+    QFETCH(QString, description);
+    QFETCH(QString, units);
+    Sitting s(examBank(counts));
+    // A second unit, with a chapter under a section, that takes the group moved.
+    s.run(fixture::node(7, "基础知识", 0, 7) + fixture::node(8, "节二", 7, 8) + fixture::node(9, "章二", 8, 9));
+    if (!moved.isEmpty())
+        s.run("update readtext set treeid=9 where id in (" + moved + ");");
+    s.open();
+    QCOMPARE(s.dialogs.shown.first().text, description);
+    QCOMPARE(s.dialogs.shown.first().caption, QStringLiteral("试卷描述"));
+    QCOMPARE(s.screen.units, units);
+}
+
 void ExamSessionTest::paperWithoutRows()
 {
     // No case texts and no matching groups in the bank.
     Sitting s(chapter(group(1, 3, 3) + question(1, 1, "单一") + examCounts(0, 0, 2, 1)));
     s.open();
-    QCOMPARE(s.dialogs.shown.size(), 2);
+    QCOMPARE(s.dialogs.shown.size(), 1);
     QVERIFY(s.dialogs.shown.last().text.contains("没有抽出试卷"));
     QCOMPARE(s.screen.log, (QStringList{"notice", "sheet 1", "total 0", "notice gone"}));
     s.session.nextQuestion();
@@ -334,7 +370,9 @@ void ExamSessionTest::endsOfThePaperAndProgress()
     s.session.previousQuestion();
     QCOMPARE(s.session.currentTid(), QStringLiteral("1"));
     QCOMPARE(s.page.fragmentLog().at(1), QStringLiteral("<br>1.单一<br>"));
-    QCOMPARE(s.screen.answered, 1);
+    // Nothing answered yet: the count says so.
+    QCOMPARE(s.screen.answered, 0);
+    QCOMPARE(s.screen.position, 0);
     for (const QString& id : {"101", "112"}) {
         s.click(id);
         s.session.nextQuestion();
@@ -344,11 +382,11 @@ void ExamSessionTest::endsOfThePaperAndProgress()
     QCOMPARE(s.session.currentTid(), QStringLiteral("3"));
     QCOMPARE(s.screen.position, 3);
     QCOMPARE(s.screen.answered, 3);
-    // All three answered: next on the last shows 4 answered beside a full bar; a cell shows 3.
+    // All three answered: next on the last and a cell both show 3.
     s.session.nextQuestion();
     QCOMPARE(s.session.currentTid(), QStringLiteral("3"));
     QCOMPARE(s.screen.position, 3);
-    QCOMPARE(s.screen.answered, 4);
+    QCOMPARE(s.screen.answered, 3);
     QCOMPARE(s.read({"123"}, "checked"), QVariantList{true});
     QCOMPARE(s.dialogs.texts().size(), opening);
     const QStringList page3 = s.page.fragmentLog();
@@ -403,11 +441,15 @@ void ExamSessionTest::gradingResultAndReview()
     QCOMPARE(s.screen.log.mid(4), (QStringList{"clock stopped", "submitted"}));
     QVERIFY(!s.keys.installed());
     QVERIFY(s.session.submitted());
-    QCOMPARE(s.screen.position, 8);
+    // Seven of the nine units answered.
+    QCOMPARE(s.screen.position, 7);
+    QCOMPARE(s.screen.answered, 7);
     QStringList colours;
     for (const QString& cell : {"a1", "a2", "a3", "a4", "a5", "a6", "a7f1", "a7f2", "a8"})
-        colours << (s.colour(cell) == SheetColour::answered() ? "blue" : s.colour(cell) == SheetColour::current() ? "red" : "other");
-    QCOMPARE(colours, (QStringList{"blue", "red", "red", "blue", "red", "blue", "blue", "red", "red"}));
+        colours << (s.colour(cell) == SheetColour::answered() ? "blue" : s.colour(cell) == SheetColour::current() ? "red"
+                    : s.colour(cell) == SheetColour::buttonFace()                                              ? "未答"
+                                                                                                                : "other");
+    QCOMPARE(colours, (QStringList{"blue", "red", "未答", "blue", "red", "blue", "blue", "red", "未答"}));
     const QString table = "<br><br>  <table border=\"0\" align=\"center\"><tr> <th>批 阅 试 卷 结 果</th> </tr> </table>"
                           "<br><br>  <table border=\"1\" align=\"center\"><tr> <th>题  型</th> <th>试 题 数</th>  <th> 答  对 </th>  "
                           "<th> 总  分 </th>  <th> 得  分 </th>  <th>正 确 率</th> </tr> "

@@ -25,6 +25,10 @@
 namespace {
 using namespace fixture;
 
+// Seven singles asked for and three drawn: the multiples take the room left.
+const char kSevenAskedDescription[] = "本试卷共 4 部分：\n第一部分 单项选择题，3 题\n第二部分 多项选择题，3 题\n"
+                                      "第三部分 案例分析题，2 题\n第四部分 配伍选择题，1 组 3 题";
+
 struct OpenExam {
     explicit OpenExam(const QString& sql)
         : folder(sql)
@@ -62,10 +66,11 @@ struct OpenExam {
     void next() { QTest::mouseClick(exam->nextButton(), Qt::LeftButton); }
     void previous() { QTest::mouseClick(exam->previousButton(), Qt::LeftButton); }
     void submit() { QTest::mouseClick(exam->submitButton(), Qt::LeftButton); }
-    // A letter key sends the focus to "下一题"; Space presses it.
+    // A letter key sends the focus to "下一题"; Space presses it. H names no option of
+    // these papers, so it ticks nothing.
     void letterThenSpace()
     {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
         QTRY_VERIFY(exam->nextButton()->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     }
@@ -101,6 +106,7 @@ private slots:
     void letterKeys_data();
     void letterKeys();
     void keysPressedOnAMessageTickNothing();
+    void answeredCountCountsAnswersOnly();
     void submitAndReview();
     void caseOfTwelveSubQuestions_data();
     void caseOfTwelveSubQuestions();
@@ -113,7 +119,7 @@ private slots:
 void ExamWindowTest::firstActivationShowsSheetAndFirstQuestion()
 {
     OpenExam w(examBank(examCounts(7, 3, 1, 1)));
-    QCOMPARE(w.messages(), (QStringList{"第一部分单选题，第二部分是配伍选择题", "单选题：每个题有一个正确答案，请选择一个正确答案"}));
+    QCOMPARE(w.messages(), (QStringList{kSevenAskedDescription, "单选题：每个题有一个正确答案，请选择一个正确答案"}));
     QCOMPARE(w.label(ExamWindow::Label::TotalCount), QStringLiteral("/9"));
     QCOMPARE(w.exam->progressBar()->maximum(), 9);
     QCOMPARE(w.colour("a1"), SheetColour::current());
@@ -146,7 +152,8 @@ void ExamWindowTest::typeRuleThroughTheButtons()
     w.next();
     w.next();
     QCOMPARE(w.session().currentTid(), QStringLiteral("3"));
-    QCOMPARE(w.label(ExamWindow::Label::AnsweredCount), QStringLiteral("2"));
+    // Question 2 was skipped: one answered.
+    QCOMPARE(w.label(ExamWindow::Label::AnsweredCount), QStringLiteral("1"));
     QCOMPARE(w.colour("a1"), SheetColour::answered());
     QCOMPARE(w.colour("a2"), SheetColour::visited());
     // From 3 with 2 unanswered: refused; the page of 3 stays with its tick.
@@ -186,7 +193,7 @@ void ExamWindowTest::typeRuleThroughTheButtons()
     QVERIFY(w.checked("141") && w.checked("143"));
     QCOMPARE(w.messages().size(), 6);
     QCOMPARE(w.folder.scalar("select group_concat(tjda, ' ') from (select * from sj order by id)"), QStringLiteral("A B C AC B E"));
-    QCOMPARE(w.label(ExamWindow::Label::AnsweredCount), QStringLiteral("7"));
+    QCOMPARE(w.label(ExamWindow::Label::AnsweredCount), QStringLiteral("6"));
     QCOMPARE(w.exam->progressBar()->value(), 6);
 }
 
@@ -196,10 +203,13 @@ void ExamWindowTest::letterKeys_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("ticked");
     QTest::addColumn<bool>("focused");
-    QTest::newRow("C on single choice") << examCounts(1, 0, 0, 0) << int(Qt::Key_C) << "C" << true;
-    QTest::newRow("c on single choice") << examCounts(1, 0, 0, 0) << int(Qt::Key_C) << "C" << true;
-    QTest::newRow("C on multiple choice") << examCounts(0, 1, 0, 0) << int(Qt::Key_C) << "" << true;
-    QTest::newRow("K does nothing") << examCounts(1, 0, 0, 0) << int(Qt::Key_K) << "" << false;
+    QTest::addColumn<int>("presses");
+    QTest::newRow("C on single choice") << examCounts(1, 0, 0, 0) << int(Qt::Key_C) << "C" << true << 1;
+    QTest::newRow("c on single choice") << examCounts(1, 0, 0, 0) << int(Qt::Key_C) << "C" << true << 1;
+    QTest::newRow("C twice on single choice") << examCounts(1, 0, 0, 0) << int(Qt::Key_C) << "C" << true << 2;
+    QTest::newRow("C on multiple choice") << examCounts(0, 1, 0, 0) << int(Qt::Key_C) << "C" << true << 1;
+    QTest::newRow("C twice on multiple choice") << examCounts(0, 1, 0, 0) << int(Qt::Key_C) << "" << true << 2;
+    QTest::newRow("K does nothing") << examCounts(1, 0, 0, 0) << int(Qt::Key_K) << "" << false << 1;
 }
 
 void ExamWindowTest::letterKeys()
@@ -208,11 +218,16 @@ void ExamWindowTest::letterKeys()
     QFETCH(int, key);
     QFETCH(QString, ticked);
     QFETCH(bool, focused);
+    QFETCH(int, presses);
     OpenExam w(examBank(counts));
     w.exam->previousButton()->setFocus();
     const Qt::KeyboardModifiers shift = QByteArray(QTest::currentDataTag()).startsWith("C ") ? Qt::ShiftModifier : Qt::NoModifier;
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), shift);
-    QTest::qWait(50);
+    for (int k = 0; k < presses; ++k) {
+        if (k > 0)
+            w.exam->previousButton()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), shift);
+        QTest::qWait(50);
+    }
     // The one question drawn, with its options A to E.
     const QStringList ids = w.folder.scalar("select group_concat(id, ' ') from opinion where questionid=" + w.sj("tgid", "1")).split(' ');
     QCOMPARE(ids.size(), 5);
@@ -247,6 +262,29 @@ void ExamWindowTest::keysPressedOnAMessageTickNothing()
     QTRY_VERIFY(w.checked("101"));
 }
 
+void ExamWindowTest::answeredCountCountsAnswersOnly()
+{
+    OpenExam w(examBank(examCounts(3, 0, 0, 0)));
+    const auto shows = [&](int answered) {
+        return w.label(ExamWindow::Label::AnsweredCount) == QString::number(answered) && w.exam->progressBar()->value() == answered
+            && w.label(ExamWindow::Label::TotalCount) == QStringLiteral("/3");
+    };
+    QVERIFY(shows(0));
+    w.tick("101");
+    w.next();
+    QVERIFY(shows(1));
+    // Question 2 skipped: still one answered.
+    w.next();
+    QVERIFY(shows(1));
+    // A tick counts as soon as it is made.
+    w.tick("121");
+    QTRY_VERIFY(shows(2));
+    w.clickCell("a1");
+    QVERIFY(shows(2));
+    w.previous();
+    QVERIFY(shows(2));
+}
+
 void ExamWindowTest::submitAndReview()
 {
     OpenExam w(examBank(examCounts(3, 3, 1, 1)));
@@ -259,10 +297,15 @@ void ExamWindowTest::submitAndReview()
     QCOMPARE(w.label(ExamWindow::Label::AnsweredLegend), QStringLiteral("答对"));
     QCOMPARE(w.label(ExamWindow::Label::CurrentLegend), QStringLiteral("答错"));
     QVERIFY(!w.exam->clock()->isActive());
-    QCOMPARE(w.label(ExamWindow::Label::AnsweredCount), QStringLiteral("3"));
+    QCOMPARE(w.label(ExamWindow::Label::AnsweredCount), QStringLiteral("2"));
     QCOMPARE(w.colour("a1"), SheetColour::answered());
     QCOMPARE(w.colour("a2"), SheetColour::current());
-    QCOMPARE(w.colour("a8"), SheetColour::current());
+    // Unanswered questions show as the legend's 未答, not as 答错.
+    QCOMPARE(w.label(ExamWindow::Label::UnansweredLegend), QStringLiteral("未答"));
+    QCOMPARE(w.colour("a3"), SheetColour::buttonFace());
+    QCOMPARE(w.colour("a7f1"), SheetColour::buttonFace());
+    QCOMPARE(w.colour("a8"), SheetColour::buttonFace());
+    QCOMPARE(w.exam->answerColumn()->findChild<QFrame*>("unansweredBox")->palette().color(QPalette::Window), SheetColour::buttonFace());
     QCOMPARE(w.page().fragmentLog().size(), 1);
     const QString text = w.page().evaluate("document.body.innerText").toString();
     for (const char* piece : {"批 阅 试 卷 结 果", "单项选择题\t3\t1\t3\t1\t33%", "配伍选择题\t3\t0\t3\t0\t0%", "合 计\t11\t1\t11\t1\t9%"})
@@ -351,8 +394,8 @@ void ExamWindowTest::caseOfTwelveSubQuestions()
         QCOMPARE(w.messages().mid(w.messages().size() - 2),
                  (QStringList{"还有 11 题未答（第 1.1、1.2、1.3、1.4、1.5、1.6、1.7、1.8、1.9、1.11 等题），确定交卷吗？", "您是否把这次的错题放到错题题库中？"}));
         QVERIFY2(w.bodyText().contains("案例分析题\t12\t1\t12\t1\t8%"), qPrintable(w.bodyText()));
-        QCOMPARE(w.colour("a1f1"), SheetColour::current());
-        QCOMPARE(w.colour("a1f11"), SheetColour::current());
+        QCOMPARE(w.colour("a1f1"), SheetColour::buttonFace());
+        QCOMPARE(w.colour("a1f11"), SheetColour::buttonFace());
     } else {
         QVERIFY2(shows(landing), qPrintable(w.bodyText()));
     }
@@ -398,7 +441,7 @@ void ExamWindowTest::everyBoxBelongsToTheExamWindow()
     QTest::mouseClick(exam->submitButton(), Qt::LeftButton);
     QCOMPARE(exam->label(ExamWindow::Label::AnsweredLegend)->text(), QStringLiteral("答对"));
     QTest::mouseClick(exam->previousButton(), Qt::LeftButton);
-    QCOMPARE(boxes, (QStringList{"第一部分单选题，第二部分是配伍选择题 / exam", "单选题：每个题有一个正确答案，请选择一个正确答案 / exam",
+    QCOMPARE(boxes, (QStringList{"本试卷共 2 部分：\n第一部分 单项选择题，2 题\n第二部分 多项选择题，1 题 / exam", "单选题：每个题有一个正确答案，请选择一个正确答案 / exam",
                                  "请答完您所答的题型，才允许做您选择的题型 / exam", "还有 3 题未答（第 1、2、3 题），确定交卷吗？ / exam",
                                  "还有 3 题未答（第 1、2、3 题），确定交卷吗？ / exam", "您是否把这次的错题放到错题题库中？ / exam",
                                  "您已经交卷，不能进行\"上一题\"的操作！ / exam"}));

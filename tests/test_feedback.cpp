@@ -25,7 +25,13 @@ namespace {
 using namespace fixture;
 
 const QString kSent = QStringLiteral("您的问题已经反馈成功，谢谢您的反馈！");
-const QString kFailed = QStringLiteral("反馈失败！");
+// The failure names its reason and says that the entries are kept.
+QString failed(const QString& reason)
+{
+    return QStringLiteral("反馈失败！\n") + reason + QStringLiteral("\n您勾选的错误类型和填写的说明都已保留，可以稍后再点“确 定”重新发送。");
+}
+const QString kNoConnection = failed(QStringLiteral("连不上反馈服务器：电脑可能没有联网，或服务器暂时无法访问。"));
+const QString kTimedOut = failed(QStringLiteral("反馈服务器在 10 秒内没有应答。"));
 constexpr int kWaitMs = 60000;
 
 // Types the text as a candidate does: Latin keys on the keyboard, Chinese through
@@ -191,14 +197,16 @@ void FeedbackTest::rowArrivesIntact()
 void FeedbackTest::failuresKeepTheEntries_data()
 {
     QTest::addColumn<QString>("failure");
-    QTest::newRow("server stopped") << "stopped";
-    QTest::newRow("login refused") << "login";
-    QTest::newRow("statement refused") << "statement";
+    QTest::addColumn<QString>("message");
+    QTest::newRow("server stopped, as offline") << "stopped" << kNoConnection;
+    QTest::newRow("login refused") << "login" << kNoConnection;
+    QTest::newRow("statement refused") << "statement" << failed(QStringLiteral("反馈服务器没有接受这条反馈。"));
 }
 
 void FeedbackTest::failuresKeepTheEntries()
 {
     QFETCH(QString, failure);
+    QFETCH(QString, message);
     ScriptedDialogs dialogs;
     Reporting program;
     program.tickAndComment();
@@ -210,7 +218,7 @@ void FeedbackTest::failuresKeepTheEntries()
         server_->psql("revoke insert on durev from kaivora;");
 
     program.click("sendButton");
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs.texts(), QStringList{kFailed}, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.texts(), QStringList{message}, kWaitMs);
     QVERIFY(program.feedback.isVisible());
     QVERIFY(program.box(1)->isChecked());
     QCOMPARE(program.memo()->toPlainText(), QStringLiteral("图片打不开"));
@@ -223,7 +231,7 @@ void FeedbackTest::failuresKeepTheEntries()
         server_->psql("grant insert on durev to kaivora;");
     QVERIFY(server_->rows().isEmpty());
     program.click("sendButton");
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs.texts(), (QStringList{kFailed, kSent}), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.texts(), (QStringList{message, kSent}), kWaitMs);
     QCOMPARE(server_->rows(), (QList<QStringList>{row("图片打不开", {1})}));
 }
 
@@ -262,7 +270,7 @@ void FeedbackTest::slowServerLeavesTheProgramResponsive()
     QVERIFY(program.form.page().evaluate("document.body.innerText").toString().contains("另一章的题"));
     QVERIFY(program.feedback.sending());
 
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs.texts(), QStringList{kFailed}, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.texts(), QStringList{kTimedOut}, kWaitMs);
     QVERIFY(!program.feedback.sending());
     QVERIFY(program.feedback.isVisible());
     QVERIFY(admin.commit());
@@ -271,7 +279,7 @@ void FeedbackTest::slowServerLeavesTheProgramResponsive()
     QVERIFY(server_->rows().isEmpty());
 
     program.click("sendButton");
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs.texts(), (QStringList{kFailed, kSent}), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs.texts(), (QStringList{kTimedOut, kSent}), kWaitMs);
     QCOMPARE(server_->rows(), (QList<QStringList>{row("图片打不开", {1})}));
 }
 

@@ -8,6 +8,7 @@
 #include "record/trend_chart.h"
 #include "store/bank_version.h"
 #include "store/error.h"
+#include "store/review_clock.h"
 #include "store/sql.h"
 #include "store/study_record.h"
 #include "store/view_mode.h"
@@ -18,6 +19,10 @@
 #include "support/test_main.h"
 #include <QChart>
 #include <QChartView>
+#include <QDateTimeAxis>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -82,6 +87,33 @@ QString run(const QString& program, const QStringList& args)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// Three reviews of the last days (two right), and one question due in the days ahead.
+void reviews(TestFolder& folder)
+{
+    ReviewClock::set([] { return QDateTime(QDate(2026, 11, 20), QTime(10, 0)); });
+    for (const char* row : {"1, '2026-11-18', 3", "2, '2026-11-19', 1", "3, '2026-11-19', 4"})
+        folder.exec(QStringLiteral("insert into fuxi_log (qid, day, rating, at, interval, stability, difficulty) values (%1, 0, 0, 1, 5)")
+                        .arg(QString::fromLatin1(row)));
+    folder.exec("delete from fuxi");
+    folder.exec(QStringLiteral("insert into fuxi (qid, due, entered) values (2, %1, 0)")
+                    .arg(QDateTime(QDate(2026, 11, 23), QTime(12, 0)).toSecsSinceEpoch()));
+}
+
+// The dates the time axis draws: its range cut into tickCount − 1 equal steps.
+QStringList axisLabels(QChartView* view)
+{
+    auto* axis = qobject_cast<QDateTimeAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
+    if (!axis)
+        return {};
+    QStringList labels;
+    const qint64 from = axis->min().toMSecsSinceEpoch(), to = axis->max().toMSecsSinceEpoch();
+    for (int k = 0; k < axis->tickCount(); ++k) {
+        const QDateTime tick = QDateTime::fromMSecsSinceEpoch(from + (to - from) * k / (axis->tickCount() - 1));
+        labels << tick.toString(axis->format()) + (tick.time() == QTime(0, 0) ? "" : "@" + tick.time().toString("HH:mm"));
+    }
+    return labels;
+}
+
 QString pdfText(const QString& path)
 {
     return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
@@ -97,7 +129,11 @@ private slots:
         folder_ = std::make_unique<TestFolder>(bank());
         BankVersion::bringUpToDate(folder_->db());
     }
-    void cleanup() { folder_.reset(); }
+    void cleanup()
+    {
+        ReviewClock::set(nullptr);
+        folder_.reset();
+    }
     void examAndTwoSelfTestsRecorded();
     void gradingAndRecordLandTogether_data();
     void gradingAndRecordLandTogether();
@@ -106,6 +142,9 @@ private slots:
     void doubleClickOpensTheChapter_data();
     void doubleClickOpensTheChapter();
     void exportWritesThePdf();
+    void axisNamesEachDayOnce_data();
+    void axisNamesEachDayOnce();
+    void windowFitsASmallScreen();
     void exportCancelledWritesNothing_data();
     void exportCancelledWritesNothing();
     void emptyRecord_data();
@@ -288,6 +327,7 @@ void StudyRecordTest::exportWritesThePdf()
     exam(folder_->db(), 5, {{"单项选择题", 10, 4}}, 88);
     selfTest(folder_->db(), 6, 10, 3);
     selfTest(folder_->db(), 4, 10, 8);
+    reviews(*folder_);
     const QString path = folder_->path() + "报告/学习记录";
     QDir().mkpath(folder_->path() + "报告");
     ScriptedDialogs dialogs;
@@ -317,10 +357,64 @@ void StudyRecordTest::exportWritesThePdf()
     const int strong = text.indexOf("血液");
     QVERIFY(weak > 0 && strong > weak);
     QVERIFY(text.indexOf("30%", weak) > weak);
+    // The daily review comes too, after the exams.
+    const int review = text.indexOf("每日复习");
+    QVERIFY2(review > text.indexOf("模拟考试记录"), qPrintable(text));
+    QVERIFY2(text.indexOf("近 30 天复习 3 次，答对 67%；未来 30 天共有 1 次复习到期。", review) > review, qPrintable(text));
     // Printed as the book is: on A4, its Chinese in the book's font.
     QVERIFY(run("pdfinfo", {path + ".pdf"}).contains("(A4)"));
     const QString fonts = run("pdffonts", {path + ".pdf"});
     QVERIFY2(fonts.contains("DroidSansFallback") && !fonts.contains("WenQuanYi"), qPrintable(fonts));
+}
+
+void StudyRecordTest::axisNamesEachDayOnce_data()
+{
+    QTest::addColumn<QList<QDateTime>>("exams");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("one exam") << QList<QDateTime>{day(13, 14)} << QStringList{"11-13", "11-14"};
+    QTest::newRow("four exams over two days") << QList<QDateTime>{day(13, 9), day(13, 11), day(13, 15), day(14, 10)}
+                                               << QStringList{"11-13", "11-14", "11-15"};
+    QTest::newRow("a month: every fourth day") << QList<QDateTime>{day(1, 9), day(30, 9)}
+                                                << QStringList{"11-01", "11-05", "11-09", "11-13", "11-17", "11-21", "11-25", "11-29", "12-03"};
+}
+
+void StudyRecordTest::axisNamesEachDayOnce()
+{
+    QFETCH(QList<QDateTime>, exams);
+    QFETCH(QStringList, labels);
+    for (const QDateTime& at : exams)
+        StudyRecord::appendExam(folder_->db(), {at, 60, {{"单项选择题", 10, 6}}});
+    StudyRecordWindow window;
+    window.show();
+    QCOMPARE(axisLabels(window.findChild<QChartView*>("TrendChart")), labels);
+}
+
+void StudyRecordTest::windowFitsASmallScreen()
+{
+    exam(folder_->db(), 2, {{"单项选择题", 10, 8}});
+    selfTest(folder_->db(), 6, 10, 3);
+    reviews(*folder_);
+    StudyRecordWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect area = window.screen()->availableGeometry();
+    QVERIFY2(area.contains(window.geometry()), qPrintable(QString("%1x%2 in %3x%4").arg(window.width()).arg(window.height()).arg(area.width()).arg(area.height())));
+    // Every section keeps its height, one below the other; the buttons stay in the window.
+    QRect above;
+    for (const char* name : {"TrendChart", "ChapterTable", "ReviewHistory"}) {
+        auto* section = window.findChild<QWidget*>(name);
+        QVERIFY2(section && section->height() >= section->minimumHeight(), name);
+        const QRect box(section->mapTo(&window, QPoint(0, 0)), section->size());
+        QVERIFY2(box.top() >= above.bottom(), name);
+        above = box;
+    }
+    for (const char* name : {"ExportButton", "CloseButton"}) {
+        auto* button = window.findChild<QPushButton*>(name);
+        QVERIFY2(window.rect().contains(QRect(button->mapTo(&window, QPoint(0, 0)), button->size())), name);
+    }
+    // What does not fit scrolls.
+    auto* scroll = window.findChild<QScrollArea*>("RecordScroll");
+    QVERIFY(scroll && scroll->verticalScrollBar()->maximum() > 0);
 }
 
 void StudyRecordTest::exportCancelledWritesNothing_data()

@@ -339,9 +339,15 @@ void UpdateTest::helpWindow()
     QCOMPARE(help->page().evaluate("document.title").toString(), QStringLiteral("Kaivora 使用帮助"));
     // Every feature the candidate meets has its section.
     const QStringList sections = help->page().evaluate("Array.from(document.querySelectorAll('h2')).map(h => h.id).join(',')").toString().split(',');
-    for (const char* id : {"practice", "tools", "favourites", "wrong", "selftest", "exam", "feedback", "backup", "update", "links"})
+    for (const char* id : {"practice", "tools", "search", "favourites", "wrong", "print", "selftest", "review", "record", "exam",
+                           "feedback", "import", "backup", "update", "links"})
         QVERIFY2(sections.contains(id), id);
     QVERIFY(dialogs.shown.isEmpty());
+    // Esc closes it, with the keyboard in the page.
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    help->page().widget()->setFocus();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : help, Qt::Key_Escape);
+    QTRY_VERIFY(!help->isVisible());
 }
 
 // An installed program fetches its descriptor into the user's data folder, compares it

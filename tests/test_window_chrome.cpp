@@ -47,6 +47,9 @@ private slots:
     void exitQuestion_data();
     void exitQuestion();
     void minimizePicture();
+    void narrowWindowKeepsItsPictures_data();
+    void narrowWindowKeepsItsPictures();
+    void clockTicks();
     void onlyStripAndFrameDrag_data();
     void onlyStripAndFrameDrag();
     void frameEdgesAndCornersResize_data();
@@ -69,9 +72,11 @@ void WindowChromeTest::maximizeRestorePicturePositions()
     QCOMPARE(window.geometry(), window.screen()->availableGeometry());
     QVERIFY(picture(window, "maximize")->isHidden());
     QVERIFY(!picture(window, "restoreSize")->isHidden());
-    QCOMPARE(picture(window, "minimize")->x(), screenWidth - 110);
-    QCOMPARE(picture(window, "restoreSize")->x(), screenWidth - 75);
-    QCOMPARE(picture(window, "close")->x(), screenWidth - 47);
+    // From the strip's right edge (the window less its frame of 3 on each side).
+    const int stripRight = window.screen()->availableGeometry().width() - 6;
+    QCOMPARE(picture(window, "minimize")->x(), stripRight - 107);
+    QCOMPARE(picture(window, "restoreSize")->x(), stripRight - 76);
+    QCOMPARE(picture(window, "close")->x(), stripRight - 45);
     QCOMPARE(window.findChild<QLabel*>("logo")->x(), window.width() - normal.width() - 10);
 
     window.toggleMaximized();
@@ -79,16 +84,16 @@ void WindowChromeTest::maximizeRestorePicturePositions()
     QCOMPARE(window.geometry(), normal);
     QVERIFY(!picture(window, "maximize")->isHidden());
     QVERIFY(picture(window, "restoreSize")->isHidden());
-    QCOMPARE(picture(window, "minimize")->x(), 911);
-    QCOMPARE(picture(window, "maximize")->x(), 940);
-    QCOMPARE(picture(window, "close")->x(), 969);
+    QCOMPARE(picture(window, "minimize")->x(), 894);
+    QCOMPARE(picture(window, "maximize")->x(), 925);
+    QCOMPARE(picture(window, "close")->x(), 956);
     QCOMPARE(window.findChild<QLabel*>("logo")->x(), -10);
 
     // A narrower window keeps the pictures at its right end, the close picture in reach.
     window.resize(807, 551);
-    QCOMPARE(picture(window, "minimize")->x(), 711);
-    QCOMPARE(picture(window, "maximize")->x(), 740);
-    QCOMPARE(picture(window, "close")->x(), 769);
+    QCOMPARE(picture(window, "minimize")->x(), 694);
+    QCOMPARE(picture(window, "maximize")->x(), 725);
+    QCOMPARE(picture(window, "close")->x(), 756);
 }
 
 void WindowChromeTest::doubleClickOnTitleStripToggles()
@@ -99,10 +104,10 @@ void WindowChromeTest::doubleClickOnTitleStripToggles()
     QWidget* strip = window.findChild<QWidget*>("titleStrip");
     send(strip, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, {300, 10});
     QVERIFY(window.windowMaximized());
-    QCOMPARE(picture(window, "restoreSize")->x(), window.screen()->geometry().width() - 75);
+    QCOMPARE(picture(window, "restoreSize")->x(), window.screen()->availableGeometry().width() - 6 - 76);
     send(strip, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, {300, 10});
     QVERIFY(!window.windowMaximized());
-    QCOMPARE(picture(window, "maximize")->x(), 940);
+    QCOMPARE(picture(window, "maximize")->x(), 925);
 }
 
 void WindowChromeTest::dragByTitleStripWithLeftButtonOnly()
@@ -289,6 +294,60 @@ void WindowChromeTest::exitQuestion()
     QVERIFY(dialogs.shown.first().buttons == Dialogs::Buttons::OkCancel);
 }
 
+void WindowChromeTest::narrowWindowKeepsItsPictures_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("maximized");
+    QTest::newRow("designed width") << 1007 << false;
+    QTest::newRow("800 wide") << 800 << false;
+    QTest::newRow("as narrow as it goes") << 640 << false;
+    QTest::newRow("maximized on the 800 wide screen") << 1007 << true;
+}
+
+// Where the screen is narrow (200 % of 1600 × 900 is 800 × 450), the title pictures stay
+// inside the title strip side by side, and the status bar's clock is whole.
+void WindowChromeTest::narrowWindowKeepsItsPictures()
+{
+    QFETCH(int, width);
+    QFETCH(bool, maximized);
+    PracticeWindow window;
+    window.resize(width, 551);
+    window.show();
+    if (maximized)
+        window.toggleMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    const auto inside = [](QWidget* widget, QWidget* in) { return in->rect().contains(QRect(widget->mapTo(in, QPoint(0, 0)), widget->size())); };
+    QWidget* strip = window.findChild<QWidget*>("titleStrip");
+    QList<QRect> taken;
+    for (const char* name : {"minimize", maximized ? "restoreSize" : "maximize", "close"}) {
+        PictureButton* button = picture(window, name);
+        // Side by side within the strip's width (the pictures are taller than the strip by design).
+        QVERIFY2(button->isVisible() && button->x() >= 0 && button->geometry().right() < strip->width(),
+                 qPrintable(QString("%1 at %2+%3 of %4").arg(name).arg(button->x()).arg(button->width()).arg(strip->width())));
+        for (const QRect& other : std::as_const(taken))
+            QVERIFY2(!other.intersects(button->geometry()), name);
+        taken << button->geometry();
+    }
+    QCOMPARE(picture(window, "close")->geometry().right(), strip->width() - 1);
+    QWidget* status = window.findChild<QWidget*>("statusBar");
+    auto* clock = window.findChild<QLabel*>("datePanel");
+    QVERIFY2(inside(clock, status), qPrintable(QString("%1+%2 of %3").arg(clock->mapTo(status, QPoint(0, 0)).x()).arg(clock->width()).arg(status->width())));
+    QVERIFY(clock->width() >= clock->fontMetrics().horizontalAdvance(clock->text()));
+    QVERIFY(clock->height() >= clock->fontMetrics().height());
+}
+
+void WindowChromeTest::clockTicks()
+{
+    PracticeWindow window;
+    window.show();
+    auto* clock = window.findChild<QLabel*>("datePanel");
+    const QString before = clock->text();
+    QVERIFY(before.startsWith("现在的日期和时间是："));
+    QTRY_VERIFY(clock->text() != before);
+    QVERIFY(clock->text().startsWith("现在的日期和时间是："));
+}
+
 void WindowChromeTest::minimizePicture()
 {
     PracticeWindow window;
@@ -359,7 +418,7 @@ void WindowChromeTest::frameEdgesAndCornersResize()
     QTest::mouseRelease(&window, Qt::LeftButton, {}, at + QPoint(40, 20));
     QCOMPARE(window.geometry(), after);
     // The title pictures follow the right end.
-    QCOMPARE(picture(window, "close")->x(), 969 + after.width() - 1007);
+    QCOMPARE(picture(window, "close")->x(), 956 + after.width() - 1007);
 }
 
 KAIVORA_TEST_MAIN(WindowChromeTest)

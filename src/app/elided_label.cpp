@@ -10,7 +10,8 @@ ElidedLabel::ElidedLabel(const QString& text, QWidget* parent)
 
 QSize ElidedLabel::sizeHint() const
 {
-    return {fontMetrics().horizontalAdvance(full_) + 12, QLabel::sizeHint().height()};
+    // The style's padding of 6 px on either side and its 1 px border.
+    return {fontMetrics().horizontalAdvance(full_) + 12 + 2, QLabel::sizeHint().height()};
 }
 
 QSize ElidedLabel::minimumSizeHint() const
@@ -23,5 +24,5 @@ void ElidedLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
     // The style's padding of 6 px on either side.
-    setText(fontMetrics().elidedText(full_, Qt::ElideMiddle, std::max(0, contentsRect().width() - 12)));
+    setText(fontMetrics().elidedText(full_, Qt::ElideMiddle, std::max(0, contentsRect().width() - 12 - 1)));
 }

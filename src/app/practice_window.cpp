@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -68,6 +69,12 @@ PracticeWindow::PracticeWindow(QWidget* parent)
     subjectLabel_ = new QLabel(QStringLiteral("职业病"), this);
     subjectLabel_->setObjectName(QStringLiteral("subjectLabel"));
     subjectLabel_->hide();
+    // The status bar's clock ticks.
+    auto* clock = new QTimer(this);
+    clock->setObjectName(QStringLiteral("dateClock"));
+    connect(clock, &QTimer::timeout, this, [this] { datePanel_->setText(datePanelText(QDateTime::currentDateTime())); });
+    clock->start(1000);
+    datePanel_->setText(datePanelText(QDateTime::currentDateTime()));
 }
 
 PracticeWindow::~PracticeWindow() = default;

@@ -4,11 +4,13 @@
 #include "app/picture_table.h"
 #include "app/search_field.h"
 #include "app/window_drag.h"
+#include "practice/chapter_tree.h"
 #include "platform/errors.h"
 #include "store/view_mode.h"
 #include "platform/web_page_view.h"
 #include "store/bank_connection.h"
 #include "store/program_folder.h"
+#include <QDateTime>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,6 +32,7 @@ constexpr int kFrame = 3;
 const QColor kFrameColour(0, 134, 143);
 constexpr int kClientWidth = 1001;
 constexpr int kClientHeight = 545;
+constexpr int kPageBarHeight = 31;
 
 QLabel* backgroundPicture(QWidget* parent, const QString& name, const QString& file)
 {
@@ -327,7 +330,7 @@ QWidget* PracticeWindow::buildPageArea()
     pageColumn_ = column;
 
     auto* bar = new PicturePanel(area, QStringLiteral("pageBar"), QStringLiteral("/tp/pagebar-bg.jpg"));
-    bar->setFixedHeight(31);
+    bar->setFixedHeight(kPageBarHeight);
     pageBar_ = bar;
     addPictures(bar, int(PictureTable::Bar::PageBar));
     searchField_ = new SearchField(bar);
@@ -347,19 +350,21 @@ void PracticeWindow::buildStatusBar()
 {
     statusBar_ = new QStatusBar(this);
     statusBar_->setObjectName(QStringLiteral("statusBar"));
-    statusBar_->setFixedHeight(19);
+    // Tall enough for its text at any scaling.
+    statusBar_->setFixedHeight(std::max(19, statusBar_->fontMetrics().height() + 6));
     statusBar_->setSizeGripEnabled(false);
     statusBar_->setStyleSheet(QStringLiteral("QStatusBar { background: rgb(232, 238, 249); } QStatusBar::item { border: 0; }"
                                              "QLabel { color: #1f3a3d; padding: 0 6px; border-right: 1px solid #b9cfe0; }"));
     countPanel_ = new QLabel(QStringLiteral("试题量：XXX"));
     countPanel_->setObjectName(QStringLiteral("countPanel"));
-    countPanel_->setFixedWidth(255);
+    // The designed width where there is room; on a narrow window the panels give way
+    // and the clock stays whole.
+    countPanel_->setMinimumWidth(countPanel_->sizeHint().width());
+    countPanel_->setMaximumWidth(255);
     countPanel_->setAlignment(Qt::AlignCenter);
-    infoPanel_ = new QLabel(QStringLiteral("客服：support@kaivora.com　·　© 2026 Kaivora"));
+    infoPanel_ = new ElidedLabel(QStringLiteral("客服：support@kaivora.com　·　© 2026 Kaivora"));
     infoPanel_->setObjectName(QStringLiteral("infoPanel"));
     infoPanel_->setAlignment(Qt::AlignCenter);
-    // The maker's line stays whole; the bank's place takes what is left.
-    infoPanel_->setMinimumWidth(infoPanel_->sizeHint().width());
     // Where the candidate's marks are kept, so that they can find and back up the file.
     const QString bank = BankConnection::bankPath();
     const QString home = QDir::homePath() + QLatin1Char('/');
@@ -368,9 +373,11 @@ void PracticeWindow::buildStatusBar()
     bankPanel->setObjectName(QStringLiteral("bankPanel"));
     bankPanel->setToolTip(QDir::toNativeSeparators(bank));
     bankPanel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The bank's place takes what the other panels leave.
+    bankPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     datePanel_ = new QLabel;
     datePanel_->setObjectName(QStringLiteral("datePanel"));
-    datePanel_->setMinimumWidth(50);
+    datePanel_->setMinimumWidth(datePanel_->fontMetrics().horizontalAdvance(datePanelText(QDateTime::currentDateTime())) + 16);
     statusBar_->addWidget(countPanel_);
     statusBar_->addWidget(infoPanel_);
     statusBar_->addWidget(bankPanel, 1);
@@ -379,21 +386,16 @@ void PracticeWindow::buildStatusBar()
 
 void PracticeWindow::placeTitlePictures()
 {
-    auto place = [this](Action action, int left) {
+    // From the title strip's right edge leftwards, side by side, whatever the window's width.
+    int right = width() - 2 * kFrame;
+    const Action fromRight[] = {Action::Quit, Action::Maximize, Action::Minimize};
+    for (Action action : fromRight) {
         PictureButton* button = picture(action);
-        button->move(left, button->y());
-    };
-    if (maximized_) {
-        const int screenWidth = screen()->geometry().width();
-        place(Action::Minimize, screenWidth - 110);
-        place(Action::RestoreSize, screenWidth - 75);
-        place(Action::Quit, screenWidth - 47);
-    } else {
-        // A window narrower or wider than designed keeps the pictures at its right end.
-        const int shift = width() - (kClientWidth + 2 * kFrame);
-        place(Action::Minimize, 911 + shift);
-        place(Action::Maximize, 940 + shift);
-        place(Action::Quit, 969 + shift);
+        right -= button->width();
+        button->move(right, button->y());
+        // The restore picture takes the maximize picture's place.
+        if (action == Action::Maximize)
+            picture(Action::RestoreSize)->move(right, button->y());
     }
 }
 

@@ -16,7 +16,7 @@ namespace {
 const char* const kDetails[] = {
     "      姓名：张三",
     "      性别：男",
-    "准考证号：00000000001",
+    "准考证号：",
     "报考专业：药学（中级）",
     "报考级别：中级",
     "证件类型：居民身份证",
@@ -40,7 +40,7 @@ EntryScreen::EntryScreen(QWidget* parent)
 void EntryScreen::place(QWidget* widget, int offset, int y)
 {
     widget->move(widget->x(), y);
-    placed_.append({widget, offset});
+    placed_.append({widget, offset, y, widget->size()});
 }
 
 QLabel* EntryScreen::title(int pixelSize)
@@ -56,8 +56,19 @@ void EntryScreen::showEvent(QShowEvent* event)
     setGeometry(whole);
     background_->setGeometry(rect());
     const int middle = whole.width() / 2;
+    // A screen shorter than the design (a laptop at 200 %) draws the screen closer
+    // together, its pictures smaller, so that the field and the buttons stay on it.
+    constexpr int kBottomMargin = 12;
+    int bottom = 1;
     for (const Placed& entry : std::as_const(placed_))
-        entry.widget->move(middle + entry.offset, entry.widget->y());
+        bottom = std::max(bottom, entry.y + entry.size.height());
+    const double fit = std::min(1.0, double(whole.height() - kBottomMargin) / bottom);
+    for (const Placed& entry : std::as_const(placed_)) {
+        auto* picture = qobject_cast<QLabel*>(entry.widget);
+        if (picture && picture->hasScaledContents())
+            picture->resize(entry.size * fit);
+        entry.widget->move(middle + entry.offset, qRound(entry.y * fit));
+    }
     QDialog::showEvent(event);
 }
 
@@ -75,6 +86,7 @@ LoginScreen::LoginScreen(QWidget* parent)
     : EntryScreen(parent)
 {
     setObjectName(QStringLiteral("loginScreen"));
+    setWindowTitle(QStringLiteral("考生登录"));
     background_->setPixmap(QPixmap(ExamWidgets::pictureFile(kLoginBackground)));
     place(ExamWidgets::picture(QStringLiteral("banner"), kLoginBanner, this), -303, 120);
     place(title(32), -190, 146);
@@ -107,8 +119,10 @@ LoginScreen::LoginScreen(QWidget* parent)
 
 void LoginScreen::logIn()
 {
-    if (candidate_)
-        candidate_->show();
+    if (!candidate_)
+        return;
+    candidate_->setAdmissionNumber(findChild<QLineEdit*>(QStringLiteral("admissionNumber"))->text());
+    candidate_->show();
 }
 
 void LoginScreen::leaveExam()
@@ -122,7 +136,7 @@ CandidateScreen::CandidateScreen(PracticeHost& host, QWidget* parent)
     , connection_(std::make_unique<BankConnection>(QStringLiteral("CandidateScreen")))
 {
     setObjectName(QStringLiteral("candidateScreen"));
-    setWindowTitle(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("考生信息"));
     background_->setPixmap(QPixmap(ExamWidgets::pictureFile(kCandidateBackground)));
     place(title(30), -328, 44);
     place(ExamWidgets::picture(QStringLiteral("detailsPanel"), kCandidatePanel, this), -106, 110);
@@ -143,6 +157,15 @@ CandidateScreen::CandidateScreen(PracticeHost& host, QWidget* parent)
 
 CandidateScreen::~CandidateScreen() = default;
 
+void CandidateScreen::setAdmissionNumber(const QString& number)
+{
+    // Any number is accepted, also none; the screen shows what was typed.
+    admissionNumber_ = number;
+    QLabel* detail = findChild<QLabel*>(QStringLiteral("detail3"));
+    detail->setText(QStringLiteral("准考证号：") + number);
+    detail->adjustSize();
+}
+
 void CandidateScreen::logInAgain()
 {
     close();
@@ -161,6 +184,7 @@ void CandidateScreen::startExam()
     // screen and the login screen with it.
     exam_ = new ExamWindow(host_, this);
     exam_->setOpenedFromEntry(true);
+    exam_->setAdmissionNumber(admissionNumber_);
     exam_->closeWithExam(this);
     exam_->closeWithExam(login_);
     ExamWindow::start(exam_);

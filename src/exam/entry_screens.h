@@ -23,6 +23,8 @@ protected:
     struct Placed {
         QWidget* widget;
         int offset; // from the middle of the screen
+        int y;      // on a screen tall enough
+        QSize size; // as designed
     };
     void place(QWidget* widget, int offset, int y);
     void showEvent(QShowEvent* event) override;
@@ -57,6 +59,8 @@ public:
     CandidateScreen(PracticeHost& host, QWidget* parent);
     ~CandidateScreen() override;
     void setLoginWindow(LoginScreen* login) { login_ = login; }
+    // The number typed at the login, shown among the details and in the exam's header.
+    void setAdmissionNumber(const QString& number);
 
     // "重新登录" and "开始考试".
     void logInAgain();
@@ -67,4 +71,5 @@ private:
     std::unique_ptr<BankConnection> connection_;
     QPointer<LoginScreen> login_;
     QPointer<ExamWindow> exam_;
+    QString admissionNumber_;
 };

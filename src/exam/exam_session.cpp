@@ -9,6 +9,7 @@
 #include "exam/paper_drawing.h"
 #include "exam/paper_plan.h"
 #include "exam/paper_grading.h"
+#include "exam/paper_outline.h"
 #include "platform/dialogs.h"
 #include "platform/page_view.h"
 #include "platform/wrong_question_offer.h"
@@ -112,7 +113,6 @@ void ExamSession::start(DrawSource& draws)
         return;
     drawn_ = true;
     const QScopedValueRollback<bool> busy(busy_, true);
-    Dialogs::instance().inform(QStringLiteral("第一部分单选题，第二部分是配伍选择题"), QStringLiteral("试卷描述"));
     NoticeShown notice(screen_);
     if (screen_.gone())
         return;
@@ -136,6 +136,10 @@ void ExamSession::start(DrawSource& draws)
     screen_.showFlagged(false);
     ExamPage(db, page_).render(first, ExamPage::Form::First);
     notice.hide();
+    // The paper is described as drawn, so that the description holds for this paper.
+    const PaperOutline outline = PaperOutline::read(db);
+    screen_.showUnits(outline.unitsText());
+    Dialogs::instance().inform(outline.description(), QStringLiteral("试卷描述"));
     sitting_.start();
 
     const int type = typeIndex(text(first, "lx"));
@@ -189,6 +193,7 @@ void ExamSession::resume(const ExamResume::State& state)
     }
     screen_.showProgress(answered, answered);
     screen_.showExamLength(state.total);
+    screen_.showUnits(PaperOutline::read(db).unitsText());
     screen_.showMinutes(state.minutes);
     minutesBefore_ = std::max(0, state.total - state.minutes);
     prompted_ = state.prompted;
@@ -216,8 +221,11 @@ void ExamSession::answerChanged()
     const QScopedValueRollback<bool> busy(busy_, true);
     const QSqlDatabase db = bank_.open();
     const AnswerCapture::Reading reading = AnswerCapture(db, page_).read(current_);
-    if (reading.found)
-        ExamResume::keepAnswer(db, reading.tid, reading.answer, reading.choices);
+    if (!reading.found)
+        return;
+    ExamResume::keepAnswer(db, reading.tid, reading.answer, reading.choices);
+    const int answered = answeredCount(db, reading);
+    screen_.showProgress(answered, answered);
 }
 
 void ExamSession::minutePassed(int minutes)
@@ -270,6 +278,24 @@ void ExamSession::toggleFlag()
     screen_.showFlagged(flagged);
 }
 
+int ExamSession::answeredCount(const QSqlDatabase& db, const AnswerCapture::Reading& shown) const
+{
+    int answered = 0;
+    for (const auto& row : sql::select(db, QStringLiteral("select tid, tjda from sj"))) {
+        const bool onShow = shown.found && text(row, "tid") == shown.tid;
+        if (!(onShow ? shown.kept() : text(row, "tjda")).isEmpty())
+            ++answered;
+    }
+    return answered;
+}
+
+void ExamSession::showAnswered(const QSqlDatabase& db)
+{
+    // Answered questions only: the one on show counts once it has an answer.
+    const int answered = int(sql::select(db, QStringLiteral("select tid from sj where tjda<>''")).size());
+    screen_.showProgress(answered, answered);
+}
+
 std::optional<QSqlRecord> ExamSession::row(const QString& tid)
 {
     const auto rows = sql::select(bank_.open(), QStringLiteral("select * from sj where tid=?"), {tid});
@@ -317,10 +343,8 @@ void ExamSession::moveToQuestion(Move move, const QString& cellTid)
     }
     const QScopedValueRollback<bool> busy(busy_, true);
     const QSqlDatabase db = bank_.open();
-    const int answered = int(sql::select(db, QStringLiteral("select * from sj where tjda<>''")).size());
-    const int position = std::clamp(answered + 1, 0, rows_);
-    screen_.showProgress(position, move == Move::Cell ? position : answered + 1);
     capture();
+    showAnswered(db);
 
     const std::optional<QSqlRecord> currentRow = row(current_);
     const QString currentType = currentRow ? text(*currentRow, "lx") : QString();
@@ -385,11 +409,17 @@ void ExamSession::keyReleased(int key)
     if (key < Qt::Key_A || key > Qt::Key_H)
         return;
     const std::optional<QSqlRecord> shown = row(current_);
-    if (shown && QuestionType::kindOfLx(text(*shown, "lx")) == QuestionType::Kind::Single) {
+    const auto kind = shown ? QuestionType::kindOfLx(text(*shown, "lx")) : std::nullopt;
+    if (kind && *kind != QuestionType::Kind::Matching) {
         const QString letter(QChar(char('A' + (key - Qt::Key_A))));
-        for (const auto& option : sql::select(bank_.open(), QStringLiteral("select * from opinion where questionid=") + text(*shown, "tgid")))
-            if (text(option, "code").trimmed() == letter)
-                page_.writeProperty(text(option, "id"), QStringLiteral("checked"), true);
+        for (const auto& option : sql::select(bank_.open(), QStringLiteral("select * from opinion where questionid=") + text(*shown, "tgid"))) {
+            if (text(option, "code").trimmed() != letter)
+                continue;
+            const QString id = text(option, "id");
+            // A single choice takes the letter; a question of several answers toggles it.
+            const bool tick = *kind == QuestionType::Kind::Single || !page_.readProperty({id}, QStringLiteral("checked")).value(0).toBool();
+            page_.writeProperty(id, QStringLiteral("checked"), tick);
+        }
         answerChanged();
     }
     screen_.focusNext();
@@ -404,10 +434,8 @@ void ExamSession::gradePaper()
     keys_.remove();
     screen_.stopClock();
     const QSqlDatabase db = bank_.open();
-    const int answered = int(sql::select(db, QStringLiteral("select * from sj where tjda<>''")).size());
-    const int position = std::clamp(answered + 1, 0, rows_);
-    screen_.showProgress(position, position);
     capture();
+    showAnswered(db);
     submitted_ = true;
     screen_.showSubmitted();
     // A submitted exam leaves nothing to go on with.

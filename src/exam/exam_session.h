@@ -1,4 +1,5 @@
 #pragma once
+#include "exam/answer_capture.h"
 #include "exam/answer_sheet.h"
 #include "store/exam_resume.h"
 #include "exam/paper_grading.h"
@@ -26,6 +27,8 @@ public:
     // The progress maximum and the total "/" + rows.
     virtual void showTotal(int rows) = 0;
     virtual void showProgress(int position, int answered) = 0;
+    // The units of the bank the paper draws from, for the header.
+    virtual void showUnits(const QString& units) = 0;
     virtual void stopClock() = 0;
     // The legend reads "答对" and "答错" from now on.
     virtual void showSubmitted() = 0;
@@ -97,6 +100,10 @@ private:
         QStringList flagged;
     };
     Open openUnits();
+    // Answered units, the page on show counted by what it shows.
+    int answeredCount(const QSqlDatabase& db, const AnswerCapture::Reading& shown) const;
+    // The bar and the count after a capture.
+    void showAnswered(const QSqlDatabase& db);
     void keepQuestion();
     // The answer sheet of the paper in sj, shown with its total; returns the paper's rows.
     QList<QSqlRecord> layOut(const QSqlDatabase& db, const std::array<int, 4>& counts);

@@ -81,6 +81,11 @@ void ExamSitting::showProgress(int position, int answered)
     window_.label(ExamWindow::Label::AnsweredCount)->setText(QString::number(answered));
 }
 
+void ExamSitting::showUnits(const QString& units)
+{
+    window_.setPaperUnits(units);
+}
+
 void ExamSitting::stopClock()
 {
     window_.clock()->stop();

@@ -23,6 +23,7 @@ public:
     void showSheet(AnswerSheet& sheet) override;
     void showTotal(int rows) override;
     void showProgress(int position, int answered) override;
+    void showUnits(const QString& units) override;
     void stopClock() override;
     void showSubmitted() override;
     void focusNext() override;

@@ -1,8 +1,10 @@
 #include "exam/exam_window.h"
 #include "exam/answer_sheet_panel.h"
+#include "exam/answer_sheet.h"
 #include "exam/drawing_notice.h"
 #include "exam/exam_sitting.h"
 #include "exam/exam_widgets.h"
+#include "platform/page_view.h"
 #include "platform/web_page_view.h"
 #include "platform/practice_host.h"
 #include "platform/companion_program.h"
@@ -32,9 +34,7 @@ constexpr int kRightColumnWidth = 247;
 constexpr int kMinuteMs = 60 * 1000;
 constexpr int kUnwindRetryMs = 20;
 
-const char kRoomText[] =
-    "考场：第一考场      考点：市卫生学校      座号：01\n"
-    "姓名：张三      准考证号：00000000001      科目：药学（中级）·相关专业知识";
+const char kRoomLine[] = "考场：第一考场      考点：市卫生学校      座号：01";
 
 QFrame* legendBox(QWidget* parent, const QColor& colour, int x, int y)
 {
@@ -133,13 +133,37 @@ QWidget* ExamWindow::buildTopStrip()
     auto* box = new QGroupBox(QStringLiteral("考场信息"), strip);
     box->setObjectName(QStringLiteral("headerBox"));
     box->setGeometry(8, 4, 1011, 78);
-    auto* text = new QLabel(QString::fromUtf8(kRoomText), box);
+    auto* text = new QLabel(box);
     text->setObjectName(QStringLiteral("roomText"));
     QFont font = text->font();
     font.setPixelSize(14);
     text->setFont(font);
     text->setGeometry(16, 20, 980, 52);
+    showRoomText();
     return strip;
+}
+
+void ExamWindow::setAdmissionNumber(const QString& number)
+{
+    admissionNumber_ = number;
+    showRoomText();
+}
+
+void ExamWindow::setPaperUnits(const QString& units)
+{
+    paperUnits_ = units;
+    showRoomText();
+}
+
+void ExamWindow::showRoomText()
+{
+    QStringList candidate{QStringLiteral("姓名：张三")};
+    if (!admissionNumber_.isNull())
+        candidate.append(QStringLiteral("准考证号：") + admissionNumber_);
+    if (!paperUnits_.isEmpty())
+        candidate.append(QStringLiteral("科目：") + paperUnits_);
+    if (auto* text = findChild<QLabel*>(QStringLiteral("roomText")))
+        text->setText(QString::fromUtf8(kRoomLine) + QLatin1Char('\n') + candidate.join(QStringLiteral("      ")));
 }
 
 QWidget* ExamWindow::buildBottomStrip()
@@ -224,14 +248,14 @@ QWidget* ExamWindow::buildRightColumn()
     const Legend legend[] = {
         {"answeredLegend", "已答", QColor(0, 0, 255), 31, 59},
         {"currentLegend", "在答", QColor(255, 0, 0), 98, 126},
-        {"unansweredLegend", "未答", palette().color(QPalette::Button), 167, 195},
+        {"unansweredLegend", "未答", SheetColour::buttonFace(), 167, 195},
     };
     for (const Legend& entry : legend) {
-        legendBox(column_, entry.colour, entry.boxX, 23);
+        legendBox(column_, entry.colour, entry.boxX, 23)->setObjectName(QString::fromLatin1(entry.label).replace(QStringLiteral("Legend"), QStringLiteral("Box")));
         ExamWidgets::label(QString::fromLatin1(entry.label), QString::fromUtf8(entry.text), column_, entry.labelX, 23, 12, true);
     }
     // A flagged cell keeps its colour and gains the corner mark, drawn here as on the sheet.
-    AnswerSheet::Cell flagged{QStringLiteral("flaggedLegendBox"), QString(), QRect(31, 43, 25, 17), palette().color(QPalette::Button), true};
+    AnswerSheet::Cell flagged{QStringLiteral("flaggedLegendBox"), QString(), QRect(31, 43, 25, 17), SheetColour::buttonFace(), true};
     new SheetCellWidget(flagged, column_);
     ExamWidgets::label(QStringLiteral("flaggedLegend"), QStringLiteral("标记"), column_, 59, 43, 12, true);
     return scroll_;
@@ -328,10 +352,37 @@ void ExamWindow::openCalculator()
 {
     if (!calculator_program_)
         calculator_program_ = new CompanionProgram(ProgramFolder::file(QStringLiteral("calc")), this);
-    // Beside the page, so that the question stays in sight; a missing calculator shows
-    // nothing from the program and the exam goes on as it was.
+    // By the page, clear of the answer sheet, the question's options and the exam's
+    // buttons where the screen allows it; a missing calculator shows nothing from the
+    // program and the exam goes on as it was.
     QWidget* view = page_->widget();
-    calculator_program_->open(QRect(view->mapToGlobal(QPoint(0, 0)), view->size()));
+    const QRect page(view->mapToGlobal(QPoint(0, 0)), view->size());
+    QRect buttons;
+    for (QWidget* control : std::initializer_list<QWidget*>{previous_, next_, calculator_, submit_, label(Label::TotalCount)})
+        buttons |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    calculator_program_->open(page, {QRect(scroll_->mapToGlobal(QPoint(0, 0)), scroll_->size()), optionsArea().intersected(page), buttons});
+}
+
+QRect ExamWindow::optionsArea() const
+{
+    // From the first option (or drop-down) to the end of the page, in page pixels.
+    static const QString kScript = QStringLiteral(
+        "(function() { var first = document.querySelector('input, select'); if (!first) return '';"
+        " var range = document.createRange(); range.setStartBefore(first); range.setEndAfter(document.body.lastChild);"
+        " var box = range.getBoundingClientRect(); return [box.left, box.top, box.width, box.height].join(','); })()");
+    QStringList box;
+    try {
+        box = page_->evaluate(kScript).toString().split(QLatin1Char(','));
+    } catch (const PageError&) {
+        // A page that does not answer has no options to keep clear.
+        return {};
+    }
+    if (box.size() != 4)
+        return {};
+    // The exam's page keeps the normal text size: a page pixel is a screen pixel.
+    const QPoint origin = page_->widget()->mapToGlobal(QPoint(0, 0));
+    return QRectF(origin.x() + box.at(0).toDouble(), origin.y() + box.at(1).toDouble(), box.at(2).toDouble(), box.at(3).toDouble())
+        .toAlignedRect();
 }
 
 void ExamWindow::showDrawingNotice()

@@ -37,6 +37,11 @@ public:
     void setOpenedFromEntry(bool fromEntry) { openedFromEntry_ = fromEntry; }
     bool openedFromEntry() const { return openedFromEntry_; }
 
+    // The header's candidate line: the admission number typed at the login, and the
+    // units of the bank the paper draws from.
+    void setAdmissionNumber(const QString& number);
+    void setPaperUnits(const QString& units);
+
     // Runs once, right after the first show: announces firstActivated().
     void activateOnce();
     // The calculator, a separate program of the program folder.
@@ -111,6 +116,9 @@ private:
     void holdPlace();
     void queueHoldPlace();
     void deleteAtLoopLevel(int level);
+    void showRoomText();
+    // Where the options of the question on show stand on the screen; empty when unknown.
+    QRect optionsArea() const;
 
     PracticeHost& host_;
     std::unique_ptr<BankConnection> connection_;
@@ -131,6 +139,9 @@ private:
     // While the exam is up, every message and question belongs to this window.
     std::unique_ptr<Dialogs::Owner> owner_;
     QPointer<CompanionProgram> calculator_program_;
+    // Unknown for an exam resumed after a restart: the header leaves it out.
+    QString admissionNumber_;
+    QString paperUnits_;
     int minutesLeft_ = 90;
     int examLength_ = 90;
     bool openedFromEntry_ = false;

@@ -5,6 +5,13 @@
 #include "store/sql.h"
 
 namespace {
+// A question left unanswered counts as wrong but shows as 未答, as the legend says.
+QColor gradedColour(bool right, const QString& answer)
+{
+    if (answer.isEmpty())
+        return SheetColour::buttonFace();
+    return right ? SheetColour::answered() : SheetColour::current();
+}
 
 QString resultRow(const QString& name, int count, int right)
 {
@@ -53,20 +60,27 @@ PaperGrading::Result PaperGrading::grade(AnswerSheet& sheet)
             (right ? result[type].right : result[type].wrong) += 1;
             if (!right)
                 wrong.append(sql::integer(row, QStringLiteral("tgid")));
-            sheet.paintNamed(cell, right ? SheetColour::answered() : SheetColour::current());
+            sheet.paintNamed(cell, gradedColour(right, sql::text(row, QStringLiteral("tjda"))));
             continue;
         }
-        sheet.paintNamed(cell, SheetColour::answered());
+        const QString unanswered = QuestionType::lxOf(QuestionType::Kind::Matching);
+        bool allRight = true;
+        QString chosen;
         const auto items = sql::select(db_, QStringLiteral("select * from question where readtextid=") + sql::text(row, QStringLiteral("tgid")));
         for (const auto& item : items) {
-            if (sql::text(item, QStringLiteral("answer")) == sql::text(item, QStringLiteral("lx"))) {
+            const QString choice = sql::text(item, QStringLiteral("lx"));
+            // An item not visited still holds the exam type.
+            if (choice != unanswered)
+                chosen += choice;
+            if (sql::text(item, QStringLiteral("answer")) == choice) {
                 ++result[3].right;
             } else {
                 ++result[3].wrong;
+                allRight = false;
                 wrong.append(sql::integer(item, QStringLiteral("id")));
-                sheet.paintNamed(cell, SheetColour::current());
             }
         }
+        sheet.paintNamed(cell, gradedColour(allRight, chosen));
     }
     // The questions answered wrong come back in the daily review.
     Marks::reviewWrongOfExam(db_, wrong);

@@ -7,7 +7,7 @@
 class AnswerSheet;
 
 // Grades the paper in sj: one point per single, multiple or case question and per
-// matching item; paints every cell blue (right) or red (wrong).
+// matching item; paints every cell blue (right), red (wrong) or, left unanswered, as 未答.
 class PaperGrading {
 public:
     struct Tally {

@@ -22,7 +22,8 @@ constexpr int kMostPerType = 50;
 bool isFilteredKey(const QKeyEvent* key)
 {
     const QString text = key->text();
-    if (text.isEmpty() || key->key() == Qt::Key_Backspace)
+    // Keys that type nothing (Backspace, Esc, Enter) keep their work: Esc closes the window.
+    if (text.isEmpty() || !text.at(0).isPrint() || key->key() == Qt::Key_Backspace)
         return false;
     return !(text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9'));
 }

@@ -42,7 +42,14 @@ bool CompanionProgram::linked() const
     return link_ && link_->state() == QLocalSocket::ConnectedState;
 }
 
-bool CompanionProgram::open(const QRect& area)
+namespace {
+QString rectText(const QRect& r)
+{
+    return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+}
+
+bool CompanionProgram::open(const QRect& area, const QList<QRect>& keepClear)
 {
     if (linked()) {
         link_->write("front\n");
@@ -52,8 +59,14 @@ bool CompanionProgram::open(const QRect& area)
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (startedAt_ >= 0 && now - startedAt_ < kLinkWaitMs)
         return true;
-    const QString beside = QStringLiteral("%1,%2,%3,%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
-    const bool started = Shell::instance().startProgram(path_, {QStringLiteral("--beside"), beside, QStringLiteral("--link"), server_->serverName()});
+    QStringList args{QStringLiteral("--beside"), rectText(area), QStringLiteral("--link"), server_->serverName()};
+    QStringList clear;
+    for (const QRect& place : keepClear)
+        if (!place.isEmpty())
+            clear.append(rectText(place));
+    if (!clear.isEmpty())
+        args << QStringLiteral("--clear") << clear.join(QLatin1Char(';'));
+    const bool started = Shell::instance().startProgram(path_, args);
     startedAt_ = started ? now : -1;
     return started;
 }

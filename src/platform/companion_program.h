@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -9,7 +10,8 @@ class QLocalSocket;
 
 // A helper program of the program folder that works beside one window: the first
 // request starts it beside an area of the screen, a later one brings it to the front,
-// and it ends when this object goes. It is told "--beside x,y,w,h --link NAME", keeps
+// and it ends when this object goes. It is told "--beside x,y,w,h --link NAME" (and, where
+// given, "--clear x,y,w,h;..." of places not to cover, the most important first), keeps
 // the local link NAME open while it runs and comes to the front on a "front" line.
 class CompanionProgram : public QObject {
 public:
@@ -18,7 +20,7 @@ public:
 
     // Starts the program beside the area (screen coordinates), or brings the
     // running one to the front. False when it could not be started.
-    bool open(const QRect& area);
+    bool open(const QRect& area, const QList<QRect>& keepClear = {});
     // The program runs and holds its link.
     bool linked() const;
 

@@ -2,7 +2,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGridLayout>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QStandardPaths>
@@ -50,6 +53,41 @@ QStringList nameFilters(const QString& filter)
     return entries;
 }
 
+// The toolkit's file list says "Folder" and "4.88 KiB" whatever the language (its own
+// translation lacks those texts), and dates as the system's locale has them. The list
+// speaks Chinese here.
+class ChineseFileList : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || index.column() < 1)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == 3)
+            return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        if (files->isDir(source))
+            return index.column() == 2 ? QStringLiteral("文件夹") : QString();
+        return index.column() == 1 ? size(files->size(source)) : QIdentityProxyModel::data(index, role);
+    }
+
+    static QString size(qint64 bytes)
+    {
+        if (bytes < 1024)
+            return QStringLiteral("%1 字节").arg(bytes);
+        const char* const units[] = {"KB", "MB", "GB", "TB"};
+        double value = double(bytes) / 1024;
+        int unit = 0;
+        while (value >= 1024 && unit < 3) {
+            value /= 1024;
+            ++unit;
+        }
+        return QStringLiteral("%1 %2").arg(QString::number(value, 'f', value < 10 ? 1 : 0), QString::fromLatin1(units[unit]));
+    }
+};
+
 QString documentsFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -66,6 +104,7 @@ QString runFileDialog(QFileDialog::AcceptMode mode, const QString& proposal, con
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails
                       | QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilters(nameFilters(filter));
+    dialog.setProxyModel(new ChineseFileList(&dialog));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().first();

@@ -1,9 +1,17 @@
 #include "platform/toolkit_language.h"
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace ToolkitLanguage {
+void chooseChinese()
+{
+    // The toolkit reads the system locale from the environment when it first needs it.
+    qputenv("LC_ALL", "zh_CN.UTF-8");
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+}
+
 bool install(QCoreApplication& app)
 {
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

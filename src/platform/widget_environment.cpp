@@ -1,5 +1,6 @@
 #include "platform/widget_environment.h"
 #include "platform/dialogs.h"
+#include "platform/toolkit_language.h"
 #include <QCoreApplication>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@ void prepare()
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    ToolkitLanguage::chooseChinese();
     static QtDialogs real;
     Dialogs::setStandard(&real);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // What a program with windows sets before its application object exists: the web
-// engine's settings, and the real message boxes as the standard dialogs.
+// engine's settings, the Chinese locale, and the real message boxes as the standard dialogs.
 namespace WidgetEnvironment {
 void prepare();
 }

@@ -18,7 +18,7 @@ const QString kStyle = QStringLiteral(R"(<style>
 .totals { font-size: 14px; font-weight: bold; margin-bottom: 14px; }
 .section { font-size: 16px; font-weight: bold; color: rgb(0, 134, 143); margin-top: 14px; }
 .note { font-size: 13px; white-space: pre-wrap; }
-.chart img { width: 100%; display: block; border: 0; }
+.chart img { width: 100%; display: block; border: 0; margin-bottom: 6px; }
 .legend { font-size: 11px; text-align: center; }
 .legend span { margin: 0 8px; white-space: nowrap; }
 .legend i { display: inline-block; width: 18px; height: 0; margin-right: 4px; vertical-align: middle; border-top: 3px solid; }
@@ -50,23 +50,15 @@ QString row(const QString& className, const QStringList& cells, const QList<int>
     return html + QStringLiteral("</div>");
 }
 
-// The chart's lines as a picture; its legend is text beside it, in the document's font.
-QString chart(const QVector<StudyRecord::Exam>& exams)
+// A chart drawn as a picture of the given height share of the sheet's width; the view
+// owns the chart and goes with it.
+QString picture(QChart* chart, int heightPercent)
 {
-    QChart* trend = TrendChart::build(exams);
-    trend->legend()->hide();
     // On paper the sheet is the chart's ground: no frame around it.
-    trend->setBackgroundVisible(false);
-    trend->setDropShadowEnabled(false);
-    QString legend;
-    for (QAbstractSeries* series : trend->series()) {
-        const QPen pen = static_cast<QLineSeries*>(series)->pen();
-        legend += QStringLiteral("<span><i style=\"border-top-color:%1;border-top-style:%2\"></i>%3</span>")
-                      .arg(pen.color().name(), pen.style() == Qt::SolidLine ? QStringLiteral("solid") : QStringLiteral("dashed"),
-                           series->name().toHtmlEscaped());
-    }
-    const QSize size(kChartWidth, kChartWidth * 2 / 5);
-    QChartView view(trend);
+    chart->setBackgroundVisible(false);
+    chart->setDropShadowEnabled(false);
+    const QSize size(kChartWidth, kChartWidth * heightPercent / 100);
+    QChartView view(chart);
     view.setRenderHint(QPainter::Antialiasing);
     view.setFrameShape(QFrame::NoFrame);
     view.setAttribute(Qt::WA_DontShowOnScreen);
@@ -84,8 +76,35 @@ QString chart(const QVector<StudyRecord::Exam>& exams)
     QBuffer png;
     png.open(QIODevice::WriteOnly);
     image.save(&png, "PNG");
-    return QStringLiteral("<div class=\"chart\"><img src=\"data:image/png;base64,%1\"><div class=\"legend\">%2</div></div>")
-        .arg(QString::fromLatin1(png.data().toBase64()), legend);
+    return QStringLiteral("<img src=\"data:image/png;base64,%1\">").arg(QString::fromLatin1(png.data().toBase64()));
+}
+
+// The trend's lines as a picture; its legend is text beside it, in the document's font.
+QString chart(const QVector<StudyRecord::Exam>& exams)
+{
+    QChart* trend = TrendChart::build(exams);
+    trend->legend()->hide();
+    QString legend;
+    for (QAbstractSeries* series : trend->series()) {
+        const QPen pen = static_cast<QLineSeries*>(series)->pen();
+        legend += QStringLiteral("<span><i style=\"border-top-color:%1;border-top-style:%2\"></i>%3</span>")
+                      .arg(pen.color().name(), pen.style() == Qt::SolidLine ? QStringLiteral("solid") : QStringLiteral("dashed"),
+                           series->name().toHtmlEscaped());
+    }
+    return QStringLiteral("<div class=\"chart\">%1<div class=\"legend\">%2</div></div>").arg(picture(trend, 40), legend);
+}
+
+// The daily review: its figures as text, then its two charts.
+QStringList reviewSection(const ReviewChart::Figures& review)
+{
+    int due = 0;
+    for (int n : review.forecast)
+        due += n;
+    return {block(QStringLiteral("section"), QStringLiteral("每日复习")),
+            block(QStringLiteral("note"), QStringLiteral("近 %1 天复习 %2 次，答对 %3%；未来 %1 天共有 %4 次复习到期。")
+                                              .arg(ReviewChart::kDays).arg(review.reviews()).arg(review.rightShare()).arg(due)),
+            QStringLiteral("<div class=\"chart\">%1</div>").arg(picture(ReviewChart::history(review), 34)),
+            QStringLiteral("<div class=\"chart\">%1</div>").arg(picture(ReviewChart::forecast(review), 34))};
 }
 
 QStringList chapterTable(const QVector<StudyRecord::Chapter>& chapters)
@@ -107,21 +126,22 @@ QStringList examTable(const QVector<StudyRecord::Exam>& exams)
     return rows;
 }
 
-QStringList sections(const StudyRecord::Overview& overview)
+QStringList sections(const StudyRecord::Overview& overview, const ReviewChart::Figures& review)
 {
+    const QStringList daily = review.empty() ? QStringList() : reviewSection(review);
     if (overview.empty())
-        return {block(QStringLiteral("note"), RecordTexts::kAllEmpty)};
+        return daily.isEmpty() ? QStringList{block(QStringLiteral("note"), RecordTexts::kAllEmpty)} : daily;
     QStringList blocks = {block(QStringLiteral("section"), QStringLiteral("模拟考试成绩走势")),
                           overview.exams.isEmpty() ? block(QStringLiteral("note"), RecordTexts::kExamsEmpty) : chart(overview.exams),
                           block(QStringLiteral("section"), QStringLiteral("章节自测（最薄弱的在前，低于 %1% 的标红）").arg(StudyRecord::kPassPercent))};
     blocks += overview.chapters.isEmpty() ? QStringList{block(QStringLiteral("note"), RecordTexts::kChaptersEmpty)} : chapterTable(overview.chapters);
     blocks += block(QStringLiteral("section"), QStringLiteral("模拟考试记录"));
     blocks += overview.exams.isEmpty() ? QStringList{block(QStringLiteral("note"), RecordTexts::kExamsEmpty)} : examTable(overview.exams);
-    return blocks;
+    return blocks + daily;
 }
 }
 
-PdfPrinter::Document document(const StudyRecord::Overview& overview, const QDateTime& madeAt)
+PdfPrinter::Document document(const StudyRecord::Overview& overview, const ReviewChart::Figures& review, const QDateTime& madeAt)
 {
     QStringList figures;
     for (const RecordTexts::Figure& figure : RecordTexts::totals(overview.totals))
@@ -131,7 +151,7 @@ PdfPrinter::Document document(const StudyRecord::Overview& overview, const QDate
     report.blocks = QStringList{block(QStringLiteral("title"), QStringLiteral("Kaivora ") + RecordTexts::kTitle),
                                 block(QStringLiteral("made"), QStringLiteral("导出时间：") + madeAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
                                 block(QStringLiteral("totals"), figures.join(QStringLiteral("　　")))}
-        + sections(overview);
+        + sections(overview, review);
     // A table's head stays with its first row, a section's title with what follows it.
     report.headingClasses = {QStringLiteral("section"), QStringLiteral("chapterhead"), QStringLiteral("examhead")};
     return report;

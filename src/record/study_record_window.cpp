@@ -17,6 +17,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -55,35 +57,46 @@ StudyRecordWindow::StudyRecordWindow(QWidget* parent)
     setWindowTitle(RecordTexts::kTitle);
     setStyleSheet(QString::fromUtf8(kStyle));
     overview_ = StudyRecord::overview(bank_->open());
-    const ReviewChart::Figures review = ReviewChart::read(bank_->db(), ReviewClock::today());
+    review_ = ReviewChart::read(bank_->db(), ReviewClock::today());
     bank_->close();
-    resize(940, review.empty() || overview_.empty() ? 600 : 760);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(14, 12, 14, 12);
+    // The sections keep their heights and scroll where the screen is too small for them;
+    // the buttons stay in sight below.
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("RecordContent"));
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(14, 12, 14, 6);
     column->setSpacing(10);
     column->addWidget(buildTotals());
-    if (overview_.empty() && review.empty()) {
+    if (overview_.empty() && review_.empty()) {
         column->addWidget(emptyLine(QStringLiteral("EmptyLine"), RecordTexts::kAllEmpty, true), 1);
     } else if (overview_.empty()) {
         column->addWidget(heading(QStringLiteral("每日复习"), this));
-        column->addLayout(buildReview(review), 1);
+        column->addLayout(buildReview(review_), 1);
     } else {
         column->addWidget(heading(QStringLiteral("模拟考试成绩走势"), this));
         column->addWidget(buildChart(), 3);
         column->addWidget(heading(QStringLiteral("章节自测：最薄弱的在前，低于 %1% 的标红；双击一章去练习").arg(StudyRecord::kPassPercent), this));
         column->addWidget(buildChapters(), 2);
-        if (!review.empty()) {
+        if (!review_.empty()) {
             column->addWidget(heading(QStringLiteral("每日复习"), this));
-            column->addLayout(buildReview(review), 2);
+            column->addLayout(buildReview(review_), 2);
         }
     }
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("RecordScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    content->setStyleSheet(QStringLiteral("QWidget#RecordContent { background: rgb(244, 250, 251); }"));
 
     auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(14, 0, 14, 12);
     buttons->addStretch(1);
     auto* exportButton = new QPushButton(QStringLiteral("导出"), this);
     exportButton->setObjectName(QStringLiteral("ExportButton"));
-    exportButton->setEnabled(!overview_.empty());
+    exportButton->setEnabled(!overview_.empty() || !review_.empty());
     exportButton->setCursor(Qt::PointingHandCursor);
     connect(exportButton, &QPushButton::clicked, this, [this] { runReported([this] { exportClick(); }); });
     auto* closeButton = new QPushButton(QStringLiteral("关闭"), this);
@@ -97,7 +110,21 @@ StudyRecordWindow::StudyRecordWindow(QWidget* parent)
     connect(printer_, &PdfPrinter::failed, this, [](const QString& error) { Dialogs::instance().inform(error); });
     buttons->addWidget(exportButton);
     buttons->addWidget(closeButton);
-    column->addLayout(buttons);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(6);
+    outer->addWidget(scroll, 1);
+    outer->addLayout(buttons);
+    fitToScreen(review_.empty() || overview_.empty() ? 600 : 760);
+}
+
+void StudyRecordWindow::fitToScreen(int wantedHeight)
+{
+    // Within the screen's available area, with room for the window manager's frame.
+    constexpr int kFrameRoom = 40;
+    const QRect area = screen()->availableGeometry();
+    resize(std::min(940, area.width() - kFrameRoom / 2), std::min(wantedHeight, area.height() - kFrameRoom));
 }
 
 StudyRecordWindow::~StudyRecordWindow() = default;
@@ -207,6 +234,7 @@ QWidget* StudyRecordWindow::buildChapters()
             table_->setItem(r, c, item);
         }
     }
+    table_->setMinimumHeight(150);
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { chapterDoubleClicked(row); });
     return table_;
 }
@@ -226,5 +254,5 @@ void StudyRecordWindow::exportClick()
     const QString proposed = QStringLiteral("学习记录-%1.pdf").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     const QString path = PdfTarget::choose(proposed, QStringLiteral("这份报告"));
     if (!path.isEmpty())
-        printer_->print(RecordReport::document(overview_, QDateTime::currentDateTime()), path);
+        printer_->print(RecordReport::document(overview_, review_, QDateTime::currentDateTime()), path);
 }

@@ -34,9 +34,11 @@ private:
     QHBoxLayout* buildReview(const ReviewChart::Figures& figures);
     QWidget* emptyLine(const QString& name, const QString& text, bool large);
     void chapterDoubleClicked(int row);
+    void fitToScreen(int wantedHeight);
 
     std::unique_ptr<BankConnection> bank_;
     StudyRecord::Overview overview_;
+    ReviewChart::Figures review_;
     QTableWidget* table_ = nullptr;
     PdfPrinter* printer_ = nullptr;
     int chosenChapter_ = 0;

@@ -14,6 +14,8 @@ const QColor kTypeColours[] = {QColor(33, 118, 196), QColor(232, 140, 30), QColo
                                QColor(120, 120, 120)};
 const QColor kTeal(0, 134, 143);
 constexpr int kMarkedPoints = 40;
+// At most this many dates under the time axis.
+constexpr int kMostLabels = 8;
 
 QLineSeries* line(QChart* chart, const QString& name, const QColor& colour, qreal width, Qt::PenStyle style = Qt::SolidLine)
 {
@@ -56,19 +58,22 @@ QChart* build(const QVector<StudyRecord::Exam>& exams)
         }
         total->append(x, rate(exam.correct, exam.units));
     }
-    // A single exam still gets a readable time axis around it.
-    if (last - first < 3600 * 1000) {
-        first -= 12 * 3600 * 1000;
-        last += 12 * 3600 * 1000;
-    }
+    // The axis runs from midnight to midnight in steps of whole days, so that every date
+    // under it stands at its own midnight and names its day once.
+    const QDate firstDay = QDateTime::fromMSecsSinceEpoch(first).date();
+    const int days = int(firstDay.daysTo(QDateTime::fromMSecsSinceEpoch(last).date())) + 1;
+    const int step = (days + kMostLabels - 1) / kMostLabels;
+    const int steps = (days + step - 1) / step;
+    const QDateTime start(firstDay, QTime(0, 0));
+    const QDateTime end = start.addDays(qint64(steps) * step);
     QLineSeries* pass = line(chart, kPassLine, QColor(214, 48, 49), 1.4, Qt::DashLine);
-    pass->append(first, StudyRecord::kPassPercent);
-    pass->append(last, StudyRecord::kPassPercent);
+    pass->append(start.toMSecsSinceEpoch(), StudyRecord::kPassPercent);
+    pass->append(end.toMSecsSinceEpoch(), StudyRecord::kPassPercent);
 
     auto* xAxis = new QDateTimeAxis(chart);
     xAxis->setFormat(QStringLiteral("MM-dd"));
-    xAxis->setRange(QDateTime::fromMSecsSinceEpoch(first), QDateTime::fromMSecsSinceEpoch(last));
-    xAxis->setTickCount(6);
+    xAxis->setRange(start, end);
+    xAxis->setTickCount(steps + 1);
     auto* yAxis = new QValueAxis(chart);
     yAxis->setRange(0, 100);
     yAxis->setTickCount(6);

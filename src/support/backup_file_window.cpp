@@ -5,7 +5,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-const QString BackupFileWindow::kFilter = QStringLiteral("All files (*.mdb.bak)|*.*");
+// Backups carry no extension unless the candidate gives one: every file is listed first.
+const QString BackupFileWindow::kFilter = QStringLiteral("所有文件 (*)|*.*|备份文件 (*.mdb.bak)|*.mdb.bak");
 const QString BackupFileWindow::kBackupMark = QStringLiteral("Kaivora医药软件数据备份");
 
 namespace {

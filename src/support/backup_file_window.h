@@ -11,6 +11,8 @@ class BackupFileWindow : public QDialog {
     Q_OBJECT
 public:
     QLineEdit* edit() const { return fileField_; }
+    // The filter of both file dialogs.
+    static const QString kFilter;
 
     // "..." chooses the file, "确定" does the work, "取消" closes the window.
     virtual void chooseFile() = 0;
@@ -21,8 +23,6 @@ protected:
     BackupFileWindow(QWidget* parent, const QString& name, const QString& caption, const QSize& client);
     void paintEvent(QPaintEvent* event) override;
 
-    // The filter of both file dialogs.
-    static const QString kFilter;
     // The text every backup file's full name carries.
     static const QString kBackupMark;
 

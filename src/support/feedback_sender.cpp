@@ -12,10 +12,10 @@ constexpr int kExitWaitMs = 2000;
 
 // Runs on the send's own thread: its connection is made, used and removed there. The
 // login reports progress 1 of 2; a cancel is the window giving up on the send.
-bool insertRow(const QString& connectionString, const QStringList& values, const BackgroundJob::Control& job)
+FeedbackSender::Outcome insertRow(const QString& connectionString, const QStringList& values, const BackgroundJob::Control& job)
 {
     const QString name = QStringLiteral("feedback#") + QString::number(counter.fetchAndAddRelaxed(1));
-    bool sent = false;
+    FeedbackSender::Outcome outcome = FeedbackSender::Outcome::NoConnection;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
         db.setDatabaseName(connectionString);
@@ -36,12 +36,12 @@ bool insertRow(const QString& connectionString, const QStringList& values, const
                 else
                     db.rollback();
             }
-            sent = ok;
+            outcome = ok ? FeedbackSender::Outcome::Sent : FeedbackSender::Outcome::Refused;
             db.close();
         }
     }
     QSqlDatabase::removeDatabase(name);
-    return sent;
+    return outcome;
 }
 }
 
@@ -77,18 +77,18 @@ bool FeedbackSender::send(const QString& connectionString, const QStringList& va
     if (busy())
         return false;
     auto* job = new BackgroundJob(this, kExitWaitMs);
-    auto sent = std::make_shared<bool>(false);
+    auto outcome = std::make_shared<Outcome>(Outcome::NoConnection);
     current_ = job;
     connectedAt_ = -1;
     clock_.start();
     connect(job, &BackgroundJob::progressed, this, &FeedbackSender::connected);
-    connect(job, &BackgroundJob::finished, this, [this, sent] { ended(*sent); });
-    connect(job, &BackgroundJob::failed, this, [this] { ended(false); });
+    connect(job, &BackgroundJob::finished, this, [this, outcome] { ended(*outcome); });
+    connect(job, &BackgroundJob::failed, this, [this] { ended(Outcome::NoConnection); });
     connect(job, &BackgroundJob::finished, job, &QObject::deleteLater);
     connect(job, &BackgroundJob::failed, job, &QObject::deleteLater);
     connect(job, &BackgroundJob::cancelled, job, &QObject::deleteLater);
     limit_.start(kLimitMs);
-    job->start([connectionString, values, sent](const BackgroundJob::Control& control) { *sent = insertRow(connectionString, values, control); });
+    job->start([connectionString, values, outcome](const BackgroundJob::Control& control) { *outcome = insertRow(connectionString, values, control); });
     return true;
 }
 
@@ -110,12 +110,29 @@ void FeedbackSender::checkLimit()
     current_->disconnect(this);
     current_->cancel();
     current_ = nullptr;
+    outcome_ = Outcome::TimedOut;
     emit finished(false);
 }
 
-void FeedbackSender::ended(bool sent)
+void FeedbackSender::ended(Outcome outcome)
 {
     current_ = nullptr;
     limit_.stop();
-    emit finished(sent);
+    outcome_ = outcome;
+    emit finished(outcome == Outcome::Sent);
+}
+
+QString FeedbackSender::failureReason(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Sent:
+        break;
+    case Outcome::NoConnection:
+        return QStringLiteral("连不上反馈服务器：电脑可能没有联网，或服务器暂时无法访问。");
+    case Outcome::Refused:
+        return QStringLiteral("反馈服务器没有接受这条反馈。");
+    case Outcome::TimedOut:
+        return QStringLiteral("反馈服务器在 %1 秒内没有应答。").arg(kLimitMs / 1000);
+    }
+    return QString();
 }

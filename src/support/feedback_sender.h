@@ -14,6 +14,9 @@ class FeedbackSender : public QObject {
     Q_OBJECT
 public:
     static constexpr int kLimitMs = 10000;
+    enum class Outcome { Sent, NoConnection, Refused, TimedOut };
+    // Why a send failed, in the candidate's words; empty for a send that arrived.
+    static QString failureReason(Outcome outcome);
     // The columns of a row, in the order of the values.
     static const QStringList& columns();
     static QString insertStatement();
@@ -25,6 +28,8 @@ public:
     // Starts one send of the fourteen values; finished follows once. Refused while
     // a send runs.
     bool send(const QString& connectionString, const QStringList& values);
+    // How the last send ended, once finished has been announced.
+    Outcome outcome() const { return outcome_; }
 
 signals:
     void finished(bool sent);
@@ -32,7 +37,7 @@ signals:
 private:
     void checkLimit();
     void connected();
-    void ended(bool sent);
+    void ended(Outcome outcome);
 
     // The send on its way; sends given up on run out on their own.
     QPointer<BackgroundJob> current_;
@@ -40,4 +45,5 @@ private:
     // Milliseconds into the send when the server accepted the login; -1 before.
     qint64 connectedAt_ = -1;
     QTimer limit_;
+    Outcome outcome_ = Outcome::Sent;
 };

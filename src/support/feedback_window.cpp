@@ -189,7 +189,8 @@ void FeedbackWindow::sent(bool ok)
     showSending(false);
     if (!ok) {
         // The ticks and the comment stay, so that the candidate may try again.
-        Dialogs::instance().informInWindow(QStringLiteral("反馈失败！"));
+        Dialogs::instance().informInWindow(QStringLiteral("反馈失败！\n") + FeedbackSender::failureReason(sender_->outcome())
+                                           + QStringLiteral("\n您勾选的错误类型和填写的说明都已保留，可以稍后再点“确 定”重新发送。"));
         return;
     }
     Dialogs::instance().informInWindow(QStringLiteral("您的问题已经反馈成功，谢谢您的反馈！"));

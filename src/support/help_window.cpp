@@ -5,6 +5,7 @@
 #include "support/bank_backup.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 HelpWindow::HelpWindow(QWidget* parent)
@@ -17,6 +18,9 @@ HelpWindow::HelpWindow(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     page_ = new WebPageView(this);
     layout->addWidget(page_->widget());
+    // The page holds the keyboard; Esc closes the window wherever the focus is in it.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 bool HelpWindow::showHelp()

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -119,7 +121,41 @@ QPoint CalcWindow::besideArea(const QRect& area, const QSize& frame, const QRect
     return {std::max(x, screen.left()), y};
 }
 
-void CalcWindow::keepBeside(const QRect& area)
+QPoint CalcWindow::keepingClear(const QRect& area, const QList<QRect>& clear, const QSize& frame, const QRect& screen)
+{
+    const int w = frame.width(), h = frame.height();
+    QList<int> xs{area.right() + 1 - w, area.left(), screen.left(), screen.right() + 1 - w};
+    QList<int> ys{area.bottom() + 1 - h, area.top(), screen.top(), screen.bottom() + 1 - h};
+    for (const QRect& place : clear) {
+        xs << place.left() - w << place.right() + 1;
+        ys << place.top() - h << place.bottom() + 1;
+    }
+    const QPoint preferred(area.right() + 1 - w, area.bottom() + 1 - h);
+    QPoint best = preferred;
+    qint64 bestCost = -1, bestDistance = 0;
+    for (int x : std::as_const(xs)) {
+        for (int y : std::as_const(ys)) {
+            const QPoint at(std::clamp(x, screen.left(), std::max(screen.left(), screen.right() + 1 - w)),
+                            std::clamp(y, screen.top(), std::max(screen.top(), screen.bottom() + 1 - h)));
+            const QRect box(at, frame);
+            qint64 cost = 0;
+            for (int k = 0; k < clear.size(); ++k) {
+                const QRect covered = box.intersected(clear.at(k));
+                // Any cover of a place that matters more outweighs all of the later ones.
+                cost = cost * (qint64(screen.width()) * screen.height() + 1) + (covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height());
+            }
+            const qint64 distance = qint64(at.x() - preferred.x()) * (at.x() - preferred.x()) + qint64(at.y() - preferred.y()) * (at.y() - preferred.y());
+            if (bestCost < 0 || cost < bestCost || (cost == bestCost && distance < bestDistance)) {
+                best = at;
+                bestCost = cost;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
+
+void CalcWindow::keepBeside(const QRect& area, const QList<QRect>& clear)
 {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     const QScreen* on = QGuiApplication::screenAt(area.center());
@@ -127,7 +163,16 @@ void CalcWindow::keepBeside(const QRect& area)
     // The window system adds a frame around the window; leave room for a usual one.
     const QSize frame = size() + QSize(2 * kFrameGuess, kTitleGuess + kFrameGuess);
     // The position of a window is that of its frame.
-    move(besideArea(area, frame, screen));
+    move(clear.isEmpty() ? besideArea(area, frame, screen) : keepingClear(area, clear, frame, screen));
+}
+
+void CalcWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && windowHandle() && windowHandle()->startSystemMove()) {
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
 }
 
 void CalcWindow::comeToFront()
