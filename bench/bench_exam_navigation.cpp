@@ -32,6 +32,7 @@ public:
     void focusNext() override {}
     void showFlagged(bool) override {}
     void showExamLength(int) override {}
+    void showUnits(const QString&) override {}
     int minutesLeft() const override { return 90; }
     void showMinutes(int) override {}
     bool gone() const override { return false; }
