@@ -17,6 +17,8 @@ public:
     void start();
     void stop();
     int port() const { return port_; }
+    // The folder of the server's local socket, for psql and the setup scripts.
+    QString socketFolder() const { return dir_.path(); }
     // The ODBC string the program is given in kaivora.ini.
     QString connectionString(const QString& password = QString::fromLatin1(kPassword)) const;
     // Runs statements as the administrator, through psql.
