@@ -34,6 +34,11 @@ void dropWrongOfLastSelfTest(const QSqlDatabase& db);
 // The questions answered wrong in a mock exam come back in the daily review.
 void reviewWrongOfExam(const QSqlDatabase& db, const QList<int>& ids);
 
+// A mark ("scbt" or "ct") set or cleared as another computer of the candidate's set or
+// cleared it; the daily review follows as it follows the candidate's own. Runs in the
+// caller's transaction.
+void setMark(const QSqlDatabase& db, int id, const QString& mark, bool on);
+
 // The answer given to one unit of the exam paper.
 void keepExamAnswer(const QSqlDatabase& db, const QString& tid, const QString& answer);
 // A matching group's answer, with each item's choice kept in its own question row.

@@ -121,6 +121,18 @@ void PostgresServer::psql(const QString& statements)
                                           QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-q"), QStringLiteral("-c"), statements});
 }
 
+QString PostgresServer::psqlValue(const QString& statement)
+{
+    const QStringList command = asPostgres(QStringLiteral("/usr/bin/psql"),
+                                           {QStringLiteral("-h"), dir_.path(), QStringLiteral("-p"), QString::number(port_), QStringLiteral("-U"),
+                                            QStringLiteral("postgres"), QStringLiteral("-d"), QStringLiteral("vazevad"), QStringLiteral("-X"),
+                                            QStringLiteral("-t"), QStringLiteral("-A"), QStringLiteral("-c"), statement});
+    QProcess process;
+    process.start(command.first(), command.mid(1));
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
 QSqlDatabase PostgresServer::admin()
 {
     QSqlDatabase db = QSqlDatabase::database(adminConnection_, false);

@@ -23,6 +23,8 @@ public:
     QString connectionString(const QString& password = QString::fromLatin1(kPassword)) const;
     // Runs statements as the administrator, through psql.
     void psql(const QString& statements);
+    // The first value a statement reads, run as the administrator through psql.
+    QString psqlValue(const QString& statement);
     // The administrator's own ODBC connection to vazevad, for checks.
     QSqlDatabase admin();
     // Every row of durev as its fourteen values, in the order they arrived.
