@@ -19,6 +19,8 @@ PKGS+=(fonts-droid-fallback)
 PKGS+=(liborcus-dev libxlsxwriter-dev)
 # The sync server's setup reads class rosters with Python's standard library.
 PKGS+=(python3)
+# The sync password in the desktop's keyring.
+PKGS+=(qtkeychain-qt6-dev)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -107,37 +107,38 @@ grant select on kvsync.event to kaivora_teacher;
 grant select on kvsync.account, kvsync.class, kvsync.member to kaivora_candidate, kaivora_teacher;
 
 -- The class view. The views run with the reader's rights, so a teacher sees the
--- classes they teach and a candidate no one but themselves.
--- Graded answers are events of kind 'answer' with body {chapter, right}; a rating is
--- kind 'rating' with body {due} (seconds since 1970); a graded exam is kind 'exam' with
--- body {score, total}. The clock's high bits are milliseconds since 1970.
+-- classes they teach and a candidate no one but themselves. The events they read: a
+-- graded exam or self-test is kind 'record' with body {kind, at, chapter, score, total};
+-- a review rating is kind 'rating' with body {at, due}; a question put into or taken out
+-- of the wrong-question bank is kind 'ct' with body {on, chapter}. The clock's high bits
+-- are milliseconds since 1970.
 create or replace view kvsync.class_candidate with (security_invoker = true) as
   select c.id as class, c.name as class_name, a.name as account, a.display,
     (select max(to_timestamp((e.hlc >> 16) / 1000.0))::date from kvsync.event e
-      where e.account = a.name and e.kind in ('answer', 'rating', 'exam')) as last_day,
-    (select count(*) from kvsync.event e where e.account = a.name and e.kind = 'answer'
+      where e.account = a.name) as last_day,
+    (select coalesce(sum((e.body ->> 'total')::integer), 0) from kvsync.event e where e.account = a.name and e.kind = 'record'
       and e.hlc >= ((extract(epoch from now() - interval '7 days') * 1000)::bigint << 16)) as answered_7d,
     (select count(*) from kvsync.event e where e.account = a.name and e.kind = 'rating'
       and e.hlc >= ((extract(epoch from now() - interval '7 days') * 1000)::bigint << 16)) as reviews_7d,
-    (select count(*) from kvsync.event e where e.account = a.name and e.kind = 'exam') as exams,
+    (select count(*) from kvsync.event e where e.account = a.name and e.kind = 'record' and e.body ->> 'kind' = 'exam') as exams,
     (select string_agg((e.body ->> 'score') || '/' || (e.body ->> 'total'), ' ' order by e.hlc)
-      from kvsync.event e where e.account = a.name and e.kind = 'exam') as scores,
+      from kvsync.event e where e.account = a.name and e.kind = 'record' and e.body ->> 'kind' = 'exam') as scores,
     (select count(*) from (
-       select distinct on (e.qkey) e.body ->> 'due' as due from kvsync.event e
+       select distinct on (e.qkey) (e.body ->> 'due')::bigint as due from kvsync.event e
        where e.account = a.name and e.kind = 'rating' order by e.qkey, e.hlc desc) r
-     where r.due::bigint <= extract(epoch from now())) as due_now
+     where r.due <= extract(epoch from now())) as due_now
   from kvsync.class c
   join kvsync.member m on m.class = c.id
   join kvsync.account a on a.name = m.account and a.kind = 'candidate';
 
 create or replace view kvsync.class_weak_chapter with (security_invoker = true) as
   select m.class, e.body ->> 'chapter' as chapter,
-    count(*) filter (where not (e.body ->> 'right')::boolean) as wrong,
+    count(*) filter (where (e.body ->> 'on')::boolean) as wrong,
     count(*) as answered
   from kvsync.event e
   join kvsync.member m on m.account = e.account
   join kvsync.account a on a.name = e.account and a.kind = 'candidate'
-  where e.kind = 'answer'
+  where e.kind = 'ct'
   group by m.class, e.body ->> 'chapter';
 
 grant select on kvsync.class_candidate, kvsync.class_weak_chapter to kaivora_candidate, kaivora_teacher;

@@ -75,7 +75,7 @@ class SyncServerTest : public QObject {
     static bool insertEvent(const QSqlDatabase& db, const QString& account, qint64 seq, const QString& body)
     {
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("insert into kvsync.event (account, device, seq, hlc, kind, qkey, body) values (?, ?, ?, ?, 'answer', 'k1', cast(? as jsonb))"));
+        q.prepare(QStringLiteral("insert into kvsync.event (account, device, seq, hlc, kind, qkey, body) values (?, ?, ?, ?, 'ct', 'k1', cast(? as jsonb))"));
         q.addBindValue(account);
         q.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
         q.addBindValue(seq);
@@ -132,7 +132,7 @@ private slots:
         keepPasswords(one.out + two.out);
         QCOMPARE(passwords_.keys().size(), 5);
         for (const QString& candidate : {QStringLiteral("zhangsan"), QStringLiteral("lisi"), QStringLiteral("wangwu")})
-            QVERIFY(insertEvent(as(candidate), candidate, 1, QStringLiteral("{\"chapter\":\"血液\",\"right\":false}")));
+            QVERIFY(insertEvent(as(candidate), candidate, 1, QStringLiteral("{\"chapter\":\"血液\",\"on\":true}")));
     }
 
     void aClassAddedAgainKeepsItsPasswords()

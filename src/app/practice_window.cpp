@@ -11,6 +11,7 @@
 #include "practice/practice_search.h"
 #include "store/bank_connection.h"
 #include "store/program_folder.h"
+#include <QStatusBar>
 #include <QPushButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -94,6 +95,11 @@ bool PracticeWindow::cancelsNavigation(const QString& url)
 void PracticeWindow::setPageCommandHandler(std::function<void(const QString& url)> handler)
 {
     pageCommands_ = std::move(handler);
+}
+
+void PracticeWindow::addStatusWidget(QWidget* widget)
+{
+    statusBar_->addPermanentWidget(widget);
 }
 
 QString PracticeWindow::subjectLabel() const

@@ -46,6 +46,8 @@ public:
     virtual void questionsChanged() = 0;
     // The release descriptor's address on the update server, built at start-up.
     virtual QString updateAddress() = 0;
+    // A room's small widget at the status bar's right end, such as the sync state.
+    virtual void addStatusWidget(QWidget* widget) = 0;
     // Serves the command links the page navigates to: called from the event loop
     // with the address, after the navigation was cancelled.
     virtual void setPageCommandHandler(std::function<void(const QString& url)> handler) = 0;

@@ -116,6 +116,14 @@ qint64 sentThrough(const QSqlDatabase& db)
     return setting(db, QStringLiteral("sent")).toLongLong();
 }
 
+bool hasUnsent(const QSqlDatabase& db)
+{
+    return sql::select(db, QStringLiteral("select coalesce((select max(seq) from tb_event), 0) > coalesce((select cast(v as integer) from tb_sync where k = 'sent'), 0)"))
+        .first()
+        .value(0)
+        .toBool();
+}
+
 void markSent(const QSqlDatabase& db, qint64 seq)
 {
     setSetting(db, QStringLiteral("sent"), QString::number(seq));

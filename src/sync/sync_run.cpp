@@ -70,6 +70,7 @@ Outcome run(const QSqlDatabase& bank, SyncServer& server, const fsrs::Scheduler&
 {
     server.open();
     Outcome outcome;
+    outcome.teacher = server.isTeacher();
     outcome.sent = upload(bank, server);
     outcome.taken = download(bank, server, scheduler);
     return outcome;

@@ -11,6 +11,7 @@ namespace SyncRun {
 struct Outcome {
     int sent = 0;
     int taken = 0;
+    bool teacher = false;
 };
 Outcome run(const QSqlDatabase& bank, SyncServer& server, const fsrs::Scheduler& scheduler);
 }

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QUuid>
 
 namespace {
@@ -27,7 +28,7 @@ QString reason(const QString& driverText)
 {
     const QString text = driverText.toLower();
     if (text.contains(QLatin1String("password authentication failed")) || text.contains(QLatin1String("no password supplied")))
-        return QStringLiteral("账号或密码不对");
+        return SyncServer::wrongPasswordText();
     if (text.contains(QLatin1String("timeout")) || text.contains(QLatin1String("timed out")))
         return QStringLiteral("同步服务器没有及时回应");
     if (text.contains(QLatin1String("could not connect")) || text.contains(QLatin1String("connection refused"))
@@ -37,6 +38,11 @@ QString reason(const QString& driverText)
         return QStringLiteral("同步服务器的加密连接不成功");
     return QStringLiteral("同步服务器出错（%1）").arg(driverText.left(200));
 }
+}
+
+QString SyncServer::wrongPasswordText()
+{
+    return QStringLiteral("账号或密码不对");
 }
 
 SyncServer::SyncServer(const Settings& s, const QString& password)
@@ -126,6 +132,30 @@ qint64 SyncServer::upload(const QString& device, const QList<SyncEvent>& events,
         server.rollback();
         throw;
     }
+}
+
+QList<QStringList> SyncServer::rows(const QString& statement)
+{
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    if (!q.exec(statement))
+        fail(reason(q.lastError().text()));
+    QList<QStringList> result;
+    while (q.next()) {
+        QStringList row;
+        for (int k = 0; k < q.record().count(); ++k)
+            row.append(q.value(k).toString());
+        result.append(row);
+    }
+    return result;
+}
+
+bool SyncServer::isTeacher()
+{
+    QSqlQuery q(db());
+    if (!q.exec(QStringLiteral("select kind from kvsync.account where name = current_user")))
+        fail(reason(q.lastError().text()));
+    return q.next() && q.value(0).toString() == QStringLiteral("teacher");
 }
 
 qint64 SyncServer::clockOf(const QString& device, qint64 seq)

@@ -23,6 +23,9 @@ public:
         bool configured() const { return !host.isEmpty() && !account.isEmpty(); }
     };
 
+    // What the candidate is told when the server refuses the account or password.
+    static QString wrongPasswordText();
+
     SyncServer(const Settings& settings, const QString& password);
     ~SyncServer();
     SyncServer(const SyncServer&) = delete;
@@ -34,6 +37,10 @@ public:
     // Returns the highest number the server held for the device before, read under a
     // lock of the device's own, so that two copies of one bank cannot both send.
     qint64 upload(const QString& device, const QList<SyncEvent>& events, qint64 expectedThrough);
+    // Whether the account is a teacher's, who may open the class view.
+    bool isTeacher();
+    // The rows of one of the program's own statements, each value as text.
+    QList<QStringList> rows(const QString& statement);
     // The clock of the device's event with this number; 0 when the server has none.
     qint64 clockOf(const QString& device, qint64 seq);
     // The other computers of the account, each with the highest number the server holds.
