@@ -1,11 +1,20 @@
 #pragma once
 #include "platform/page_view.h"
+#include "platform/web_page_view.h"
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QWidget>
 #include <algorithm>
 #include <functional>
+#include <unistd.h>
 
 // Shared by the benchmarks: medians, timed runs and page work, and the page on show saved as one static document.
 namespace bench {
@@ -49,5 +58,138 @@ inline void loadStatic(PageView& page, const QString& path)
 {
     page.load(path);
     page.waitReady();
+}
+
+// A plain engine view in a shown window of a fixed size: the engine with nothing of the
+// program around it.
+struct BareView {
+    BareView()
+    {
+        window.resize(1000, 700);
+        view.resize(1000, 700);
+        window.show();
+    }
+
+    // Shows html as one document (setHtml; from a file beside base when too long for
+    // it) and waits until it has laid itself out.
+    void showHtml(const QString& html, const QString& folder)
+    {
+        const QUrl base = QUrl::fromLocalFile(folder + QStringLiteral("/"));
+        // setHtml takes at most 2 MB.
+        if (html.toUtf8().size() < 2000000) {
+            view.setHtml(html, base);
+        } else {
+            const QString path = folder + QStringLiteral("/bare.html");
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(html.toUtf8());
+            file.close();
+            view.load(QUrl::fromLocalFile(path));
+        }
+        waitFor(&QWebEnginePage::loadFinished);
+        run(QStringLiteral("document.body.scrollHeight"));
+    }
+
+    // Loads a file and waits until its text is painted.
+    void showPainted(const QString& path)
+    {
+        view.load(QUrl::fromLocalFile(path));
+        waitFor(&QWebEnginePage::loadFinished);
+        const QString title = QStringLiteral("bare-shown-%1").arg(++shown_);
+        view.page()->runJavaScript(WebPageView::shownScript(title));
+        QEventLoop loop;
+        QObject::connect(view.page(), &QWebEnginePage::titleChanged, &loop, [&](const QString& t) {
+            if (t == title)
+                loop.quit();
+        });
+        loop.exec();
+    }
+
+    void run(const QString& script)
+    {
+        QEventLoop loop;
+        view.page()->runJavaScript(script, [&](const QVariant&) { loop.quit(); });
+        loop.exec();
+    }
+
+    template <typename Signal>
+    void waitFor(Signal signal)
+    {
+        QEventLoop loop;
+        QObject::connect(view.page(), signal, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    QWidget window;
+    QWebEngineView view{&window};
+    int shown_ = 0;
+};
+
+// The proportional set size of a process in KiB, from /proc/<pid>/smaps_rollup; 0 when gone.
+inline qint64 pssKiB(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith("Pss:"))
+            return line.mid(4).trimmed().split(' ').first().toLongLong();
+    return 0;
+}
+
+// The web engine's renderer processes started by this process: forked by the engine's
+// zygotes (the process's own children), they keep the zygote's command line.
+inline QList<qint64> rendererPids()
+{
+    const qint64 self = getpid();
+    const auto parentOf = [](qint64 pid) -> qint64 {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            return 0;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("PPid:"))
+                return line.mid(5).trimmed().toLongLong();
+        return 0;
+    };
+    QList<qint64> pids;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray command = cmdline.readAll();
+        const bool renderer = command.contains("--type=renderer") || (command.contains("--type=zygote") && parentOf(pid) != self);
+        if (!renderer)
+            continue;
+        for (qint64 up = parentOf(pid); up > 1; up = parentOf(up))
+            if (up == self) {
+                pids << pid;
+                break;
+            }
+    }
+    return pids;
+}
+
+// Sum of the PSS of this process's renderers, in KiB.
+inline qint64 rendererPssKiB()
+{
+    qint64 sum = 0;
+    for (const qint64 pid : rendererPids())
+        sum += pssKiB(pid);
+    return sum;
+}
+
+// Lets the event loop run for a while: the engine frees memory of pages gone in its own time.
+inline void settle(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        usleep(20000);
+    }
 }
 }

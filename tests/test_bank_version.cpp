@@ -20,7 +20,13 @@
 namespace {
 const QString kMark = QStringLiteral("Kaivora医药软件数据备份");
 // The version this program writes.
-constexpr int kToday = 3;
+constexpr int kToday = 7;
+const QString kNewer = QString::number(kToday + 1);
+// What the program says of a bank or backup one version newer than it reads.
+QString newerText(const char* subject)
+{
+    return QStringLiteral("%1来自较新版本的 Kaivora（题库版本 %2，本程序支持到 %3），请先升级软件").arg(QString::fromUtf8(subject), kNewer).arg(kToday);
+}
 
 // The fixtures in the order the releases added them; a bank of release n holds the first n.
 const QStringList kReleases = {"release1_bank", "release2_study_record", "release3_search_index", "release4_review", "release5_exam_resume"};
@@ -140,6 +146,8 @@ private slots:
     void earlierBankStartsWithEveryMark();
     void earlierBackupRestoresWithEveryMark_data() { releaseRows(); }
     void earlierBackupRestoresWithEveryMark();
+    void versionThreeBankGainsDrillProgress();
+    void earlierBankRecordsChangesForSync();
     void newerReleaseIsRefused_data();
     void newerReleaseIsRefused();
     void earlierBackupWithCodeIsRefused_data();
@@ -165,6 +173,39 @@ void BankVersionTest::earlierBankStartsWithEveryMark()
     // A second start finds nothing left to do and changes nothing.
     QCOMPARE(startAndClose(), 0);
     QCOMPARE(candidatesData(folder.bankPath()), expected);
+}
+
+void BankVersionTest::versionThreeBankGainsDrillProgress()
+{
+    TestFolder folder;
+    folder.db().close();
+    writeRelease(5, folder.bankPath(), {"PRAGMA user_version = 3"});
+    const QString before = candidatesData(folder.bankPath());
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "select count(*) from sqlite_master where name like 'zt_%'"), QStringLiteral("0"));
+    ScriptedDialogs dialogs;
+    QCOMPARE(startAndClose(), 0);
+    QCOMPARE(dialogs.texts(), QStringList());
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "select group_concat(name, ' ') from (select name from sqlite_master where name like 'zt_%' order by name)"),
+             QStringLiteral("zt_answer zt_answer_chapter zt_progress"));
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "PRAGMA user_version"), QString::number(kToday));
+    QCOMPARE(candidatesData(folder.bankPath()), before);
+}
+
+// The tables of the sync step come with their triggers: a favourite set afterwards, by
+// any program, is a change waiting to go.
+void BankVersionTest::earlierBankRecordsChangesForSync()
+{
+    TestFolder folder;
+    folder.db().close();
+    writeRelease(5, folder.bankPath(), {"PRAGMA user_version = 3"});
+    const QString before = candidatesData(folder.bankPath());
+    ScriptedDialogs dialogs;
+    QCOMPARE(startAndClose(), 0);
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "select group_concat(name, ' ') from (select name from sqlite_master where type = 'table' and name like 'tb_%' order by name)"),
+             QStringLiteral("tb_clock tb_cursor tb_event tb_mark tb_qkey tb_sync"));
+    QCOMPARE(candidatesData(folder.bankPath()), before);
+    runOn(folder.bankPath(), {}, {"update question set scbt = case scbt when '1' then '' else '1' end where id = (select min(id) from question)"});
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "select count(*) || ' ' || min(kind) from tb_event"), QStringLiteral("1 scbt"));
 }
 
 void BankVersionTest::earlierBackupRestoresWithEveryMark()
@@ -200,7 +241,7 @@ void BankVersionTest::newerReleaseIsRefused()
     QFETCH(QString, way);
     TestFolder folder;
     const QString newer = folder.path() + kMark + ".db";
-    writeRelease(5, newer, {"PRAGMA user_version = 4"});
+    writeRelease(5, newer, {"PRAGMA user_version = " + kNewer});
     ScriptedDialogs dialogs;
     if (way == "start") {
         folder.db().close();
@@ -208,13 +249,13 @@ void BankVersionTest::newerReleaseIsRefused()
         QVERIFY(QFile::copy(newer, folder.bankPath()));
         const QByteArray bytes = hostile::digest(folder.bankPath());
         QCOMPARE(startAndClose(), 2);
-        QCOMPARE(dialogs.texts(), QStringList{"题库来自较新版本的 Kaivora（题库版本 4，本程序支持到 3），请先升级软件\n" + folder.bankPath()
+        QCOMPARE(dialogs.texts(), QStringList{newerText("题库") + "\n" + folder.bankPath()
                                               + "\n\nKaivora 无法启动。"});
         QCOMPARE(hostile::digest(folder.bankPath()), bytes);
     } else {
         folder.exec("insert into kemu values ('药学', '1')");
         const QString before = candidatesData(folder.bankPath());
-        QCOMPARE(restoreThroughTheWindow(dialogs, newer), QStringList{"备份来自较新版本的 Kaivora（题库版本 4，本程序支持到 3），请先升级软件"});
+        QCOMPARE(restoreThroughTheWindow(dialogs, newer), QStringList{newerText("备份")});
         QCOMPARE(candidatesData(folder.bankPath()), before);
         QCOMPARE(fixture::valueIn(folder.bankPath(), "PRAGMA user_version"), QStringLiteral("0"));
     }
@@ -253,7 +294,7 @@ void BankVersionTest::commandLineImport_data()
     QTest::addColumn<QString>("said");
     QTest::addColumn<int>("questions");
     QTest::newRow("earlier release") << "0" << 0 << "已导入 1 题" << 5;
-    QTest::newRow("newer release") << "4" << 3 << "题库来自较新版本的 Kaivora（题库版本 4，本程序支持到 3），请先升级软件" << 4;
+    QTest::newRow("newer release") << kNewer << 3 << newerText("题库") << 4;
 }
 
 // The command-line import takes the bank through the same steps as the program's start.

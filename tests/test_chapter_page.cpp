@@ -1,8 +1,12 @@
 // The chapter page in the real page view: fragments, numbering, answers and pictures.
+#include "app/picture_button.h"
 #include "app/practice_window.h"
 #include "platform/web_page_view.h"
 #include "practice/chapter_page.h"
+#include "practice/practice_room.h"
+#include "store/chapter_parts.h"
 #include "store/view_mode.h"
+#include "support/page_probe.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_folder.h"
 #include "support/test_main.h"
@@ -28,9 +32,9 @@ QString caseQuestion(int id, int group, int item, const QString& content)
 QString answerBlock(const QString& qid, const QString& answer, const QString& favouriteCaption)
 {
     return QStringLiteral(
-               "<div  style=\"cursor:hand;\"><tr><td width=\"100%\"> <div align=\"right\" > <input id=\"xs%1\" onclick=\"xsda(this,'ansnote%1')\" "
-               "name=\"velmoxsda\" type=\"button\" value=\"显示答案\"/><input id=\"sc\"  onclick=\"scbt(this); window.location.href='http://scbt%1'\" "
-               "name=\"velmoscbt\" type=\"button\" value=\"%3\"/><input  name=\"velmoctfk\" onclick=\"window.location.href='http://ctfk%1'\" "
+               "<div  style=\"cursor:hand;\"><tr><td width=\"100%\"> <div align=\"right\" > <input id=\"xs%1\" data-answer=\"ansnote%1\" "
+               "name=\"velmoxsda\" type=\"button\" value=\"显示答案\"/><input id=\"sc\"  data-link=\"http://scbt%1\" "
+               "name=\"velmoscbt\" type=\"button\" value=\"%3\"/><input  name=\"velmoctfk\" data-link=\"http://ctfk%1\" "
                "type=\"button\" value=\"错题反馈\" /> </div>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;</div><div  class=\"Answer\" "
                "id=\"ansnote%1\" value=\"%2\" style=\"display:none\">正确答案：%2 答案解析：解析%1</div></td></tr> ")
         .arg(qid, answer, favouriteCaption);
@@ -48,6 +52,68 @@ QString bodyText(PageView& page)
 {
     return page.evaluate("document.body.innerText").toString().replace(QChar(0xa0), ' ');
 }
+
+// Groups of chapter 3 by "qtypeid:questions", in page order (by qtypeid), question ids
+// from 1 in that order: single choice has qtypeid 3, multiple choice 6, a case 10, a
+// matching group 11.
+QString groupsOf(const QStringList& spec)
+{
+    QString sql;
+    int groupId = 0;
+    int questionId = 0;
+    for (const QString& entry : spec) {
+        const int qtypeid = entry.section(':', 0, 0).toInt();
+        const int count = entry.section(':', 1, 1).toInt();
+        sql += group(++groupId, 3, qtypeid, QStringLiteral("组%1").arg(groupId), qtypeid == 11 ? 5 : 0);
+        for (int k = 1; k <= count; ++k)
+            sql += caseQuestion(++questionId, groupId, k, QStringLiteral("题%1").arg(questionId));
+    }
+    return sql;
+}
+
+// A chapter of 390 single-choice questions (ids 1 to 390), a case of 15 sub-questions
+// (1001 to 1015) and a matching group of 3 items (2001 to 2003).
+QString longChapter()
+{
+    QString sql = chapterBank(group(1, 3, 3));
+    for (int q = 1; q <= 390; ++q)
+        sql += question(q, 1, QStringLiteral("单%1").arg(q)) + options(q * 10, q, 2);
+    sql += group(2, 3, 10, "长病例");
+    for (int k = 1; k <= 15; ++k)
+        sql += caseQuestion(1000 + k, 2, k, QStringLiteral("病%1").arg(k));
+    sql += group(3, 3, 11, "配伍", 5);
+    for (int k = 1; k <= 3; ++k)
+        sql += question(2000 + k, 3, QStringLiteral("配%1").arg(k));
+    return sql;
+}
+
+// The ids of the questions on the page, in page order.
+QStringList questionsOnPage(PageView& page)
+{
+    return page.evaluate("Array.from(document.querySelectorAll('[id^=fan]')).map(function(e){return e.id.substring(3);})").toStringList();
+}
+
+QStringList idRange(int first, int last)
+{
+    QStringList ids;
+    for (int id = first; id <= last; ++id)
+        ids << QString::number(id);
+    return ids;
+}
+
+// The pager's lines on the page, top and bottom.
+QStringList pagerNotes(PageView& page)
+{
+    return page.evaluate("Array.from(document.querySelectorAll('.pagerNote')).map(function(e){return e.textContent;})").toStringList();
+}
+
+// Clicks the page's link and waits for the part it asks for.
+void clickPartLink(PracticeWindow& window, const QString& selector)
+{
+    const int built = window.pagesBuilt();
+    clickOnPage(window.page(), selector);
+    QTRY_COMPARE_WITH_TIMEOUT(window.pagesBuilt(), built + 1, 30000);
+}
 }
 
 class ChapterPageTest : public QObject {
@@ -58,10 +124,14 @@ private slots:
     void workedNumberingExampleOnThePage();
     void emptyCaseGroupKeepsItsNumber();
     void answerToggleInTheEngine();
+    void longWordWrapsWithoutSideScrolling();
     void blankPictureAndDropDownSizes();
     void favouritesViewDropsEmptyGroups();
     void clickDuringABuildIsNotServedInside();
     void emptyChapterWaitsForTheShell();
+    void partsKeepCasesAndMatchingWhole_data();
+    void partsKeepCasesAndMatchingWhole();
+    void longChapterIsReadPartByPart();
 };
 
 void ChapterPageTest::exactFragmentsOfEachKind_data()
@@ -150,6 +220,21 @@ void ChapterPageTest::answerToggleInTheEngine()
     QCOMPARE(page.evaluate("var b=document.getElementById('sc');scbt(b);b.value").toString(), QStringLiteral("取消收藏"));
 }
 
+void ChapterPageTest::longWordWrapsWithoutSideScrolling()
+{
+    TestFolder folder(chapterBank(group(1, 3, 3) + question(1, 1, QString(3000, QLatin1Char('a'))) + options(11, 1, 2)));
+    WebPageView page;
+    page.widget()->resize(800, 600);
+    page.widget()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.widget()));
+    render(folder, page);
+    QVERIFY(page.evaluate("document.getElementById('fan1').offsetHeight > 100").toBool());
+    // The word breaks across lines instead of widening the page.
+    const QVariantList widths = page.evaluate("(function(){var s=document.scrollingElement;return [s.scrollWidth,s.clientWidth];})()").toList();
+    QCOMPARE(widths.size(), 2);
+    QVERIFY2(widths.at(0).toInt() <= widths.at(1).toInt(), qPrintable(widths.at(0).toString() + " > " + widths.at(1).toString()));
+}
+
 void ChapterPageTest::blankPictureAndDropDownSizes()
 {
     TestFolder folder(chapterBank(group(1, 3, 3) + question(1, 1, "空白图", "A", "   ") + group(2, 3, 11, "少", 0) + question(2, 2, "零")
@@ -228,6 +313,105 @@ void ChapterPageTest::emptyChapterWaitsForTheShell()
     QCOMPARE(loadsWhenBuilt, 1);
     QVERIFY(window.pageReady());
     QVERIFY(engine->url().toString().endsWith("ty.html"));
+}
+
+void ChapterPageTest::partsKeepCasesAndMatchingWhole_data()
+{
+    QTest::addColumn<QStringList>("groups");
+    QTest::addColumn<QString>("parts");
+    // Each part: its first and last number, and how many questions it holds.
+    QTest::newRow("one full part") << QStringList{"3:200"} << "1-200:200";
+    QTest::newRow("one question over") << QStringList{"3:201"} << "1-200:200 201-201:1";
+    QTest::newRow("choice cut between types") << QStringList{"3:150", "6:60"} << "1-200:200 201-210:10";
+    QTest::newRow("a case that does not fit starts the next part")
+        << QStringList{"3:190", "10:15", "11:3"} << "1-190:190 191-192:18";
+    QTest::newRow("a case larger than a part stays whole") << QStringList{"3:5", "6:1", "10:250"} << "1-6:6 7-7:250";
+    QTest::newRow("matching that fits stays on the part") << QStringList{"3:197", "11:3"} << "1-198:200";
+    QTest::newRow("matching that does not fit") << QStringList{"3:196", "10:2", "11:3"} << "1-197:198 198-198:3";
+    QTest::newRow("an empty case takes no number") << QStringList{"3:200", "10:0", "10:2"} << "1-200:200 201-201:2";
+}
+
+void ChapterPageTest::partsKeepCasesAndMatchingWhole()
+{
+    QFETCH(QStringList, groups);
+    QFETCH(QString, parts);
+    TestFolder folder(chapterBank(groupsOf(groups)));
+    const ChapterParts::Layout layout = ChapterParts::layout(folder.db(), 3, ViewMode::kExercise);
+    QStringList seen;
+    for (const ChapterParts::Part& part : layout.parts)
+        seen << QStringLiteral("%1-%2:%3").arg(part.firstNumber).arg(part.lastNumber).arg(part.questions);
+    QCOMPARE(seen.join(' '), parts);
+    // The page of each part holds exactly its questions, the numbers running on.
+    WebPageView page;
+    QStringList all;
+    int number = 0;
+    for (int k = 0; k < layout.parts.size(); ++k) {
+        ChapterPage chapter(folder.db(), page, ViewMode::kExercise);
+        chapter.render(3, k);
+        page.waitReady();
+        QCOMPARE(chapter.part(), k);
+        all += questionsOnPage(page);
+        const QString text = bodyText(page);
+        QCOMPARE(text.contains(QStringLiteral("本页第 %1–%2 题").arg(layout.parts.at(k).firstNumber).arg(layout.parts.at(k).lastNumber)),
+                 layout.parts.size() > 1);
+        number = layout.parts.at(k).lastNumber;
+    }
+    QCOMPARE(all, idRange(1, folder.scalar("select count(*) from question").toInt()));
+    QCOMPARE(number, layout.numbers);
+}
+
+void ChapterPageTest::longChapterIsReadPartByPart()
+{
+    TestFolder folder(longChapter());
+    ScriptedDialogs dialogs;
+    PracticeWindow window;
+    PracticeRoom room(window);
+    window.plug(room);
+    window.show();
+    window.buildTree();
+    window.openFirstChapter();
+    PageView& page = window.page();
+    QCOMPARE(questionsOnPage(page), idRange(1, 200));
+    QCOMPARE(pagerNotes(page), QStringList(2, "本章共 392 题，分 3 页显示，本页第 1–200 题"));
+    // The first part has nothing before it.
+    QVERIFY(page.evaluate("document.querySelector('a.pageUp') === null").toBool());
+
+    clickPartLink(window, "a.pageDown");
+    QCOMPARE(questionsOnPage(page), idRange(201, 390));
+    QCOMPARE(pagerNotes(page), QStringList(2, "本章共 392 题，分 3 页显示，本页第 201–390 题"));
+    QCOMPARE(page.evaluate("document.getElementById('fan201').textContent").toString(), QStringLiteral("201. 单201"));
+    // "显示答案" opens the answers of the part on show.
+    QTest::mouseClick(window.findChild<PictureButton*>("showAnswers"), Qt::LeftButton);
+    QTRY_COMPARE(page.evaluate("Array.from(document.querySelectorAll('.Answer')).filter(function(e){"
+                               "return getComputedStyle(e).display!='none';}).length")
+                     .toInt(),
+                 190);
+    // The case of 15 would not fit beside 190 questions: it goes whole to the next part.
+    QVERIFY(!bodyText(page).contains("长病例"));
+
+    // The link at the page's foot, as a candidate who has read the part clicks it.
+    clickPartLink(window, ".pager:last-of-type a.pageDown");
+    QCOMPARE(questionsOnPage(page), idRange(1001, 1015) + idRange(2001, 2003));
+    const QString text = bodyText(page);
+    QVERIFY(text.contains("391.长病例"));
+    QVERIFY(text.contains("391.1. 病1"));
+    QVERIFY(text.contains("391.15. 病15"));
+    QVERIFY(text.contains("392.1. "));
+    QVERIFY(page.evaluate("document.querySelector('a.pageDown') === null").toBool());
+
+    clickPartLink(window, "a.pageUp");
+    QCOMPARE(questionsOnPage(page), idRange(201, 390));
+    // "重新答题" builds the part on show afresh; a click on the chapter in the tree opens
+    // it at its first part.
+    window.renderCurrentChapter();
+    QCOMPARE(questionsOnPage(page), idRange(201, 390));
+    QTreeWidget* tree = window.tree();
+    const QRect chapterRow = tree->visualItemRect(tree->currentItem());
+    const int built = window.pagesBuilt();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, chapterRow.center());
+    QTRY_COMPARE(window.pagesBuilt(), built + 1);
+    QCOMPARE(questionsOnPage(page), idRange(1, 200));
+    QVERIFY(dialogs.shown.isEmpty());
 }
 
 KAIVORA_TEST_MAIN(ChapterPageTest)

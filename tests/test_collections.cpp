@@ -7,6 +7,7 @@
 #include "store/bank_version.h"
 #include "store/review_schedule.h"
 #include "store/view_mode.h"
+#include "practice/markup_delegate.h"
 #include "practice/wrong_bank_window.h"
 #include "support/page_probe.h"
 #include "support/scripted_dialogs.h"
@@ -14,6 +15,8 @@
 #include "support/test_main.h"
 #include <QApplication>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -67,6 +70,7 @@ class CollectionsTest : public QObject {
     Q_OBJECT
 private slots:
     void bankListsWrongQuestionsAsPlainText();
+    void bankListShowsFormattingNotMarkup();
     void deleteRowsOneAndThreeOfFive();
     void invertTwiceRestoresTheChecks();
     void recordsWithoutARowAreNotTouched();
@@ -82,9 +86,41 @@ void CollectionsTest::bankListsWrongQuestionsAsPlainText()
     TestFolder folder(bank());
     WrongBankWindow window;
     window.fillList();
-    QCOMPARE(rowTexts(window), (QStringList{"<b>错一</b>", "错二", "错三", "错四", "错五"}));
+    QCOMPARE(rowTexts(window), (QStringList{"错一", "错二", "错三", "错四", "错五"}));
     QCOMPARE(window.checkedRows(), QVector<bool>(5, false));
     QCOMPARE(window.windowTitle(), QStringLiteral("错题题库"));
+}
+
+// The list reads as the page does: Na⁺ raised, "<" in plain text as written, no tags.
+void CollectionsTest::bankListShowsFormattingNotMarkup()
+{
+    TestFolder folder(types() + node(1, "根", 0, 1) + node(2, "节", 1, 2) + node(3, "章", 2, 3) + group(1, 3, 3)
+                      + question(1, 1, "Na<sup>+</sup>通道", "A", "", "", "1") + question(2, 1, "当Css<MEC时", "A", "", "", "1")
+                      + question(3, 1, "<b>粗</b>体", "A", "", "", "1"));
+    WrongBankWindow window;
+    window.show();
+    window.fillList();
+    QCOMPARE(rowTexts(window), (QStringList{"Na+通道", "当Css<MEC时", "粗体"}));
+    auto* delegate = qobject_cast<MarkupDelegate*>(window.list()->itemDelegateForColumn(1));
+    QVERIFY(delegate);
+    QStyleOptionViewItem option;
+    option.font = window.list()->font();
+    const auto drawn = [&](int row) { return delegate->document(option, window.list()->model()->index(row, 1)); };
+    // A cursor's format is that of the character before it.
+    const auto formatAt = [](QTextDocument& doc, int character) {
+        QTextCursor cursor(&doc);
+        cursor.setPosition(character + 1);
+        return cursor.charFormat();
+    };
+    const auto sodium = drawn(0);
+    QCOMPARE(sodium->toPlainText(), QStringLiteral("Na+通道"));
+    QCOMPARE(formatAt(*sodium, 1).verticalAlignment(), QTextCharFormat::AlignNormal);
+    QCOMPARE(formatAt(*sodium, 2).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    QCOMPARE(drawn(1)->toPlainText(), QStringLiteral("当Css<MEC时"));
+    const auto bold = drawn(2);
+    QCOMPARE(bold->toPlainText(), QStringLiteral("粗体"));
+    QCOMPARE(formatAt(*bold, 0).fontWeight(), int(QFont::Bold));
+    QCOMPARE(formatAt(*bold, 1).fontWeight(), int(QFont::Normal));
 }
 
 void CollectionsTest::deleteRowsOneAndThreeOfFive()

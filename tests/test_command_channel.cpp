@@ -102,6 +102,8 @@ private slots:
     void reportPages_data();
     void reportPages();
     void hostilePageContentActsOnNothing();
+    void questionTextNeitherActsNorHidesThePage_data();
+    void questionTextNeitherActsNorHidesThePage();
     void markThatCannotBeStored_data();
     void markThatCannotBeStored();
 };
@@ -230,7 +232,7 @@ void CommandChannelTest::favouriteByThePageButton()
         QCOMPARE(folder.scalar("select group_concat(qid || ':' || queued) from fuxi"), expected.size() == 2 ? QStringLiteral("12:0") : QStringLiteral("12:1"));
     }
     // The page switched the button's caption itself; nothing was rebuilt.
-    QCOMPARE(program.form.page().evaluate("document.querySelector('input[onclick*=\"http://scbt12\\'\"]').value").toString(),
+    QCOMPARE(program.form.page().evaluate("document.querySelector('input[data-link=\"http://scbt12\"]').value").toString(),
              QStringLiteral("取消收藏"));
     QCOMPARE(program.form.page().fragmentLog(), page);
 
@@ -270,7 +272,7 @@ void CommandChannelTest::enterAfterTheMessageRunsNothing()
     MessageBoxCloser closer(Qt::Key_Return);
     // The candidate clicks "收藏本题" of question 12 where it is on the page.
     const QVariantList box = program.form.page()
-                                 .evaluate("(function(){var e=document.querySelector('input[onclick*=\"http://scbt12\\'\"]');"
+                                 .evaluate("(function(){var e=document.querySelector('input[data-link=\"http://scbt12\"]');"
                                            "e.scrollIntoView({block:'center'});var r=e.getBoundingClientRect(),z=window.devicePixelRatio;"
                                            "return [(r.left+r.width/2)*z,(r.top+r.height/2)*z];})()")
                                  .toList();
@@ -376,13 +378,17 @@ void CommandChannelTest::hostilePageContentActsOnNothing()
     Program_ program;
     PageView& page = program.form.page();
     // The page has had every chance to act by itself.
-    QTRY_COMPARE(page.evaluate("document.getElementById('own').naturalWidth > 0").toBool(), true);
+    QTRY_COMPARE(page.evaluate("(function(){var i=document.querySelector('img[src$=\"pic/dose_response.png\"]');return !!i&&i.naturalWidth>0;})()").toBool(),
+                 true);
     QTest::qWait(2000);
     settle();
     QCOMPARE(dialogs.texts(), QStringList());
     QCOMPARE(folder.scalar("select group_concat(id || ':' || scbt) from question"), QStringLiteral("3:,4:,5:,6:"));
     QVERIFY(!page.evaluate("document.documentElement.outerHTML").toString().contains("root:"));
-    QCOMPARE(page.evaluate("document.getElementById('foreign').naturalWidth").toInt(), 0);
+    // Only the program's own picture came.
+    QCOMPARE(page.evaluate("Array.from(document.images).filter(function(i){return i.naturalWidth>0;}).map(function(i){return i.src.split('/').pop();}).join()")
+                 .toString(),
+             QStringLiteral("dose_response.png"));
     // The explanation's frames show nothing of the file.
     clickOnPage(page, "#xs5");
     // The page's own scripts still work.
@@ -402,6 +408,38 @@ void CommandChannelTest::hostilePageContentActsOnNothing()
     clickPageButton(program.form, "http://scbt4");
     QTRY_COMPARE_WITH_TIMEOUT(dialogs.texts(), QStringList{"收藏成功！"}, 30000);
     QCOMPARE(folder.scalar("select scbt from question where id=4"), QStringLiteral("1"));
+}
+
+void CommandChannelTest::questionTextNeitherActsNorHidesThePage_data()
+{
+    QTest::addColumn<QString>("stem");
+    QTest::newRow("listens for the next click to mark question 1")
+        << "<img src=x onerror=\"document.addEventListener('click',function(){location.href='http://scbt1'},true)\">听候点击";
+    QTest::newRow("hides the page") << "<style>body{display:none}</style>隐藏页面";
+}
+
+// Question 1 stands in another chapter; the candidate ticks an option of the question on show.
+void CommandChannelTest::questionTextNeitherActsNorHidesThePage()
+{
+    QFETCH(QString, stem);
+    TestFolder folder(types() + node(1, "根", 0, 1) + node(2, "节", 1, 2) + node(3, "章甲", 2, 3) + node(4, "章乙", 2, 3) + group(1, 3, 3)
+                      + question(5, 1, stem) + options(50, 5, 3) + question(6, 1, "第二题") + options(60, 6, 2) + group(2, 4, 3)
+                      + question(1, 2, "另一章的题") + options(10, 1, 2));
+    ScriptedDialogs dialogs;
+    Program_ program;
+    PageView& page = program.form.page();
+    QVERIFY(page.fragmentLog().join("").contains(stem.right(4)));
+    // The candidate reads a moment first: the page's pictures have come or failed.
+    QTRY_VERIFY(page.evaluate("Array.from(document.images).every(function(i){return i.complete;})").toBool());
+    QTest::qWait(500);
+    clickOnPage(page, "[id=\"51\"]");
+    QTest::qWait(1000);
+    settle();
+    QCOMPARE(dialogs.texts(), QStringList());
+    QCOMPARE(folder.scalar("select group_concat(id || ':' || scbt) from (select * from question order by id)"), QStringLiteral("1:,5:,6:"));
+    QCOMPARE(page.evaluate("getComputedStyle(document.body).display").toString(), QStringLiteral("block"));
+    QVERIFY(page.evaluate("document.getElementById('fan6').offsetHeight > 0").toBool());
+    QVERIFY(page.evaluate("document.getElementById('51').checked").toBool());
 }
 
 void CommandChannelTest::markThatCannotBeStored_data()

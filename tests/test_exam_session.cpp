@@ -214,6 +214,11 @@ void ExamSessionTest::pageFragments_data()
     QTest::newRow("matching review") << "('8', 'a4', '配伍零', '', 5, '', '', '1', 'A')" << F(ExamPage::Form::Review)
                                      << QStringList{"8.配伍零<br> <br>", matchingItem(12, 1, "<option value=\"A\">A ", "零项", "<br>"),
                                                     "<body> <b>正确答案：A</b> </body><br> <br>"};
+    // A stem from a shared file can neither hide the page nor act on it.
+    QTest::newRow("stem with a style and a handler") << "('4', 'a1', '', '<style>body{display:none}</style><img src=x onerror=\"alert(1)\">单二<b>粗', 2, 'B', '', '', '')"
+                                                     << F(ExamPage::Form::Step) << QStringList{"<br>4.单二<b>粗</b><br>"} + expectedOptions("radio", 111, 2, 5);
+    QTest::newRow("case text with a plain less-than") << "('31.2', 'a3', '血药浓度Css<MEC', '甲二', 10, 'C', '', '', '')" << F(ExamPage::Form::Step)
+                                                       << QStringList{"31.血药浓度Css&lt;MEC<br>", "<br>31.2.甲二<br>"} + expectedOptions("checkbox", 191, 10, 5);
     QTest::newRow("single review") << "('2', 'a1', '', '单二', 2, 'B', '', '', 'C')" << F(ExamPage::Form::Review)
                                    << QStringList{"<br>2.单二<br>"} + expectedOptions("radio", 111, 2, 5)
                                           + QStringList{"<body> <b>正确答案：B</b> </body><br> <br>", "<div class=\"Answer\">解析：解析2</div><br>"};

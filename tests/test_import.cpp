@@ -90,6 +90,12 @@ private slots:
     void badInputIsNamed_data();
     void badInputIsNamed();
     void sheetQuirks();
+    void groupNumberReused_data();
+    void groupNumberReused();
+    void inlineStringWorkbook();
+    void textLimitAsForCells_data();
+    void textLimitAsForCells();
+    void cellsNotAsWritten();
     void failureLeavesTheBankAsItWas_data();
     void failureLeavesTheBankAsItWas();
     void duplicatesMarksAndIds();
@@ -97,26 +103,41 @@ private slots:
     void templateImportsCleanly();
     void demoBankRoundTrip();
     void picturesOfAnInstalledProgram();
+    void picturesOnlyFromBesideTheFile_data();
+    void picturesOnlyFromBesideTheFile();
+    void picturesWaitForTheBank();
+    void exportWritesOnlyPictures();
     void commandLine_data();
     void commandLine();
+    void commandLineWithNothingNew();
 };
+
+static QByteArray utf16(const QString& text, QStringConverter::Encoding encoding, bool bom)
+{
+    QStringEncoder encoder(encoding, bom ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+    return encoder(text);
+}
 
 void ImportTest::eachFormatImports_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("encoding");
     const QByteArray utf8 = kHeader + kCsvQuestions.toUtf8();
-    QTest::newRow("csv UTF-8") << "题库.csv" << utf8;
-    QTest::newRow("csv UTF-8 with BOM") << "题库.csv" << QByteArray("\xEF\xBB\xBF") + utf8;
-    QTest::newRow("csv GB18030") << "题库.csv" << gb18030(QString::fromUtf8(utf8));
-    QTest::newRow("csv CRLF") << "题库.csv" << QByteArray(utf8).replace("\n", "\r\n");
-    QTest::newRow("xlsx") << "题库.xlsx" << QByteArray();
+    QTest::newRow("csv UTF-8") << "题库.csv" << utf8 << "UTF-8";
+    QTest::newRow("csv UTF-8 with BOM") << "题库.csv" << QByteArray("\xEF\xBB\xBF") + utf8 << "UTF-8";
+    QTest::newRow("csv GB18030") << "题库.csv" << gb18030(QString::fromUtf8(utf8)) << "GB18030";
+    QTest::newRow("csv CRLF") << "题库.csv" << QByteArray(utf8).replace("\n", "\r\n") << "UTF-8";
+    QTest::newRow("csv CR") << "题库.csv" << QByteArray(utf8).replace("\n", "\r") << "UTF-8";
+    QTest::newRow("csv UTF-16LE") << "题库.csv" << utf16(QString::fromUtf8(utf8), QStringConverter::Utf16LE, true) << "UTF-16LE";
+    QTest::newRow("xlsx") << "题库.xlsx" << QByteArray() << "";
 }
 
 void ImportTest::eachFormatImports()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, encoding);
     TestFolder folder;
     const QString path = folder.path() + name;
     if (bytes.isEmpty()) {
@@ -143,25 +164,37 @@ void ImportTest::eachFormatImports()
     QCOMPARE(result.plan.problemCount(), 0);
     QCOMPARE(result.summary.imported, 6);
     QCOMPARE(importing::questions(folder.db()), kCsvExpected);
-    QCOMPARE(result.source.encoding, name.endsWith(".csv") ? QString(QTest::currentDataTag()).contains("GB") ? "GB18030" : "UTF-8" : "");
+    QCOMPARE(result.source.encoding, encoding);
 }
 
 void ImportTest::questionDocumentLayout_data()
 {
-    QTest::addColumn<bool>("gb");
-    QTest::newRow("UTF-8") << false;
-    QTest::newRow("GB18030") << true;
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::newRow("UTF-8") << "UTF-8" << QByteArray("\n");
+    QTest::newRow("GB18030") << "GB18030" << QByteArray("\n");
+    QTest::newRow("UTF-16LE, Notepad's Unicode") << "UTF-16LE" << QByteArray("\r\n");
+    QTest::newRow("UTF-16BE") << "UTF-16BE" << QByteArray("\n");
+    QTest::newRow("UTF-16LE without a byte order mark") << "UTF-16LE no BOM" << QByteArray("\n");
+    QTest::newRow("lines ended by CR") << "UTF-8" << QByteArray("\r");
+    QTest::newRow("lines ended by CRLF") << "UTF-8" << QByteArray("\r\n");
 }
 
 void ImportTest::questionDocumentLayout()
 {
-    QFETCH(bool, gb);
+    QFETCH(QString, encoding);
+    QFETCH(QByteArray, lineEnd);
     TestFolder folder;
     QFile original(kImportFiles + "questions.txt");
     QVERIFY(original.open(QIODevice::ReadOnly));
-    const QByteArray text = original.readAll();
+    const QString text = QString::fromUtf8(original.readAll()).replace("\n", QString::fromLatin1(lineEnd));
+    QByteArray bytes = text.toUtf8();
+    if (encoding == "GB18030")
+        bytes = gb18030(text);
+    else if (encoding.startsWith("UTF-16"))
+        bytes = utf16(text, encoding.contains("LE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE, !encoding.contains("no BOM"));
     const QString path = folder.path() + "题目.txt";
-    importing::writeBytes(path, gb ? gb18030(QString::fromUtf8(text)) : text);
+    importing::writeBytes(path, bytes);
     const auto result = importing::run(folder.db(), path);
     QCOMPARE(result.plan.problemCount(), 0);
     const QString chapter = QStringLiteral("专业实践能力/临床药物治疗学/呼吸系统疾病");
@@ -178,7 +211,7 @@ void ImportTest::questionDocumentLayout()
         chapter + " ‖ 11 ‖ " + matching + " ‖ 4 ‖ 2 ‖ 2 ‖ 属于白三烯受体拮抗剂的是 ‖  ‖ D ‖  ‖  ‖ 4",
     };
     QCOMPARE(importing::questions(folder.db()), expected);
-    QCOMPARE(result.source.encoding, gb ? "GB18030" : "UTF-8");
+    QCOMPARE(result.source.encoding, encoding.section(' ', 0, 0));
     // The source line of each question, for the preview's problem list.
     QCOMPARE(result.source.questions.first().line, 3);
 }
@@ -197,9 +230,29 @@ void ImportTest::answerKeyAtTheEnd_data()
     QTest::newRow("a key after each section")
         << single + "【参考答案】\n1.B 2.B 3.C\n" + multiple + "答案：1.AB；2.ABC\n"
         << "题甲=B 题乙=B 题丙=C 多甲=AB 多乙=ABC" << 0;
-    QTest::newRow("an answer under the question stands")
-        << "一、A1型题\n1. 题甲\nA. 甲 B. 乙\n答案：A\n2. 题乙\nA. 甲 B. 乙\n参考答案与解析\n1.B 2.B\n"
+    QTest::newRow("an answer under the question agrees with the key")
+        << "一、A1型题\n1. 题甲\nA. 甲 B. 乙\n答案：A\n2. 题乙\nA. 甲 B. 乙\n参考答案与解析\n1.A 2.B\n"
         << "题甲=A 题乙=B" << 0;
+    // Two possible answers: neither is taken.
+    QTest::newRow("an answer under the question the key contradicts")
+        << "一、A1型题\n1. 题甲\nA. 甲 B. 乙\n答案：A\n2. 题乙\nA. 甲 B. 乙\n参考答案与解析\n1.B 2.B\n"
+        << "题乙=B" << 1;
+    QTest::newRow("the key answers the same question twice")
+        << "一、A1型题\n1. 题甲\nA. 甲 B. 乙\n2. 题乙\nA. 甲 B. 乙\n参考答案\n1.A 2.B 1.B\n" << "" << 2;
+    // The second section numbers from 1 again and its key follows it; the first section's
+    // answers stand under its questions, and the one left out is not taken from the key.
+    QString answered;
+    for (int i = 1; i <= 5; ++i)
+        answered += QStringLiteral("%1. 前%1\nA. 甲 B. 乙 C. 丙 D. 丁\n").arg(i) + (i == 4 ? QString() : "答案：A\n");
+    QString keyed;
+    for (int i = 1; i <= 5; ++i)
+        keyed += QStringLiteral("%1. 后%1\nA. 甲 B. 乙 C. 丙 D. 丁\n").arg(i);
+    QTest::newRow("a key names the section it answers")
+        << "一、A1型题\n1. 题甲\nA. 甲 B. 乙\n答案：A\n2. 题乙\nA. 甲 B. 乙\n答案：B\n" + multiple + "参考答案\nX型题\n1.AB 2.BC\n"
+        << "题甲=A 题乙=B 多甲=AB 多乙=BC" << 0;
+    QTest::newRow("a key answers its own section")
+        << "一、A1型题\n" + answered + "二、A2型题\n" + keyed + "参考答案 1-5 DABCA\n"
+        << "前1=A 前2=A 前3=A 前5=A 后1=D 后2=A 后3=B 后4=C 后5=A" << 1;
     QTest::newRow("a range with too few letters answers nothing")
         << single + "参考答案\n1-3 CA\n" << "" << 3;
 }
@@ -274,6 +327,12 @@ void ImportTest::badInputIsNamed_data()
     QTest::newRow("workbook named csv") << "表.csv" << QByteArray("PK\x03\x04") + QByteArray(100, 'x') << "表.csv：文件内容是工作簿";
     QTest::newRow("neither UTF-8 nor GB18030") << "乱码.csv" << kHeader + QByteArray("\x80\x80\x80\xff\n") << "乱码.csv：文件既不是 UTF-8 也不是 GB18030";
     QTest::newRow("broken UTF-8 after a BOM") << "半.txt" << QByteArray("\xEF\xBB\xBF一、A1型题\n\xC4\xE3\n") << "半.txt：文件以 UTF-8 标记开头，但第 2 行";
+    QByteArray lines = kHeader;
+    for (int i = 2; i < 206; ++i)
+        lines += gb18030(QStringLiteral("甲/乙/丙,A1型题,第%1题,a,b,c,d,A,,,,\n").arg(i));
+    QTest::newRow("bad bytes on line 206") << "长.csv" << lines + "\x80\x80\xff\n" << "长.csv：文件既不是 UTF-8 也不是 GB18030/GBK 编码的文本（第 206 行）";
+    QTest::newRow("bad bytes on line 51, lines ended by CR")
+        << "长.txt" << "\xEF\xBB\xBF" + QByteArray("一、A1型题\r").repeated(50) + "\xC4\xE3\r" << "长.txt：文件以 UTF-8 标记开头，但第 51 行";
     QTest::newRow("text without questions") << "随笔.txt" << QByteArray("今天复习了药理学。\n明天复习药剂学。\n") << "随笔.txt：没有找到可识别的试题";
     QTest::newRow("sheet without header") << "无表头.csv" << QByteArray("1,2,3\n4,5,6\n") << "无表头.csv：找不到表头";
     QTest::newRow("header without answer") << "缺列.csv" << QByteArray("题型,题干,选项A\nA1型题,题,a\n") << "缺列.csv：表头（第 1 行）缺少“答案”列";
@@ -334,6 +393,112 @@ void ImportTest::sheetQuirks()
     QVERIFY(lines.at(2).startsWith("甲/乙/丁 ‖ 3 ‖  ‖ 0 ‖ 0 ‖ 0 ‖ 题三"));
 }
 
+void ImportTest::groupNumberReused_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("stored");
+    const QString caseX = "甲/乙/丙,A3/A4型题,问一,a,b,c,d,A,,5,病例甲,\n甲/乙/丙,A3/A4型题,问二,a,b,c,d,B,,5,,\n";
+    QTest::newRow("one case, one number") << caseX << "" << "" << "病例甲:问一 病例甲:问二";
+    QTest::newRow("a second case under the number")
+        << caseX + "甲/乙/丙,A3/A4型题,问三,a,b,c,d,C,,5,病例乙,\n甲/乙/丙,A3/A4型题,问四,a,b,c,d,D,,5,,\n" << "4,5"
+        << "组号 5 已用于第 2 行的另一个案例" << "病例甲:问一 病例甲:问二";
+    QTest::newRow("the number of another type")
+        << caseX + "甲/乙/丙,B1型题,配一,a,b,c,,A,,5,,\n" << "4" << "组号 5 已用于第 2 行的A3/A4型题" << "病例甲:问一 病例甲:问二";
+    QTest::newRow("a second option list under the number")
+        << "甲/乙/丙,B1型题,配一,a,b,c,,A,,6,,\n甲/乙/丙,B1型题,配二,a,b,c,,B,,6,,\n甲/乙/丙,B1型题,配三,x,y,z,,C,,6,,\n" << "4"
+        << "组号 6 已用于第 2 行的另一组备选答案" << "A．a　B．b　C．c:配一 A．a　B．b　C．c:配二";
+}
+
+// Two cases or option lists given one 组号 are never merged under the first one's text.
+void ImportTest::groupNumberReused()
+{
+    QFETCH(QString, rows);
+    QFETCH(QString, lines);
+    QFETCH(QString, reason);
+    QFETCH(QString, stored);
+    TestFolder folder;
+    const QString path = folder.path() + "组号.csv";
+    importing::writeBytes(path, kHeader + rows.toUtf8());
+    const auto result = importing::run(folder.db(), path);
+    QStringList refused;
+    for (int i = 0; i < result.plan.problems.size(); ++i)
+        if (!result.plan.problems.at(i).isEmpty()) {
+            refused << QString::number(result.source.questions.at(i).line);
+            QCOMPARE(result.plan.problems.at(i), reason);
+        }
+    QCOMPARE(refused.join(','), lines);
+    QCOMPARE(folder.scalar("select group_concat(r.content || ':' || q.content, ' ') from question q join readtext r on r.id=q.readtextid"), stored);
+    QCOMPARE(folder.scalar("select count(*) from readtext"), QString("1"));
+}
+
+// Cells written as inline strings, plain and rich, beside shared strings: pandas and
+// openpyxl write workbooks this way.
+void ImportTest::inlineStringWorkbook()
+{
+    TestFolder folder;
+    const auto result = importing::run(folder.db(), kImportFiles + "inline_strings.xlsx");
+    QCOMPARE(result.plan.problemCount(), 0);
+    const QStringList expected = {
+        QStringLiteral("内联/字符/串 ‖ 3 ‖  ‖ 0 ‖ 0 ‖ 0 ‖ 内联字符串的题干 ‖ A:甲 | B:乙 | C:丙 ‖ B ‖  ‖  ‖ 1"),
+        QStringLiteral("内联/字符/串 ‖ 3 ‖  ‖ 0 ‖ 0 ‖ 0 ‖ 富文本的题干 ‖ A:戊 | B:丁 | C:己 ‖ C ‖  ‖  ‖ 1"),
+    };
+    QCOMPARE(importing::questions(folder.db()), expected);
+}
+
+void ImportTest::textLimitAsForCells_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("problem");
+    const QString huge(1 << 20, QChar(u'长'));
+    QTest::newRow("stem") << "一、A1型题\n1. " + huge + "\nA. 甲 B. 乙\n答案：A\n" << "题干有 1048576 字，超过 20000 字";
+    QTest::newRow("option") << "一、A1型题\n1. 题\nA. 甲\nB. " + huge + "\n答案：A\n" << "选项B有 1048576 字，超过 20000 字";
+    QTest::newRow("explanation") << "一、A1型题\n1. 题\nA. 甲 B. 乙\n答案：A\n解析：" + huge + "\n" << "解析有 1048576 字，超过 20000 字";
+    QTest::newRow("at the limit") << "一、A1型题\n1. " + QString(20000, QChar(u'长')) + "\nA. 甲 B. 乙\n答案：A\n" << "";
+}
+
+// A question document is held to the same length as a cell of a sheet.
+void ImportTest::textLimitAsForCells()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, problem);
+    TestFolder folder;
+    const QString path = folder.path() + "长文.txt";
+    importing::writeBytes(path, text.toUtf8());
+    ImportTarget target;
+    target.path = "自编/自编/长文";
+    const auto result = importing::run(folder.db(), path, target);
+    QCOMPARE(result.plan.problems.at(0), problem);
+    QCOMPARE(result.summary.imported, problem.isEmpty() ? 1 : 0);
+}
+
+// Cells whose text the workbook does not hold as the candidate sees it are problems of
+// their rows, never stored changed.
+void ImportTest::cellsNotAsWritten()
+{
+    TestFolder folder;
+    const auto result = importing::run(folder.db(), kImportFiles + "cells_not_as_written.xlsx");
+    QStringList found;
+    for (int i = 0; i < result.source.questions.size(); ++i)
+        found << QStringLiteral("%1 %2").arg(result.source.questions.at(i).line).arg(result.plan.problems.at(i));
+    const QStringList expected = {
+        "2 ",
+        "3 第 32 列是没有计算结果的公式，请在表格软件中打开并保存一次，或改为文字",
+        "4 第 4 列是日期格式的单元格，无法照原样导入，请把它设为文本格式后重新填写",
+        "5 选项多于 26 个：第 30 列也有选项，题库的选项只能是 A–Z",
+        "6 第 3 列有粘贴在表格中的图片，导入时不会带入；请把图片文件放在本文件旁，在“图片”列写文件名",
+    };
+    QCOMPARE(found, expected);
+    QCOMPARE(folder.scalar("select group_concat(content) from question"), QString("照原样的题"));
+
+    // A picture anchored in a cell of an .ods sheet is reported the same way.
+    TestFolder other;
+    const auto ods = importing::run(other.db(), kImportFiles + "picture_in_cell.ods");
+    QCOMPARE(ods.plan.problems, QVector<QString>({"", "第 3 列有粘贴在表格中的图片，导入时不会带入；请把图片文件放在本文件旁，在“图片”列写文件名"}));
+    QCOMPARE(other.scalar("select group_concat(content) from question"), QString("没有图片的题"));
+}
+
 void ImportTest::failureLeavesTheBankAsItWas_data()
 {
     QTest::addColumn<bool>("cancel");
@@ -349,7 +514,7 @@ void ImportTest::failureLeavesTheBankAsItWas()
     SearchIndex::build(folder.db());
     // Six hundred questions with pictures; the last is refused by the bank.
     QDir().mkpath(folder.path() + "图");
-    importing::writeBytes(folder.path() + "图/新图.png", "png");
+    QVERIFY(QFile::copy(KAIVORA_PROGRAM_DIR "/pic/dose_response.png", folder.path() + "图/新图.png"));
     QByteArray rows = kHeader;
     for (int i = 0; i < 600; ++i)
         rows += QStringLiteral("新/新/新,A1型题,新题%1,a,b,c,d,A,,,,图/新图.png\n").arg(i).toUtf8();
@@ -504,6 +669,121 @@ void ImportTest::picturesOfAnInstalledProgram()
     QVERIFY(page.evaluate("document.images[0].src").toString().startsWith(QUrl::fromLocalFile(data.path()).toString()));
 }
 
+void ImportTest::picturesOnlyFromBesideTheFile_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("problem");
+    const QString outside = "图片只能是本文件所在文件夹或其下文件夹中的文件：";
+    QTest::newRow("up and out") << "../../../../etc/passwd" << outside + "../../../../etc/passwd";
+    QTest::newRow("up inside a name") << "图/../../外.png" << outside + "图/../../外.png";
+    QTest::newRow("absolute path") << "/etc/hostname" << "图片应写成本文件所在文件夹中的文件名，不能写完整路径：/etc/hostname";
+    QTest::newRow("drive letter") << "C:\\Windows\\win.ini" << "图片应写成本文件所在文件夹中的文件名，不能写完整路径：C:\\Windows\\win.ini";
+    QTest::newRow("link to a file outside") << "链接.png" << outside + "链接.png";
+    QTest::newRow("link to a folder outside") << "外链/外.png" << outside + "外链/外.png";
+    QTest::newRow("the bank beside the file") << "Data/med.db" << "图片文件 Data/med.db 不是 PNG、JPEG、GIF 或 BMP 图片";
+    // The file lies in a folder of its own: the program folder is no place to look.
+    QTest::newRow("the bank of the program folder") << "Data/med.db@题目/" << "图片文件不存在：Data/med.db";
+    QTest::newRow("a picture of the program folder") << "pic/dose_response.png@题目/" << "图片文件不存在：pic/dose_response.png";
+    QTest::newRow("text named .png") << "说明.png" << "图片文件 说明.png 不是 PNG、JPEG、GIF 或 BMP 图片";
+    QTest::newRow("too large") << "大图.png" << "图片文件 大图.png 有 6.0 MB，超过 5 MB";
+    QTest::newRow("missing") << "没有.png" << "图片文件不存在：没有.png";
+    QTest::newRow("a folder") << "图" << "图片文件不存在：图";
+    QTest::newRow("picture in a folder below") << "图/好.png" << "";
+    QTest::newRow("link to a picture beside") << "好链接.png" << "";
+}
+
+// A shared file names its pictures: only pictures beside it, or below, come into pic/.
+void ImportTest::picturesOnlyFromBesideTheFile()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, problem);
+    TestFolder folder(importing::demoBankSql());
+    QTemporaryDir elsewhere;
+    const QString png = KAIVORA_PROGRAM_DIR "/pic/dose_response.png";
+    QVERIFY(QFile::copy(png, elsewhere.filePath("外.png")));
+    QDir().mkpath(folder.path() + "图");
+    QVERIFY(QFile::copy(png, folder.path() + "图/好.png"));
+    QVERIFY(QFile::link("/etc/passwd", folder.path() + "链接.png"));
+    QVERIFY(QFile::link(elsewhere.path(), folder.path() + "外链"));
+    QVERIFY(QFile::link(folder.path() + "图/好.png", folder.path() + "好链接.png"));
+    importing::writeBytes(folder.path() + "说明.png", "root:x:0:0:root:/root:/bin/bash\n");
+    importing::writeBytes(folder.path() + "大图.png", QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(6 * 1024 * 1024 - 8, '\0'));
+    const QString at = picture.section('@', 1);
+    picture = picture.section('@', 0, 0);
+    QDir().mkpath(folder.path() + at);
+    const QString path = folder.path() + at + "图题.csv";
+    importing::writeBytes(path, kHeader + QStringLiteral("新/新/新,A1型题,看图答题,a,b,c,d,A,,,,%1\n").arg(picture).toUtf8());
+    const QStringList picturesBefore = QDir(folder.path() + "pic").entryList(QDir::Files);
+    const auto result = importing::run(folder.db(), path);
+    QCOMPARE(result.plan.problems.at(0), problem);
+    QCOMPARE(result.summary.imported, problem.isEmpty() ? 1 : 0);
+    const QStringList picturesAfter = QDir(folder.path() + "pic").entryList(QDir::Files | QDir::Hidden);
+    if (problem.isEmpty()) {
+        QCOMPARE(folder.scalar("select picurl from question where content='看图答题'"), QString("pic/好.png"));
+        QCOMPARE(picturesAfter, QStringList(picturesBefore) << "好.png");
+    } else {
+        QCOMPARE(picturesAfter, picturesBefore);
+    }
+}
+
+// The copies take their names only once the bank holds the questions: a kill while the
+// questions are written leaves only a hidden copy, which the next import removes.
+void ImportTest::picturesWaitForTheBank()
+{
+    TestFolder folder(importing::demoBankSql());
+    QDir().mkpath(folder.path() + "图");
+    QVERIFY(QFile::copy(KAIVORA_PROGRAM_DIR "/pic/dose_response.png", folder.path() + "图/新图.png"));
+    QByteArray rows = kHeader;
+    for (int i = 0; i < 300; ++i)
+        rows += QStringLiteral("新/新/新,A1型题,新题%1,a,b,c,d,A,,,,图/新图.png\n").arg(i).toUtf8();
+    const QString path = folder.path() + "多.csv";
+    importing::writeBytes(path, rows);
+    // A hidden copy an earlier import left when it was killed.
+    const QString left = folder.path() + "pic/.kaivora-part-abc123";
+    importing::writeBytes(left, "half a picture");
+    QFile stale(left);
+    QVERIFY(stale.open(QIODevice::ReadWrite));
+    QVERIFY(stale.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    stale.close();
+
+    const QuestionTypes::Catalog types(folder.db());
+    const ImportPlan plan = ImportCheck::check(ImportSource::read(path, types), types, {});
+    QStringList seenWhileWriting;
+    auto progress = [&](int done, int total) {
+        if (done < total)
+            seenWhileWriting = QDir(folder.path() + "pic").entryList({"新图*"}, QDir::Files);
+    };
+    const ImportSummary summary = BankWriter(folder.db()).write(plan, {}, progress);
+    QCOMPARE(summary.imported, 300);
+    QCOMPARE(seenWhileWriting, QStringList());
+    QVERIFY(QFile::exists(folder.path() + "pic/新图.png"));
+    QVERIFY(!QFile::exists(left));
+    QCOMPARE(QDir(folder.path() + "pic").entryList({".kaivora-part-*"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A bank from elsewhere may name any file as a picture: the export copies pictures only.
+void ImportTest::exportWritesOnlyPictures()
+{
+    TestFolder folder(importing::demoBankSql());
+    importing::writeBytes(folder.path() + "pic/passwd", "root:x:0:0:root:/root:/bin/bash\n");
+    folder.exec("update question set picurl='pic/passwd' where id=1");
+    folder.exec("update question set picurl='../秘密.png' where id=2");
+    folder.exec("update question set picurl='/etc/hostname' where id=3");
+    QVERIFY(QFile::copy(KAIVORA_PROGRAM_DIR "/pic/dose_response.png", folder.path() + "秘密.png"));
+    QTemporaryDir out;
+    QDir().mkpath(out.filePath("导出"));
+    QCOMPARE(BankExport::write(folder.db(), out.filePath("导出/全部.xlsx")), 323);
+    QVERIFY(QFile::exists(out.filePath("导出/pic/dose_response.png")));
+    QVERIFY(!QFile::exists(out.filePath("导出/pic/passwd")));
+    QVERIFY(!QFile::exists(out.filePath("秘密.png")));
+    QVERIFY(!QFile::exists(out.filePath("导出/etc/hostname")));
+    for (const QString& name : QDir(out.filePath("导出/pic")).entryList(QDir::Files)) {
+        QFile file(out.filePath("导出/pic/" + name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.read(8) == QByteArray("\x89PNG\r\n\x1a\n"), qPrintable(name));
+    }
+}
+
 void ImportTest::commandLine_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -521,6 +801,7 @@ void ImportTest::commandLine_data()
     QTest::newRow("problem skipped") << QStringList{"--chapter", "自编/第一章/第一节", "--skip-problems"} << bad << 0
                                      << "跳过有问题的 1 题" << 6 << false;
     QTest::newRow("unreadable") << QStringList{} << QByteArray("\x80\x80\xff\n") << 2 << "文件既不是 UTF-8" << 0 << false;
+    QTest::newRow("help") << QStringList{"--help"} << kCsvQuestions.toUtf8() << 0 << "5 文件中的题都已在题库中，没有新题" << 0 << false;
 }
 
 void ImportTest::commandLine()
@@ -556,6 +837,33 @@ void ImportTest::commandLine()
         QVERIFY(out.contains("写入 6/6 题"));
         QCOMPARE(folder.scalar("select count(*) from tree where nodename in ('自编', '第一章', '第一节')"), QString("3"));
     }
+}
+
+// A file imported a second time: it says so and ends with its own code.
+void ImportTest::commandLineWithNothingNew()
+{
+    TestFolder folder(importing::demoBankSql());
+    QCOMPARE(copyProgram(folder.path()), 0);
+    const QString path = folder.path() + "题.csv";
+    importing::writeBytes(path, kHeader + kCsvQuestions.toUtf8());
+    auto run = [&](QString& out) {
+        QProcess program;
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        program.setProcessEnvironment(env);
+        program.start(folder.path() + "kaivora", {"--import", path, "--chapter", "自编/第一章/第一节"});
+        if (!program.waitForFinished(60000))
+            return -1;
+        out = QString::fromUtf8(program.readAllStandardOutput());
+        return program.exitCode();
+    };
+    QString out;
+    QCOMPARE(run(out), 0);
+    const QStringList before = importing::everything(folder.db());
+    QCOMPARE(run(out), 5);
+    QVERIFY2(out.contains("文件中的 6 题都已在题库中，没有导入新题。"), qPrintable(out));
+    QCOMPARE(importing::everything(folder.db()), before);
 }
 
 KAIVORA_TEST_MAIN(ImportTest)

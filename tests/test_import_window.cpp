@@ -5,13 +5,16 @@
 #include "platform/page_view.h"
 #include "import/import_room.h"
 #include "import/import_window.h"
+#include "import/preview_model.h"
 #include "support/modal_window.h"
 #include "support/import_helpers.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_folder.h"
 #include "support/test_main.h"
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -75,6 +78,8 @@ private slots:
     void cancelLeavesTheBank();
     void badFileNamedAndWindowResponsive();
     void templateAndExportButtons();
+    void previewShowsWhatWillBeStored();
+    void nothingNewSaysSo();
 
 private:
     std::unique_ptr<TestFolder> folder_;
@@ -271,6 +276,68 @@ void ImportWindowTest::templateAndExportButtons()
     TestFolder empty;
     const auto back = importing::run(empty.db(), folder_->path() + "生理学导出.xlsx");
     QCOMPARE(QString::number(back.summary.imported), expected);
+}
+
+// A click on a row of the preview shows the question as the bank will store it: the case
+// text it shares with the row above, its group, options, answer, explanation and picture.
+void ImportWindowTest::previewShowsWhatWillBeStored()
+{
+    ScriptedDialogs dialogs;
+    QDir().mkpath(folder_->path() + "图");
+    QVERIFY(QFile::copy(KAIVORA_PROGRAM_DIR "/pic/dose_response.png", folder_->path() + "图/心电图.png"));
+    const QString path = folder_->path() + "预览.csv";
+    importing::writeBytes(path, "章节,题型,题干,选项A,选项B,选项C,答案,解析,组号,共用题干,图片\n"
+                                "自编/第一章/第一节,A3/A4型题,首选药物是,硝酸甘油,阿托品,吗啡,A,扩张冠脉,5,患者胸痛30分钟,\n"
+                                "自编/第一章/第一节,A3/A4型题,应避免的是,剧烈活动,卧床,吸氧,A,,5,,\n"
+                                "自编/第一章/第一节,A1型题,看图答题,甲,乙,丙,B,,,,图/心电图.png\n"
+                                "自编/第一章/第一节,A1型题,没有答案的题,甲,乙,丙,,,,,\n");
+    ImportWindow window;
+    window.show();
+    choose(window, dialogs, path);
+    auto* table = child<QTableView>(window, "PreviewTable");
+    auto* text = child<QPlainTextEdit>(window, "PreviewText");
+    auto* picture = child<QLabel>(window, "PreviewPicture");
+    auto clickRow = [&](int row) {
+        const QModelIndex cell = table->model()->index(row, PreviewModel::Stem);
+        table->scrollTo(cell);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+    };
+    clickRow(1);
+    QCOMPARE(text->toPlainText(), QString("第 3 行：A3/A4型题\n"
+                                          "将导入到：自编/第一章/第一节，A3/A4型题\n"
+                                          "组：第 1 组，共 2 题，本题是第 2 题（文件中的组号 5）\n"
+                                          "共用题干：患者胸痛30分钟\n"
+                                          "题干：应避免的是\n"
+                                          "选项：\n  A．剧烈活动\n  B．卧床\n  C．吸氧\n"
+                                          "答案：A"));
+    QVERIFY(picture->pixmap().isNull());
+    clickRow(0);
+    QVERIFY(text->toPlainText().contains("本题是第 1 题"));
+    QVERIFY(text->toPlainText().endsWith("答案：A\n解析：扩张冠脉"));
+    clickRow(2);
+    QVERIFY2(text->toPlainText().contains("图片：图/心电图.png（" + QFileInfo(folder_->path() + "图/心电图.png").canonicalFilePath() + "）"),
+             qPrintable(text->toPlainText()));
+    QVERIFY(!picture->pixmap().isNull());
+    clickRow(3);
+    QVERIFY(text->toPlainText().startsWith("第 5 行：A1型题\n不会导入：没有答案\n题干：没有答案的题"));
+    QVERIFY(picture->pixmap().isNull());
+}
+
+// A file whose every question is in the bank already: the window says so.
+void ImportWindowTest::nothingNewSaysSo()
+{
+    ScriptedDialogs dialogs;
+    const QString path = folder_->path() + "两次.csv";
+    importing::writeBytes(path, kHeader + QByteArray(kRows).replace(",丁,\n", ",丁,C\n"));
+    ImportWindow window;
+    window.show();
+    choose(window, dialogs, path);
+    clickImport(window);
+    choose(window, dialogs, path);
+    const QStringList before = importing::everything(folder_->db());
+    clickImport(window);
+    QCOMPARE(dialogs.texts().last(), QString("文件中的 3 题都已在题库中，没有导入新题。"));
+    QCOMPARE(importing::everything(folder_->db()), before);
 }
 
 KAIVORA_TEST_MAIN(ImportWindowTest)

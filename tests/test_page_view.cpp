@@ -3,7 +3,9 @@
 #include "support/test_folder.h"
 #include "support/page_probe.h"
 #include "support/test_main.h"
+#include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -18,6 +20,9 @@ private slots:
     void fragmentsAreParsedOnTheirOwnInOrder();
     void elementsAreReadAndWrittenById();
     void commandLinkReachesTheHookWithASlash();
+    void handlersWrittenIntoThePageNeverRun_data();
+    void handlersWrittenIntoThePageNeverRun();
+    void shellPolicyNamesTheShellsOwnScript();
     void deadPageEndsTheWait();
 
 private:
@@ -72,7 +77,7 @@ void PageViewTest::commandLinkReachesTheHookWithASlash()
     page.widget()->show();
     QVERIFY(QTest::qWaitForWindowExposed(page.widget()));
     loadShell(page);
-    page.append("<input id='sc' type='button' value='收藏本题' onclick=\"window.location.href='http://scbt1234'\">");
+    page.append("<input id='sc' type='button' value='收藏本题' data-link='http://scbt1234'>");
     // A script's own click is no click of the candidate's: nothing reaches the hook.
     page.evaluate("document.getElementById('sc').click()");
     QTest::qWait(300);
@@ -82,6 +87,57 @@ void PageViewTest::commandLinkReachesTheHookWithASlash()
     QCOMPARE(asked.last(), QStringLiteral("http://scbt1234/"));
     // Cancelled: the page stays as it was.
     QCOMPARE(page.evaluate("document.getElementById('sc') !== null").toBool(), true);
+}
+
+void PageViewTest::handlersWrittenIntoThePageNeverRun_data()
+{
+    QTest::addColumn<QString>("fragment");
+    QTest::addColumn<bool>("click"); // the candidate clicks the element with id "bait"
+    QTest::newRow("onclick") << "<input id='bait' type='button' value='按钮' onclick=\"document.title='ran'\">" << true;
+    QTest::newRow("onerror") << "<img id='bait' src='missing.png' onerror=\"document.title='ran'\">" << false;
+    QTest::newRow("javascript link") << "<a id='bait' href=\"javascript:document.title='ran'\">链接</a>" << true;
+}
+
+// Whatever a fragment carries, only the shell's own script runs in the page, and it
+// still answers the page's buttons.
+void PageViewTest::handlersWrittenIntoThePageNeverRun()
+{
+    QFETCH(QString, fragment);
+    QFETCH(bool, click);
+    WebPageView page;
+    // Everything but the program's own load of the shell stays where it is.
+    page.setNavigationHook([](const QString& url) { return !url.startsWith(QStringLiteral("file:")); });
+    page.widget()->resize(600, 400);
+    page.widget()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.widget()));
+    loadShell(page);
+    page.append(fragment);
+    page.append("<br><input id='xs1' data-answer='ansnote1' name='velmoxsda' type='button' value='显示答案'>"
+                "<div class='Answer' id='ansnote1' style='display:none'>正确答案：A</div>");
+    if (click)
+        clickOnPage(page, "#bait");
+    clickOnPage(page, "#xs1");
+    QTRY_COMPARE(page.evaluate("document.getElementById('xs1').value").toString(), QStringLiteral("隐藏答案"));
+    QCOMPARE(page.evaluate("getComputedStyle(document.getElementById('ansnote1')).display").toString(), QStringLiteral("block"));
+    QTest::qWait(300);
+    QCOMPARE(page.evaluate("document.title").toString(), QStringLiteral("Kaivora"));
+}
+
+// The policy lets the shell's script run by its hash: an edit of the script that forgets
+// the hash leaves every page button dead, so it is caught here by name.
+void PageViewTest::shellPolicyNamesTheShellsOwnScript()
+{
+    QFile file(folder_->path() + "ty.html");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString shell = QString::fromUtf8(file.readAll());
+    const int open = shell.indexOf("<script>") + int(strlen("<script>"));
+    const int close = shell.indexOf("</script>");
+    QVERIFY(open > 8 && close > open);
+    QCOMPARE(shell.count("<script"), 1);
+    const QByteArray hash = QCryptographicHash::hash(shell.mid(open, close - open).toUtf8(), QCryptographicHash::Sha256).toBase64();
+    QVERIFY2(shell.contains("script-src 'sha256-" + QString::fromLatin1(hash) + "';"), hash.constData());
+    // No way around the hash: no inline script or handler, no eval.
+    QVERIFY(!shell.section("script-src", 1, 1).section(';', 0, 0).contains("unsafe"));
 }
 
 void PageViewTest::deadPageEndsTheWait()

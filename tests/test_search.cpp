@@ -313,7 +313,7 @@ void SearchTest::pageButtonsWorkOnTheResults()
     clickPageButton(window, "http://scbt2");
     QTRY_COMPARE_WITH_TIMEOUT(dialogs_->texts(), QStringList{"收藏成功！"}, 30000);
     QCOMPARE(folder_->scalar("select scbt from question where id=2"), QStringLiteral("1"));
-    QCOMPARE(window.page().evaluate("document.querySelector('input[onclick*=\"http://scbt2\\'\"]').value").toString(), QStringLiteral("取消收藏"));
+    QCOMPARE(window.page().evaluate("document.querySelector('input[data-link=\"http://scbt2\"]').value").toString(), QStringLiteral("取消收藏"));
     // The results stay on show: closing the message does not bring back a chapter.
     QCOMPARE(window.page().fragmentLog(), page);
     clickPageButton(window, "http://scbt2");
@@ -323,7 +323,7 @@ void SearchTest::pageButtonsWorkOnTheResults()
     // A search again after the toggle draws the button from the stored mark.
     folder_->exec("update question set scbt='1' where id=2");
     search("普鲁卡因胺");
-    QCOMPARE(window.page().evaluate("document.querySelector('input[onclick*=\"http://scbt2\\'\"]').value").toString(), QStringLiteral("取消收藏"));
+    QCOMPARE(window.page().evaluate("document.querySelector('input[data-link=\"http://scbt2\"]').value").toString(), QStringLiteral("取消收藏"));
 
     // 错题反馈 opens the feedback window with the question.
     FeedbackWindow& feedback = *program_->support->feedbackWindow();

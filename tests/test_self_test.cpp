@@ -3,6 +3,7 @@
 #include "app/picture_button.h"
 #include "app/practice_window.h"
 #include "platform/page_view.h"
+#include "practice/practice_room.h"
 #include "selftest/page_grading.h"
 #include "selftest/result_window.h"
 #include "selftest/score_table.h"
@@ -12,6 +13,7 @@
 #include "store/sql.h"
 #include "store/study_record.h"
 #include "store/view_mode.h"
+#include "support/page_probe.h"
 #include "support/test_folder.h"
 #include "support/test_main.h"
 #include <QApplication>
@@ -281,6 +283,7 @@ private slots:
     void reanswer();
     void percentage_data();
     void percentage();
+    void longChapterGradesThePartOnShow();
 };
 
 void SelfTestTest::gradedPageKeepsOrDropsTheWrongQuestions_data()
@@ -645,6 +648,35 @@ void SelfTestTest::pageThatStoppedPartWayGradesNothingElse()
     QCOMPARE(marks(folder, "ct"), QString());
     QCOMPARE(marks(folder, "ct1"), QString());
     QCOMPARE(modals.unexpected, QStringList());
+}
+
+void SelfTestTest::longChapterGradesThePartOnShow()
+{
+    // 250 single-choice questions, all answered A: the page shows 1–200, then 201–250.
+    QString bank = chapters() + group(1, 3, 3);
+    for (int id = 1; id <= 250; ++id)
+        bank += choice(id, 1, "A");
+    TestFolder folder(bank);
+    Practice practice;
+    PracticeRoom paging(practice.window);
+    practice.window.plug(paging);
+    const int built = practice.window.pagesBuilt();
+    clickOnPage(practice.window.page(), "a.pageDown");
+    QTRY_COMPARE_WITH_TIMEOUT(practice.window.pagesBuilt(), built + 1, 30000);
+    // 201 right, 202 wrong, the other 48 of the part left unanswered.
+    answer(practice.window, {"2010", "2021"});
+    const QStringList lines = practice.submitAndClose(QMessageBox::Yes);
+    QCOMPARE(practice.unexpected, QStringList());
+    QCOMPARE(lines, QStringList({kHeader, "A1型题|50|1|50|1|2%", "合  计|50|1|50|1|2%"}));
+    QCOMPARE(scoreRows(folder), QStringList({"A1型题|50|1"}));
+    QStringList wrong;
+    for (int id = 202; id <= 250; ++id)
+        wrong << QString::number(id);
+    // Only the part on show is graded: the first 200 questions are neither right nor wrong.
+    QCOMPARE(marks(folder, "ct1"), wrong.join(','));
+    QCOMPARE(marks(folder, "ct"), wrong.join(','));
+    QCOMPARE(redNumbers(practice.window), wrong.join(','));
+    QCOMPARE(folder.scalar("select chapter || ' ' || correct || '/' || units from jilu"), QStringLiteral("3 1/50"));
 }
 
 KAIVORA_TEST_MAIN(SelfTestTest)

@@ -2,7 +2,9 @@
 #include "app/practice_window.h"
 #include "app/program.h"
 #include "book/book_room.h"
+#include "drill/drill_room.h"
 #include "exam/exam_room.h"
+#include "sync/sync_room.h"
 #include "practice/practice_room.h"
 #include "import/import_room.h"
 #include "record/record_room.h"
@@ -11,6 +13,7 @@
 #include "selftest/selftest_room.h"
 #include "support/support_room.h"
 #include "platform/dialogs.h"
+#include "platform/page_view.h"
 #include "platform/screen_fit.h"
 #include "app/picture_button.h"
 #include "support/message_boxes.h"
@@ -43,6 +46,7 @@ private slots:
     void startOnBanksFromElsewhere_data();
     void startOnBanksFromElsewhere();
     void staleLeftoversGoAtStart();
+    void readyFileComesWithTheFirstPageOnShow();
 };
 
 void StartupTest::titleCountAndUpdateAddress_data()
@@ -165,16 +169,18 @@ void StartupTest::roomsComeInCreationOrder()
     TestFolder folder;
     Program::Windows windows;
     QVERIFY(windows.practiceWindow);
-    QCOMPARE(int(windows.rooms.size()), 8);
+    QCOMPARE(int(windows.rooms.size()), 10);
     QVERIFY(dynamic_cast<ExamRoom*>(windows.rooms.at(0).get()));
     QVERIFY(dynamic_cast<SupportRoom*>(windows.rooms.at(1).get()));
     QVERIFY(dynamic_cast<PracticeRoom*>(windows.rooms.at(2).get()));
     QVERIFY(dynamic_cast<SelfTestRoom*>(windows.rooms.at(3).get()));
     QVERIFY(dynamic_cast<RecordRoom*>(windows.rooms.at(4).get()));
     QVERIFY(dynamic_cast<ReviewRoom*>(windows.rooms.at(5).get()));
-    QVERIFY(dynamic_cast<BookRoom*>(windows.rooms.at(6).get()));
-    QCOMPARE(windows.book, windows.rooms.at(6).get());
-    QVERIFY(dynamic_cast<ImportRoom*>(windows.rooms.at(7).get()));
+    QVERIFY(dynamic_cast<DrillRoom*>(windows.rooms.at(6).get()));
+    QVERIFY(dynamic_cast<BookRoom*>(windows.rooms.at(7).get()));
+    QCOMPARE(windows.book, windows.rooms.at(7).get());
+    QVERIFY(dynamic_cast<ImportRoom*>(windows.rooms.at(8).get()));
+    QVERIFY(dynamic_cast<SyncRoom*>(windows.rooms.at(9).get()));
     // The wrong-question bank window is the practice window's own and starts hidden.
     QCOMPARE(windows.practice->wrongBankWindow()->parentWidget(), windows.practiceWindow);
     QVERIFY(!windows.practice->wrongBankWindow()->isVisible());
@@ -315,6 +321,39 @@ void StartupTest::staleLeftoversGoAtStart()
     left.removeAll("med.db-wal");
     left.removeAll("med.db-shm");
     QCOMPARE(left.join(" "), QStringLiteral(".kaivora-part-Ij56Kl Kaivora医药软件数据备份-恢复前.db med.db"));
+}
+
+void StartupTest::readyFileComesWithTheFirstPageOnShow()
+{
+    using namespace fixture;
+    TestFolder folder(types() + node(1, "根", 0, 1) + node(2, "节", 1, 2) + node(3, "章", 2, 3) + group(1, 3, 3) + question(1, 1, "首页的题干")
+                      + options(10, 1, 2) + "insert into kemu values ('药学', '1');");
+    const QString ready = folder.path() + "ready";
+    qputenv("KAIVORA_READY_FILE", ready.toUtf8());
+    // What the page holds, and whether the engine has painted its text, the moment the
+    // file appears.
+    QString seen;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!seen.isEmpty() || !QFile::exists(ready))
+            return;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* practice = qobject_cast<PracticeWindow*>(window); practice && practice->isVisible()) {
+                seen = practice->page()
+                           .evaluate("document.body.textContent.indexOf('首页的题干') >= 0 ? 'question' : 'no question'")
+                           .toString()
+                    + ' '
+                    + practice->page()
+                          .evaluate("performance.getEntriesByName('first-contentful-paint').length ? 'painted' : 'not painted'")
+                          .toString();
+                practice->close();
+            }
+    });
+    watch.start();
+    QCOMPARE(Program::run(*qApp), 0);
+    qunsetenv("KAIVORA_READY_FILE");
+    QCOMPARE(seen, QStringLiteral("question painted"));
 }
 
 KAIVORA_TEST_MAIN(StartupTest)

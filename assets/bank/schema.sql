@@ -38,6 +38,10 @@
 --   fuxi          the daily review (fuxi, revision): each scheduled question's memory
 --                 state, fuxi_log every rating given.
 --   sj_resume     what an exam not yet submitted needs to go on.
+--   zt_progress   one question at a time (zhuti, question by question): the step on show
+--                 in each chapter (chapter, a tree.id) of each view (view, the mark it
+--                 filters by: '' all, 'scbt', 'ct'); zt_answer the latest answer to each
+--                 question practised there (ok 1 when right).
 -- The search index (search_text, search_chars, search_rows, search_info) is a cache
 -- the program rebuilds from these tables whenever its own version or content differs.
 CREATE TABLE tree (

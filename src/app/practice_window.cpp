@@ -1,8 +1,10 @@
 #include "app/practice_window.h"
 #include "platform/app_config.h"
+#include "app/chapter_note_delegate.h"
 #include "app/startup_values.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/freed_memory.h"
 #include "platform/page_guard.h"
 #include "platform/page_view.h"
 #include "platform/screen_fit.h"
@@ -10,6 +12,8 @@
 #include "practice/chapter_tree.h"
 #include "practice/practice_search.h"
 #include "store/bank_connection.h"
+#include "store/drill_progress.h"
+#include "store/view_mode.h"
 #include "store/program_folder.h"
 #include <QStatusBar>
 #include <QPushButton>
@@ -25,6 +29,8 @@
 
 namespace {
 constexpr int kIndexRole = Qt::UserRole + 1;
+constexpr int kNameRole = Qt::UserRole + 2;
+constexpr int kNoteRole = Qt::UserRole + 3;
 constexpr int kFirstPageIndex = 2;
 
 int depthOf(const QTreeWidgetItem* item)
@@ -50,6 +56,7 @@ PracticeWindow::PracticeWindow(QWidget* parent)
     , search_(std::make_unique<PracticeSearch>(*this))
 {
     buildChrome();
+    tree_->setItemDelegate(new ChapterNoteDelegate(kNameRole, kNoteRole, tree_));
     // A 1024 × 768 box centred on the screen, kept inside the screen's available area:
     // on a small or scaled screen the title strip and its close picture stay in reach.
     const QRect screenBox = screen()->geometry();
@@ -143,6 +150,7 @@ void PracticeWindow::buildTree()
     const QVector<ChapterNode> nodes = readChapterTree(bank_->reopen(), state_.viewMode);
     bank_->close();
     fillTree(nodes);
+    showChapterProgress();
 }
 
 void PracticeWindow::fillTree(const QVector<ChapterNode>& nodes)
@@ -156,10 +164,41 @@ void PracticeWindow::fillTree(const QVector<ChapterNode>& nodes)
         item->setText(0, node.caption);
         item->setIcon(0, icon);
         item->setData(0, kIndexRole, index);
+        item->setData(0, kNameRole, node.caption);
         if (node.level < 2)
             parents[node.level] = item;
         nodeIds_[index] = node.chapterId;
     }
+}
+
+void PracticeWindow::showChapterProgress()
+{
+    QHash<int, DrillProgress::Chapter> practised;
+    // The figures are a help only: a bank that cannot read them shows the bare names.
+    runSilently([&] { practised = DrillProgress::practisedChapters(bank_->open(), ViewMode::markColumn(state_.viewMode)); });
+    bank_->close();
+    for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
+        const int chapter = nodeIds_.value((*it)->data(0, kIndexRole).toInt());
+        if (chapter == 0)
+            continue;
+        const QString name = (*it)->data(0, kNameRole).toString();
+        const auto found = practised.constFind(chapter);
+        if (found == practised.constEnd()) {
+            (*it)->setText(0, name);
+            (*it)->setData(0, kNoteRole, QString());
+            (*it)->setToolTip(0, QString());
+            continue;
+        }
+        const QString note = DrillProgress::note(*found);
+        (*it)->setText(0, name + QStringLiteral(" (") + note + QLatin1Char(')'));
+        (*it)->setData(0, kNoteRole, note);
+        (*it)->setToolTip(0, QStringLiteral("逐题练习：已做 %1 题，答对 %2 题，共 %3 题").arg(found->done).arg(found->right).arg(found->total));
+    }
+}
+
+void PracticeWindow::drillProgressChanged()
+{
+    showChapterProgress();
 }
 
 void PracticeWindow::currentNodeChanged(QTreeWidgetItem* previous)
@@ -304,10 +343,15 @@ void PracticeWindow::openSelectedChapter()
 
 void PracticeWindow::renderCurrentChapter()
 {
-    renderItem(tree_->currentItem());
+    renderItem(tree_->currentItem(), state_.chapterPart);
 }
 
-void PracticeWindow::renderItem(QTreeWidgetItem* item)
+void PracticeWindow::openChapterPart(int part)
+{
+    renderItem(tree_->currentItem(), part);
+}
+
+void PracticeWindow::renderItem(QTreeWidgetItem* item, int part)
 {
     if (!item || state_.pageBusy())
         return;
@@ -331,11 +375,14 @@ void PracticeWindow::renderItem(QTreeWidgetItem* item)
         const int index = item->data(0, kIndexRole).toInt();
         // From the moment its build starts, the page on show is this chapter's.
         state_.currentChapterId = QString::number(nodeIds_.value(index));
+        state_.chapterPart = part;
         ChapterPage chapterPage(bank_->open(), *page_, state_.viewMode);
-        state_.currentChapterId = chapterPage.render(nodeIds_.value(index));
+        state_.currentChapterId = chapterPage.render(nodeIds_.value(index), part);
+        state_.chapterPart = chapterPage.part();
         bank_->close();
         page_->setTextZoom(1);
     });
+    FreedMemory::giveBack();
     emit pageBuilt();
     if (clickPending_) {
         clickPending_ = false;

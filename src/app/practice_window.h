@@ -77,6 +77,7 @@ public:
     void runView(const QString& viewMode) override;
     void activated() override;
     void renderCurrentChapter() override;
+    void openChapterPart(int part) override;
     void showAllAnswers() override;
     void resetAnswerTools() override;
     void showOtherPage() override;
@@ -84,6 +85,7 @@ public:
     void setBadge(Action action, const QString& text) override;
     void setPageStrip(QWidget* strip) override;
     void openChapter(int chapterId) override;
+    void drillProgressChanged() override;
     void questionsChanged() override;
     QString updateAddress() override { return updateAddress_; }
     void setPageCommandHandler(std::function<void(const QString& url)> handler) override;
@@ -136,10 +138,12 @@ private:
     void readStartValues();
 
     void fillTree(const QVector<ChapterNode>& nodes);
+    // Each practised chapter's caption carries its figures of done and right.
+    void showChapterProgress();
     void currentNodeChanged(QTreeWidgetItem* previous);
     void collapseOtherBranches();
     bool treeKeyPressed(QKeyEvent* key);
-    void renderItem(QTreeWidgetItem* item);
+    void renderItem(QTreeWidgetItem* item, int part = 0);
     void showNoQuestions();
     void setViewMode(const QString& mode);
     void enterExerciseView();

@@ -140,7 +140,8 @@ void PracticeWindow::serve(Action action, std::function<void()> run)
 {
     const bool pictured = std::any_of(std::begin(PictureTable::kEntries), std::end(PictureTable::kEntries),
                                       [action](const PictureTable::Entry& entry) { return entry.action == action; });
-    if (!pictured)
+    // One question at a time starts from the tree header's button.
+    if (!pictured && action != Action::Drill)
         throw std::logic_error("no picture starts action " + std::to_string(int(action)));
     if (handlers_.contains(action))
         throw std::logic_error("two rooms serve action " + std::to_string(int(action)));
@@ -270,6 +271,21 @@ QWidget* PracticeWindow::buildTreePanel()
     headerRow->addWidget(printCollection_);
     headerRow->addSpacing(4);
     connect(printCollection_, &QPushButton::clicked, this, [this] { emit printCollectionRequested(state_.viewMode); });
+    // One question at a time on the chapter selected below, in the view on show.
+    auto* drill = new QPushButton(QStringLiteral("逐题练习"), header);
+    drill->setObjectName(QStringLiteral("drillButton"));
+    drill->setToolTip(QStringLiteral("本章逐题练习：字母键作答，立即判对错并显示解析；回车键或 → 键下一题"));
+    drill->setCursor(Qt::PointingHandCursor);
+    drill->setFocusPolicy(Qt::NoFocus);
+    drill->setFixedSize(64, 22);
+    drill->setStyleSheet(printCollection_->styleSheet());
+    headerRow->addWidget(drill);
+    headerRow->addSpacing(4);
+    connect(drill, &QPushButton::clicked, this, [this] {
+        // Nothing happens while no room serves it.
+        if (const auto run = handlers_.value(Action::Drill))
+            runReported(run);
+    });
     column->addWidget(header);
 
     tree_ = new QTreeWidget(treePanel_);

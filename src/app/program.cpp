@@ -3,9 +3,11 @@
 #include "book/book_room.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/page_view.h"
 #include "platform/screen_fit.h"
 #include "platform/toolkit_language.h"
 #include "platform/widget_environment.h"
+#include "drill/drill_room.h"
 #include "exam/exam_room.h"
 #include "import/import_room.h"
 #include "practice/practice_room.h"
@@ -49,6 +51,7 @@ Windows::Windows()
     rooms.push_back(std::make_unique<SelfTestRoom>(*practiceWindow));
     rooms.push_back(std::make_unique<RecordRoom>(*practiceWindow));
     rooms.push_back(std::make_unique<ReviewRoom>(*practiceWindow));
+    rooms.push_back(std::make_unique<DrillRoom>(*practiceWindow));
     // The printed book is asked for from the wrong-question bank window and the collection views.
     auto bookRoom = std::make_unique<BookRoom>(*practiceWindow);
     book = bookRoom.get();
@@ -162,7 +165,8 @@ int run(QApplication& app)
     QObject::connect(single.get(), &SingleProgram::raiseRequested, windows.practiceWindow, [&windows] { bringToFront(windows.practiceWindow); });
     windows.practiceWindow->show();
     windows.practiceWindow->openFirstChapter();
-    announceReady();
+    // Ready means the first page is on the screen, not merely sent to the engine.
+    windows.practiceWindow->page().whenShown(announceReady);
     return app.exec();
 }
 }

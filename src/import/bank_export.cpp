@@ -1,12 +1,15 @@
 #include "import/bank_export.h"
+#include "import/import_picture.h"
 #include "import/import_plan.h"
 #include "import/question_types.h"
 #include "store/picture_folder.h"
+#include "store/error.h"
 #include "store/sql.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 
 using QuestionTypes::Kind;
 
@@ -105,19 +108,35 @@ private:
     int groups_ = 0;
 };
 
+// A picurl the bank may name: "pic/" and a plain file name, nothing that leads elsewhere.
+bool plainPicurl(const QString& picurl)
+{
+    static const QRegularExpression form(QStringLiteral("^pic/[^/\\\\:]+$"));
+    return form.match(picurl).hasMatch() && picurl != QLatin1String("pic/..") && picurl != QLatin1String("pic/.");
+}
+
+// Beside the workbook only pictures go: a bank from elsewhere may name any file.
 void copyPictures(const QList<QuestionSheet::Row>& rows, const QString& path)
 {
     const QDir folder = QFileInfo(path).absoluteDir();
     for (const QuestionSheet::Row& row : rows) {
-        if (row.picture.isEmpty())
+        if (!plainPicurl(row.picture))
             continue;
         const QString source = PictureFolder::fileOf(row.picture);
         const QString target = folder.absoluteFilePath(row.picture);
-        if (QFileInfo(source).absoluteFilePath() == QFileInfo(target).absoluteFilePath() || QFile::exists(target))
+        if (QFileInfo(source).absoluteFilePath() == QFileInfo(target).absoluteFilePath() || QFileInfo::exists(target)
+            || QFileInfo(target).isSymLink())
             continue;
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        // A picture the program folder lacks is not copied; the import reports it missing.
-        QFile::copy(source, target);
+        try {
+            const QByteArray bytes = ImportPicture::load(source);
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            QFile file(target);
+            // A picture that cannot be written is left out; the import reports it missing.
+            if (file.open(QIODevice::NewOnly) && file.write(bytes) != bytes.size())
+                file.remove();
+        } catch (const KaivoraError&) {
+            // A missing or refused picture is not copied; the import reports it.
+        }
     }
 }
 }

@@ -1,10 +1,11 @@
 #include "import/bank_writer.h"
+#include "import/import_picture.h"
 #include "store/error.h"
+#include "store/part_file.h"
 #include "store/picture_folder.h"
 #include "store/row_insert.h"
 #include "store/search_index.h"
 #include "store/sql.h"
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,41 +54,41 @@ private:
     int before_;
 };
 
-bool sameFile(const QString& a, const QString& b)
+bool holds(const QString& path, const QByteArray& bytes)
 {
-    QFile fa(a), fb(b);
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
-        return false;
-    return QCryptographicHash::hash(fa.readAll(), QCryptographicHash::Sha256) == QCryptographicHash::hash(fb.readAll(), QCryptographicHash::Sha256);
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.size() == bytes.size() && file.readAll() == bytes;
 }
 
-// Copies the pictures into the data folder's pic/; removes its copies unless kept.
+// Copies the pictures into the data folder's pic/ under hidden names, checked again as
+// they are read; they take their own names only once the bank has the questions, so a
+// failure, a cancel or a kill leaves no picture behind (hidden leftovers of a kill are
+// removed by the next import).
 class PictureCopies {
 public:
+    PictureCopies() : folder_(PictureFolder::importFolder()) { PartFile::removeStale(folder_); }
     ~PictureCopies()
     {
-        if (!keep_)
-            for (const QString& path : copied_)
-                QFile::remove(path);
+        for (const Pending& copy : pending_)
+            QFile::remove(copy.part);
     }
     // The picurl of the copy: "pic/" + the file's name, numbered when another picture has it.
     QString place(const QString& source)
     {
         if (const auto it = placed_.constFind(source); it != placed_.constEnd())
             return *it;
+        const QByteArray bytes = ImportPicture::load(source);
+        if (!QDir(folder_).mkpath(QStringLiteral(".")))
+            throw KaivoraError(QStringLiteral("无法建立图片文件夹 %1。").arg(QDir::toNativeSeparators(folder_)));
         const QFileInfo info(source);
-        const QDir folder(PictureFolder::importFolder());
-        if (!folder.mkpath(QStringLiteral(".")))
-            throw KaivoraError(QStringLiteral("无法建立图片文件夹 %1。").arg(QDir::toNativeSeparators(folder.path())));
         QString name = info.fileName();
         for (int n = 2;; ++n) {
-            const QString target = folder.filePath(name);
-            if (QFileInfo(target).absoluteFilePath() == info.absoluteFilePath() || (QFile::exists(target) && sameFile(source, target)))
+            const QString target = QDir(folder_).filePath(name);
+            if (!taken_.contains(name) && holds(target, bytes))
                 break;
-            if (!QFile::exists(target)) {
-                if (!QFile::copy(source, target))
-                    throw KaivoraError(QStringLiteral("图片 %1 无法复制到 pic 文件夹。").arg(info.fileName()));
-                copied_ << target;
+            if (!taken_.contains(name) && !QFileInfo::exists(target)) {
+                stage(bytes, target);
+                taken_.insert(name);
                 break;
             }
             name = info.completeBaseName() + QStringLiteral("_%1.").arg(n) + info.suffix();
@@ -96,12 +97,33 @@ public:
         placed_.insert(source, url);
         return url;
     }
-    void keep() { keep_ = true; }
+    // Gives the copies their names, once the bank holds the questions that name them.
+    void keep()
+    {
+        for (const Pending& copy : pending_)
+            // Swallowed: the bank is written and cannot go back; the hidden copy is removed
+            // by a later import and the question shows no picture.
+            QFile::rename(copy.part, copy.target);
+        pending_.clear();
+    }
 
 private:
-    QStringList copied_;
+    struct Pending {
+        QString part;
+        QString target;
+    };
+    void stage(const QByteArray& bytes, const QString& target)
+    {
+        const QString part = PartFile::namedPart(folder_);
+        pending_.append({part, target});
+        QFile file(part);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
+            throw KaivoraError(QStringLiteral("图片 %1 无法复制到 pic 文件夹。").arg(QFileInfo(target).fileName()));
+    }
+    QString folder_;
+    QList<Pending> pending_;
+    QSet<QString> taken_;
     QHash<QString, QString> placed_;
-    bool keep_ = false;
 };
 
 class Writing {

@@ -13,7 +13,12 @@
 
 namespace ImportCli {
 namespace {
-enum Status { Written = 0, NotWritten = 1, Unreadable = 2, Failed = 3, Busy = 4, Usage = 64 };
+enum Status { Written = 0, NotWritten = 1, Unreadable = 2, Failed = 3, Busy = 4, AllPresent = 5, Usage = 64 };
+
+const char* const kUsage =
+    "用法：kaivora --import 文件 [--chapter 单元/章/节] [--skip-problems]\n"
+    "退出码：0 已导入；1 有问题的题或没有可导入的题，未写入；2 文件无法读取；3 写入失败，题库保持原样；\n"
+    "        4 Kaivora 正在使用题库；5 文件中的题都已在题库中，没有新题；64 参数有误";
 
 void say(const QString& text)
 {
@@ -33,6 +38,7 @@ struct Arguments {
     QString file;
     ImportTarget target;
     bool skipProblems = false;
+    bool help = false;
     QString error;
 };
 
@@ -41,12 +47,14 @@ Arguments parse(const QStringList& args)
     Arguments parsed;
     for (int i = 1; i < args.size(); ++i) {
         const QString& arg = args.at(i);
-        if (arg == QLatin1String("--import") && i + 1 < args.size())
+        if (arg == QLatin1String("--import") && i + 1 < args.size() && args.at(i + 1) != QLatin1String("--help"))
             parsed.file = args.at(++i);
         else if (arg == QLatin1String("--chapter") && i + 1 < args.size())
             parsed.target.path = args.at(++i);
         else if (arg == QLatin1String("--skip-problems"))
             parsed.skipProblems = true;
+        else if (arg == QLatin1String("--help"))
+            parsed.help = true;
         else
             parsed.error = QStringLiteral("不认识的参数：%1").arg(arg);
     }
@@ -83,9 +91,13 @@ int run(int argc, char* argv[])
     // The same bank as the program's: the user's own where the program folder is installed.
     app.setApplicationName(QStringLiteral("Kaivora"));
     const Arguments args = parse(app.arguments());
+    if (args.help) {
+        say(QString::fromUtf8(kUsage));
+        return Written;
+    }
     if (!args.error.isEmpty()) {
         say(args.error);
-        say(QStringLiteral("用法：kaivora --import 文件 [--chapter 单元/章/节] [--skip-problems]"));
+        say(QString::fromUtf8(kUsage));
         return Usage;
     }
     try {
@@ -117,6 +129,10 @@ int run(int argc, char* argv[])
             return NotWritten;
         }
         const ImportSummary summary = BankWriter(db).write(plan, args.target, progress);
+        if (summary.imported == 0) {
+            say(QStringLiteral("文件中的 %1 题都已在题库中，没有导入新题。").arg(summary.duplicates));
+            return AllPresent;
+        }
         say(QStringLiteral("已导入 %1 题；已在题库中的重复题 %2 题未导入；跳过有问题的 %3 题。")
                 .arg(summary.imported)
                 .arg(summary.duplicates)

@@ -1,7 +1,6 @@
 #include "import/import_plan.h"
+#include "import/import_picture.h"
 #include "import/text_encoding.h"
-#include "store/picture_folder.h"
-#include "store/program_folder.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -89,14 +88,17 @@ struct Draft {
     QString lead;          // case text or matching lead
     int firstRow = -1;
     bool explicitKey = false;
+    QString conflict; // why the group's rows cannot be imported: its 组号 was used before
 };
 
 class Checker {
 public:
     Checker(const SourceFile& file, const QuestionTypes::Catalog& types, const ImportTarget& target)
-        : file_(file), types_(types), target_(target), folder_(QFileInfo(file.path).absoluteDir())
+        : file_(file), types_(types), target_(target), folder_(QFileInfo(file.path).absolutePath())
     {
         plan_.problems.resize(file.questions.size());
+        plan_.groupOf.fill(-1, file.questions.size());
+        plan_.placeOf.fill(-1, file.questions.size());
     }
 
     ImportPlan run()
@@ -151,15 +153,25 @@ private:
         const SourceQuestion& q = file_.questions.at(row);
         const bool grouped = kind == Kind::Case || kind == Kind::Matching;
         QString key;
-        if (!q.group.isEmpty() || !grouped) {
-            key = chapter + QChar(0x1f) + QString::number(qtypeid) + QChar(0x1f) + q.group;
+        QString conflict;
+        if (!q.group.isEmpty()) {
+            key = chapter + QChar(0x1f) + q.group;
+            if (const auto it = keys_.constFind(key); it != keys_.constEnd()) {
+                conflict = reuseOf(q, qtypeid, kind, drafts_.at(*it));
+                if (conflict.isEmpty()) {
+                    open_ = -1;
+                    return *it;
+                }
+            }
+        } else if (!grouped) {
+            key = chapter + QChar(0x1f) + QString::number(qtypeid) + QChar(0x1f);
         } else if (!continuesOpen(q, chapter, qtypeid, kind)) {
             key = QStringLiteral("#%1").arg(row);
         }
         if (key.isEmpty())
             return open_;
         auto it = keys_.constFind(key);
-        if (it == keys_.constEnd()) {
+        if (it == keys_.constEnd() || !conflict.isEmpty()) {
             Draft draft;
             draft.group.chapter = chapter;
             draft.group.qtypeid = qtypeid;
@@ -167,11 +179,27 @@ private:
             draft.group.joinsBlock = !grouped && q.group.isEmpty();
             draft.firstRow = row;
             draft.explicitKey = !q.group.isEmpty();
+            draft.conflict = conflict;
             drafts_.append(draft);
+            // Later rows of the number without a text of their own go with the latest group.
             it = keys_.insert(key, drafts_.size() - 1);
         }
         open_ = grouped && q.group.isEmpty() ? *it : -1;
         return *it;
+    }
+
+    // Why a row cannot join the group its 组号 names: another type, another case text or
+    // another option list. Each case and each matching group stays its own group.
+    QString reuseOf(const SourceQuestion& q, int qtypeid, Kind kind, const Draft& draft) const
+    {
+        const int line = file_.questions.at(draft.firstRow).line;
+        if (draft.group.qtypeid != qtypeid)
+            return QStringLiteral("组号 %1 已用于第 %2 行的%3").arg(q.group).arg(line).arg(types_.nameOf(draft.group.qtypeid));
+        if (!q.groupText.isEmpty() && !draft.lead.isEmpty() && q.groupText != draft.lead)
+            return QStringLiteral("组号 %1 已用于第 %2 行的另一个%3").arg(q.group).arg(line).arg(kind == Kind::Matching ? QStringLiteral("配伍题组") : QStringLiteral("案例"));
+        if (kind == Kind::Matching && !q.options.isEmpty() && !draft.options.isEmpty() && q.options != draft.options)
+            return QStringLiteral("组号 %1 已用于第 %2 行的另一组备选答案").arg(q.group).arg(line);
+        return QString();
     }
 
     // A case or matching question without a group number continues the group just
@@ -203,6 +231,9 @@ private:
         } else {
             group.content = draft.lead;
         }
+        if (!draft.conflict.isEmpty())
+            for (const int row : draft.rows)
+                fail(row, draft.conflict);
         int items = 0;
         for (const int row : draft.rows) {
             if (group.kind == Kind::Matching && isLeadRow(file_.questions.at(row)))
@@ -220,6 +251,10 @@ private:
         plan_.perType[typeName] += group.questions.size();
         plan_.perChapter[group.chapter] += group.questions.size();
         plan_.questionCount += group.questions.size();
+        for (int i = 0; i < group.questions.size(); ++i) {
+            plan_.groupOf[group.questions.at(i).source] = int(plan_.groups.size());
+            plan_.placeOf[group.questions.at(i).source] = i;
+        }
         plan_.groups << group;
     }
 
@@ -250,8 +285,9 @@ private:
         for (const QString& option : q.options)
             if (option.isEmpty() && group.kind != Kind::Matching)
                 fail(row, QStringLiteral("选项中间有空白"));
-        if (!q.picture.isEmpty() && pictureFile(q.picture).isEmpty())
-            fail(row, QStringLiteral("图片文件不存在：%1").arg(q.picture));
+        if (!q.picture.isEmpty())
+            if (const QString problem = picture(q.picture).problem; !problem.isEmpty())
+                fail(row, problem);
     }
 
     PlannedQuestion planned(int row, const PlannedGroup& group) const
@@ -264,36 +300,27 @@ private:
             p.options = q.options;
         p.answer = answerLetters(q.answer);
         p.explain = q.explain;
-        p.picture = q.picture.isEmpty() ? QString() : pictureFile(q.picture);
+        p.picture = q.picture.isEmpty() ? QString() : picture(q.picture).path;
         return p;
     }
 
-    // Beside the file, or already among the program's pictures; the disk is asked once a name.
-    QString pictureFile(const QString& name) const
+    // Beside the file only; the disk is asked once a name.
+    const ImportPicture::Found& picture(const QString& name) const
     {
-        if (const auto it = pictures_.constFind(name); it != pictures_.constEnd())
-            return *it;
-        QString found;
-        for (const QString& candidate : {folder_.absoluteFilePath(name), ProgramFolder::file(name),
-                                         PictureFolder::fileOf(QStringLiteral("pic/") + QFileInfo(name).fileName())}) {
-            const QFileInfo info(candidate);
-            if (info.isFile() && info.isReadable()) {
-                found = info.absoluteFilePath();
-                break;
-            }
-        }
-        pictures_.insert(name, found);
-        return found;
+        auto it = pictures_.constFind(name);
+        if (it == pictures_.constEnd())
+            it = pictures_.insert(name, ImportPicture::find(folder_, name));
+        return *it;
     }
 
     const SourceFile& file_;
     const QuestionTypes::Catalog& types_;
     ImportTarget target_;
-    QDir folder_;
+    QString folder_;
     ImportPlan plan_;
     QList<Draft> drafts_;
     QHash<QString, int> keys_;
-    mutable QHash<QString, QString> pictures_;
+    mutable QHash<QString, ImportPicture::Found> pictures_;
     int open_ = -1;
 };
 }

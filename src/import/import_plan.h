@@ -42,6 +42,10 @@ struct ImportPlan {
     QList<PlannedGroup> groups;
     // Per question of the file: why it cannot be imported; empty when it can.
     QVector<QString> problems;
+    // Per question of the file: its group in groups and its place in that group's
+    // questions; -1 for a question that is not imported.
+    QVector<int> groupOf;
+    QVector<int> placeOf;
     QMap<QString, int> perType;
     QMap<QString, int> perChapter;
     int questionCount = 0;
@@ -49,8 +53,7 @@ struct ImportPlan {
 };
 
 namespace ImportCheck {
-// Checks every question of the file, groups them and finds their pictures (beside the
-// file, or already in the program folder).
+// Checks every question of the file, groups them and finds their pictures beside the file.
 ImportPlan check(const SourceFile& file, const QuestionTypes::Catalog& types, const ImportTarget& target);
 // "单元 / 章 / 节" → "单元/章/节"; empty when the text does not name three levels.
 QString chapterPath(const QString& written);

@@ -1,6 +1,7 @@
 #include "import/import_window.h"
 #include "import/bank_export.h"
 #include "import/import_source.h"
+#include "import/preview_detail.h"
 #include "import/preview_model.h"
 #include "import/question_sheet.h"
 #include "platform/background_job.h"
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -78,7 +80,8 @@ void ImportWindow::buildWidgets()
     column->addLayout(top);
 
     auto* split = new QSplitter(this);
-    table_ = new QTableView(split);
+    auto* previewSplit = new QSplitter(Qt::Vertical, split);
+    table_ = new QTableView(previewSplit);
     table_->setObjectName(QStringLiteral("PreviewTable"));
     table_->setModel(model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -86,6 +89,9 @@ void ImportWindow::buildWidgets()
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setWordWrap(false);
+    detail_ = new PreviewDetail(previewSplit);
+    previewSplit->setStretchFactor(0, 3);
+    previewSplit->setStretchFactor(1, 2);
     auto* where = new QGroupBox(QStringLiteral("导入到"), split);
     auto* whereColumn = new QVBoxLayout(where);
     fromFile_ = new QRadioButton(QStringLiteral("文件中写明的章节（没有的单元、章、节会新建）"), where);
@@ -147,6 +153,8 @@ void ImportWindow::buildWidgets()
             updateButtons();
     });
     connect(skipBox_, &QCheckBox::toggled, this, &ImportWindow::updateButtons);
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { detail_->show(source_.get(), &plan_, current.isValid() ? current.row() : -1); });
     connect(job_, &BackgroundJob::progressed, this, [this](int done, int total) {
         progress_->setRange(0, total);
         progress_->setValue(done);
@@ -200,6 +208,7 @@ void ImportWindow::openFile(const QString& path)
 void ImportWindow::read(const QString& path)
 {
     model_->show(nullptr, nullptr);
+    detail_->show(nullptr, nullptr, -1);
     source_.reset();
     plan_ = ImportPlan();
     written_ = false;
@@ -249,6 +258,7 @@ void ImportWindow::recheck()
     }
     plan_ = ImportCheck::check(*source_, types_, target());
     model_->show(source_.get(), &plan_);
+    detail_->show(nullptr, nullptr, -1);
     showCounts();
     updateButtons();
 }
@@ -330,6 +340,9 @@ void ImportWindow::importEnded(const QString& error, bool cancelled)
         text = QStringLiteral("已取消导入，题库没有改变。");
     } else if (!error.isEmpty()) {
         text = QStringLiteral("导入失败，题库没有改变：%1").arg(error);
+    } else if (summary_.imported == 0) {
+        written_ = true;
+        text = QStringLiteral("文件中的 %1 题都已在题库中，没有导入新题。").arg(summary_.duplicates);
     } else {
         written_ = true;
         text = QStringLiteral("导入完成：已导入 %1 题；题库中已有的重复题 %2 题未导入；跳过有问题的 %3 题。")

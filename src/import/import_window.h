@@ -8,6 +8,7 @@
 
 class BackgroundJob;
 class BankConnection;
+class PreviewDetail;
 class PreviewModel;
 class QCheckBox;
 class QLabel;
@@ -72,6 +73,7 @@ private:
     QPushButton* exportButton_;
     QLabel* fileLabel_;
     QTableView* table_;
+    PreviewDetail* detail_;
     QRadioButton* fromFile_;
     QRadioButton* toChapter_;
     QTreeWidget* chapterTree_;

@@ -2,6 +2,7 @@
 #include "import/text_encoding.h"
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 
 namespace SheetLayout {
 namespace {
@@ -31,26 +32,38 @@ const QHash<QString, Column>& names()
     return table;
 }
 
-// The option letter a header names ("选项A", "A"), or -1.
+constexpr int kLetters = 26;
+
+// The option a header names ("选项A", "A", "选项AB" after 选项Z), counted from 0, or -1.
 int optionIndex(const QString& header)
 {
     QString name = folded(header);
-    if (name.startsWith(QStringLiteral("选项")))
+    const bool named = name.startsWith(QStringLiteral("选项"));
+    if (named)
         name = name.mid(2);
-    if (name.size() == 1 && name.at(0) >= u'A' && name.at(0) <= u'Z')
-        return name.at(0).unicode() - 'A';
-    return -1;
+    if (name.isEmpty() || name.size() > (named ? 2 : 1))
+        return -1;
+    int index = 0;
+    for (const QChar c : name) {
+        if (c < u'A' || c > u'Z')
+            return -1;
+        index = index * kLetters + (c.unicode() - 'A' + 1);
+    }
+    return index - 1;
 }
 
 struct Columns {
     int at[ColumnCount];
     QList<int> options; // column of option A, B, ... (-1 where the sheet has none)
+    QList<int> beyondZ; // option columns after 选项Z, which the bank cannot letter
+    bool uses(int col) const { return std::find(std::begin(at), std::end(at), col) != std::end(at) || options.contains(col) || beyondZ.contains(col); }
 };
 
 bool findColumns(const QStringList& header, Columns& columns)
 {
     std::fill(std::begin(columns.at), std::end(columns.at), -1);
     columns.options.clear();
+    columns.beyondZ.clear();
     for (int col = 0; col < header.size(); ++col) {
         const QString name = folded(header.at(col));
         const auto it = names().constFind(name);
@@ -60,7 +73,9 @@ bool findColumns(const QStringList& header, Columns& columns)
             continue;
         }
         const int option = optionIndex(name);
-        if (option >= 0) {
+        if (option >= kLetters) {
+            columns.beyondZ << col;
+        } else if (option >= 0) {
             while (columns.options.size() <= option)
                 columns.options.append(-1);
             columns.options[option] = col;
@@ -99,7 +114,24 @@ SourceQuestion questionOf(int row, const QStringList& cells, const Columns& colu
         q.options << cellAt(cells, col);
     while (!q.options.isEmpty() && q.options.last().isEmpty())
         q.options.removeLast();
+    for (const int col : columns.beyondZ)
+        if (!cellAt(cells, col).isEmpty()) {
+            q.problem = QStringLiteral("选项多于 26 个：第 %1 列也有选项，题库的选项只能是 A–Z").arg(col + 1);
+            break;
+        }
     return q;
+}
+
+// Why a row cannot be taken as written: a cell of a column the import reads, or a
+// picture over the row.
+QString problemOf(const RawSheet& sheet, int row, const Columns& columns)
+{
+    if (const auto cells = sheet.cellProblems.find(row); cells != sheet.cellProblems.end())
+        for (const auto& [col, reason] : cells->second)
+            if (columns.uses(col))
+                return reason;
+    const auto picture = sheet.rowProblems.find(row);
+    return picture == sheet.rowProblems.end() ? QString() : picture->second;
 }
 }
 
@@ -136,12 +168,12 @@ SourceFile questionsOf(const std::vector<RawSheet>& sheets, const QString& path)
             file.path = path;
             file.encoding = sheet.encoding;
             for (auto row = std::next(it); row != sheet.rows.end(); ++row) {
-                const auto problem = sheet.problems.find(row->first);
-                if (blank(row->second) && problem == sheet.problems.end())
+                const QString problem = problemOf(sheet, row->first, columns);
+                if (blank(row->second) && problem.isEmpty())
                     continue;
                 SourceQuestion q = questionOf(row->first, row->second, columns);
-                if (problem != sheet.problems.end())
-                    q.problem = problem->second;
+                if (!problem.isEmpty())
+                    q.problem = problem;
                 file.questions.append(q);
             }
             return file;

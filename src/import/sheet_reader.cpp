@@ -1,6 +1,7 @@
 #include "import/sheet_reader.h"
 #include "import/source_file.h"
 #include "import/text_encoding.h"
+#include "import/workbook_parts.h"
 #include <orcus/format_detection.hpp>
 #include <orcus/orcus_csv.hpp>
 #include <orcus/orcus_ods.hpp>
@@ -69,7 +70,12 @@ public:
     void set_formula(ss::formula_grammar_t, std::string_view) override {}
     void set_shared_formula_index(size_t) override {}
     void set_result_string(std::string_view value) override { result(fromView(value)); }
-    void set_result_value(double value) override { result(numberText(value)); }
+    // A formula never calculated comes with no value, or with "not a number".
+    void set_result_value(double value) override
+    {
+        if (std::isfinite(value))
+            result(numberText(value));
+    }
     void set_result_bool(bool value) override { result(value ? QStringLiteral("TRUE") : QStringLiteral("FALSE")); }
     void set_result_empty() override { result(QString()); }
     void commit() override;
@@ -110,12 +116,15 @@ public:
     {
         set(row, col, index < strings_.values.size() ? strings_.values[index] : QString());
     }
-    void set_value(ss::row_t row, ss::col_t col, double value) override { set(row, col, numberText(value)); }
-    void set_bool(ss::row_t row, ss::col_t col, bool value) override { set(row, col, value ? QStringLiteral("TRUE") : QStringLiteral("FALSE")); }
-    void set_date_time(ss::row_t row, ss::col_t col, int year, int month, int day, int, int, double) override
+    void set_value(ss::row_t row, ss::col_t col, double value) override
     {
-        set(row, col, QStringLiteral("%1-%2-%3").arg(year).arg(month, 2, 10, QLatin1Char('0')).arg(day, 2, 10, QLatin1Char('0')));
+        if (std::isfinite(value))
+            set(row, col, numberText(value));
+        else
+            noResult(row, col);
     }
+    void set_bool(ss::row_t row, ss::col_t col, bool value) override { set(row, col, value ? QStringLiteral("TRUE") : QStringLiteral("FALSE")); }
+    void set_date_time(ss::row_t row, ss::col_t col, int, int, int, int, int, double) override { date(row, col); }
     void set_format(ss::row_t, ss::col_t, size_t) override { checkCancel(); }
     void set_format(ss::row_t, ss::col_t, ss::row_t, ss::col_t, size_t) override { checkCancel(); }
     void fill_down_cells(ss::row_t row, ss::col_t col, ss::row_t size) override
@@ -132,17 +141,43 @@ public:
         QStringList& cells = raw.rows[row + 1];
         while (cells.size() <= col)
             cells.append(QString());
-        if (text.size() > SheetReader::kMaxCell) {
-            raw.problems[row + 1] = QStringLiteral("第 %1 列的内容有 %2 字，超过 %3 字").arg(col + 1).arg(text.size()).arg(SheetReader::kMaxCell);
-            cells[col] = QString();
+        if (text.size() > kMaxTextLength) {
+            problem(row, col, tooLong(QStringLiteral("第 %1 列的内容").arg(col + 1), text.size()));
             return;
         }
         cells[col] = text;
     }
     void noResult(ss::row_t row, ss::col_t col)
     {
+        problem(row, col, QStringLiteral("第 %1 列是没有计算结果的公式，请在表格软件中打开并保存一次，或改为文字").arg(col + 1));
+    }
+    // A date's text is the way the sheet shows it, which the file does not hold.
+    void date(ss::row_t row, ss::col_t col)
+    {
+        problem(row, col, QStringLiteral("第 %1 列是日期格式的单元格，无法照原样导入，请把它设为文本格式后重新填写").arg(col + 1));
+    }
+    void picture(ss::row_t row, ss::col_t col)
+    {
         raw.rows[row + 1];
-        raw.problems[row + 1] = QStringLiteral("第 %1 列是没有计算结果的公式").arg(col + 1);
+        raw.rowProblems.emplace(row + 1, QStringLiteral("第 %1 列有粘贴在表格中的图片，导入时不会带入；请把图片文件放在本文件旁，在“图片”列写文件名")
+                                             .arg(col + 1));
+    }
+    // The cell stays empty and its row carries why.
+    void problem(ss::row_t row, ss::col_t col, const QString& reason)
+    {
+        QStringList& cells = raw.rows[row + 1];
+        if (col < cells.size())
+            cells[col] = QString();
+        raw.cellProblems[row + 1].emplace(col, reason);
+    }
+    void add(const WorkbookParts::Sheet& parts)
+    {
+        for (const WorkbookParts::Cell& cell : parts.inlineStrings)
+            set(cell.row, cell.col, cell.text);
+        for (const WorkbookParts::Cell& cell : parts.dates)
+            date(cell.row, cell.col);
+        for (const WorkbookParts::Cell& cell : parts.pictures)
+            picture(cell.row, cell.col);
     }
     QString cell(ss::row_t row, ss::col_t col) const
     {
@@ -240,6 +275,12 @@ public:
         return index >= 0 && size_t(index) < sheets.size() ? sheets[size_t(index)].get() : nullptr;
     }
     void finalize() override {}
+    // What liborcus left out, sheet by sheet in the workbook's order.
+    void add(const std::vector<WorkbookParts::Sheet>& parts)
+    {
+        for (size_t i = 0; i < parts.size() && i < sheets.size(); ++i)
+            sheets[i]->add(parts[i]);
+    }
 
 private:
     const std::atomic_bool* cancel_;
@@ -299,10 +340,12 @@ std::vector<RawSheet> read(const QString& path, const std::atomic_bool* cancel)
             checkWorkbook(bytes, orcus::format_t::xlsx, name, ext);
             orcus::orcus_xlsx reader(&factory);
             reader.read_stream(std::string_view(bytes.constData(), size_t(bytes.size())));
+            factory.add(WorkbookParts::readXlsx(bytes));
         } else if (ext == QLatin1String("ods")) {
             checkWorkbook(bytes, orcus::format_t::ods, name, ext);
             orcus::orcus_ods reader(&factory);
             reader.read_stream(std::string_view(bytes.constData(), size_t(bytes.size())));
+            factory.add(WorkbookParts::readOds(bytes));
         } else {
             throw ImportError(QStringLiteral("%1：不认识的文件类型，可导入 .xlsx、.ods、.csv 和 .txt 文件。").arg(name));
         }

@@ -11,8 +11,11 @@ struct RawSheet {
     QString encoding; // of a CSV file; empty for a workbook
     // Rows that hold at least one cell, by their number from 1; cells by column from 0.
     std::map<int, QStringList> rows;
-    // Cells whose text the file does not give (a formula never calculated), by row.
-    std::map<int, QString> problems;
+    // Cells whose text the file does not give as written (a formula never calculated, a
+    // date, a text too long), by row and column.
+    std::map<int, std::map<int, QString>> cellProblems;
+    // Rows with pictures placed over them, which the import does not bring in.
+    std::map<int, QString> rowProblems;
 };
 
 // Reads every sheet of an .xlsx, .ods or .csv file. The format is taken from the
@@ -20,6 +23,4 @@ struct RawSheet {
 // file when it cannot be read, and ImportCancelled when cancel is set meanwhile.
 namespace SheetReader {
 std::vector<RawSheet> read(const QString& path, const std::atomic_bool* cancel = nullptr);
-// The longest cell text kept; longer cells are reported on their row.
-constexpr int kMaxCell = 20000;
 }

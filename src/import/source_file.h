@@ -21,6 +21,14 @@ struct SourceQuestion {
     QString problem;     // found while reading: a formula without a value, a cell too long
 };
 
+// The longest text a question takes in any of its parts, from a cell or a text file alike.
+constexpr int kMaxTextLength = 20000;
+// The problem of a text over that limit: what ("题干", "第 3 列的内容") and its length.
+inline QString tooLong(const QString& what, qsizetype size)
+{
+    return QStringLiteral("%1有 %2 字，超过 %3 字").arg(what).arg(size).arg(kMaxTextLength);
+}
+
 // A matching group's row that only brings the shared options.
 inline bool isLeadRow(const SourceQuestion& q)
 {

@@ -1,4 +1,5 @@
 #include "import/text_layout.h"
+#include "import/import_plan.h"
 #include "import/text_encoding.h"
 #include <QFile>
 #include <QFileInfo>
@@ -94,6 +95,8 @@ public:
         for (int i = 0; i < lines_.size(); ++i)
             line(i + 1, lines_.at(i).trimmed());
         close();
+        if (inKey_)
+            endKey();
         return file_;
     }
 
@@ -167,13 +170,82 @@ private:
             return false;
         if (const QList<KeyEntry> entries = keyEntries(text); !entries.isEmpty()) {
             for (const KeyEntry& entry : entries)
-                answer(entry);
+                keyEntry(entry);
             return true;
         }
-        if (heading(text) && !keyEntries(nextLine(number)).isEmpty())
+        if (heading(text) && !keyEntries(nextLine(number)).isEmpty()) {
+            keyHeading_ = types_.qtypeidOf(headingName(text));
             return true;
+        }
+        endKey();
+        return false;
+    }
+
+    // A part of a key whose numbers rise: the answers of one run of numbered questions.
+    struct KeyRun {
+        int qtypeid = 0; // of the type heading written before it in the key; 0 without one
+        QList<KeyEntry> entries;
+    };
+
+    void keyEntry(const KeyEntry& entry)
+    {
+        if (keyRuns_.isEmpty() || keyHeading_ != 0 || entry.first <= keyRuns_.last().entries.last().last)
+            keyRuns_.append(KeyRun{keyHeading_, {}});
+        keyHeading_ = 0;
+        keyRuns_.last().entries << entry;
+    }
+
+    // The questions since the last key, in runs of rising numbers: a section that numbers
+    // from 1 again starts a run.
+    QList<QPair<int, int>> questionRuns() const
+    {
+        QList<QPair<int, int>> runs;
+        for (int i = keyFrom_; i < file_.questions.size(); ++i) {
+            if (runs.isEmpty() || numbers_.at(i) <= numbers_.at(i - 1))
+                runs.append({i, i + 1});
+            else
+                runs.last().second = i + 1;
+        }
+        return runs;
+    }
+
+    // A key answers the runs just before it: its runs in order, each by the type its
+    // heading names, or without headings the last runs. Questions outside them keep
+    // what was written under them.
+    void endKey()
+    {
+        const QList<QPair<int, int>> runs = questionRuns();
+        bool headed = false;
+        for (const KeyRun& run : keyRuns_)
+            headed = headed || run.qtypeid != 0;
+        qsizetype next = headed ? 0 : runs.size() - keyRuns_.size();
+        if (next < 0) {
+            // More runs of numbers in the key than in the questions: which answers which is a guess.
+            for (int i = keyFrom_; i < file_.questions.size(); ++i)
+                if (file_.questions.at(i).problem.isEmpty())
+                    file_.questions[i].problem = QStringLiteral("答案表的题号比前面的试题多出几轮从 1 开始的编号，无法确定哪个答案属于这道题");
+            keyRuns_.clear();
+        }
+        for (const KeyRun& keyRun : keyRuns_) {
+            if (keyRun.qtypeid != 0)
+                while (next < runs.size() && !holdsType(runs.at(next), keyRun.qtypeid))
+                    ++next;
+            if (next < runs.size())
+                for (const KeyEntry& entry : keyRun.entries)
+                    answer(entry, runs.at(next));
+            ++next;
+        }
+        keyRuns_.clear();
+        keyHeading_ = 0;
         inKey_ = false;
         keyFrom_ = int(file_.questions.size());
+    }
+
+    bool holdsType(const QPair<int, int>& run, int qtypeid) const
+    {
+        for (int i = run.first; i < run.second; ++i)
+            if (qtypeids_.at(i) == qtypeid)
+                return true;
         return false;
     }
 
@@ -186,26 +258,33 @@ private:
     }
 
     // Gives each number of the entry's range its letter (or the one entry its letters) to
-    // the first question since the last key with that number and no key answer yet:
-    // sections that number their questions from 1 again are answered in turn. A range
-    // whose letters do not match its length answers nothing; its questions are then
-    // shown as having no answer.
-    void answer(const KeyEntry& entry)
+    // the question of the run with that number. A range whose letters do not match its
+    // length answers nothing; its questions are then shown as having no answer.
+    void answer(const KeyEntry& entry, const QPair<int, int>& run)
     {
         const int count = entry.last - entry.first + 1;
         if (count < 1 || (count > 1 && entry.letters.size() != count))
             return;
         for (int n = entry.first; n <= entry.last; ++n) {
             const QString letters = count == 1 ? entry.letters : QString(entry.letters.at(n - entry.first));
-            for (int i = keyFrom_; i < file_.questions.size(); ++i) {
-                if (numbers_.at(i) != n || keyed_.at(i))
-                    continue;
-                keyed_[i] = true;
-                // An answer written under the question itself stands.
-                if (file_.questions[i].answer.isEmpty())
-                    file_.questions[i].answer = letters;
-                break;
-            }
+            for (int i = run.first; i < run.second; ++i)
+                if (numbers_.at(i) == n)
+                    give(i, letters);
+        }
+    }
+
+    // A question with two different answers, from under it and from the key or twice
+    // from the key, keeps neither: it is a problem.
+    void give(int i, const QString& letters)
+    {
+        SourceQuestion& q = file_.questions[i];
+        const QString written = ImportCheck::answerLetters(q.answer);
+        if (q.answer.isEmpty()) {
+            q.answer = letters;
+            keyed_[i] = true;
+        } else if (written != letters && q.problem.isEmpty()) {
+            q.problem = keyed_.at(i) ? QStringLiteral("答案表中第 %1 题有两个答案：%2 和 %3").arg(numbers_.at(i)).arg(written, letters)
+                                     : QStringLiteral("题下写的答案 %1 与答案表中的 %2 不一致").arg(written, letters);
         }
     }
 
@@ -243,6 +322,21 @@ private:
     }
 
     bool answered() const { return !current_.answer.isEmpty(); }
+
+    // A text takes no longer a part than a cell of a sheet may hold.
+    static void limit(SourceQuestion& q)
+    {
+        QList<QPair<QString, QString*>> parts = {{QStringLiteral("题干"), &q.stem}, {QStringLiteral("解析"), &q.explain},
+                                                 {QStringLiteral("共用题干"), &q.groupText}};
+        for (int i = 0; i < q.options.size(); ++i)
+            parts.append({QStringLiteral("选项") + QChar(u'A' + i % 26), &q.options[i]});
+        for (const auto& [what, text] : parts)
+            if (text->size() > kMaxTextLength) {
+                if (q.problem.isEmpty())
+                    q.problem = tooLong(what, text->size());
+                text->clear();
+            }
+    }
 
     void freeText(const QString& text)
     {
@@ -303,17 +397,22 @@ private:
         }
         if (kind() == Kind::Matching)
             current_.options = sharedOptions_;
+        limit(current_);
         file_.questions << current_;
         numbers_ << number_;
+        qtypeids_ << qtypeid_;
         keyed_ << false;
     }
 
     const QuestionTypes::Catalog& types_;
     QStringList lines_;
     SourceFile file_;
-    // The number written before each question read, and whether a key has answered it.
+    // The number and type of each question read, and whether a key has answered it.
     QList<int> numbers_;
+    QList<int> qtypeids_;
     QList<bool> keyed_;
+    QList<KeyRun> keyRuns_;
+    int keyHeading_ = 0;
     int number_ = 0;
     bool inKey_ = false;
     int keyFrom_ = 0;
@@ -348,10 +447,10 @@ SourceFile read(const QString& path, const QuestionTypes::Catalog& types)
     if (!file.open(QIODevice::ReadOnly))
         throw ImportError(QStringLiteral("%1：文件无法打开（%2）。").arg(name, file.errorString()));
     const QByteArray bytes = file.readAll();
-    if (bytes.startsWith("PK") || bytes.contains('\0'))
+    if (bytes.startsWith("PK") || (bytes.contains('\0') && !TextEncoding::isUtf16(bytes)))
         throw ImportError(QStringLiteral("%1：文件内容不是文本，可能只是改了扩展名。").arg(name));
     const TextEncoding::Decoded decoded = TextEncoding::decode(bytes, name);
-    SourceFile source = parse(QString(decoded.text).remove(QLatin1Char('\r')), path, types);
+    SourceFile source = parse(decoded.text, path, types);
     source.encoding = decoded.encoding;
     return source;
 }

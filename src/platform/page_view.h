@@ -66,6 +66,11 @@ public:
 
     virtual void setNavigationHook(NavigationHook hook) = 0;
 
+    // Runs done once, from the event loop, when the page on show has been painted with
+    // everything appended to it; at once, before returning, when nothing was loaded, the
+    // view is hidden or the page died.
+    virtual void whenShown(std::function<void()> done) = 0;
+
     // Asks the loaded document to report each change the user makes to its inputs (a
     // click on an option, a choice in a drop-down, a key on a focused input):
     // inputChanged() follows each one. A new load ends the reports.

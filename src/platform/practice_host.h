@@ -25,8 +25,10 @@ public:
     virtual void activated() = 0;
     // The next activation leaves the page as it is (a window the room opens over it closes).
     virtual void keepPageOnNextActivation() = 0;
-    // The chapter on show, built afresh (its ticks cleared).
+    // The chapter on show, built afresh (its ticks cleared), at the part on show.
     virtual void renderCurrentChapter() = 0;
+    // Another part of the chapter on show (the page's 上一页/下一页), counted from 0.
+    virtual void openChapterPart(int part) = 0;
     // The page bar's "显示答案" tool.
     virtual void showAllAnswers() = 0;
     // The page bar's answer tools as a fresh page has them: "显示答案" on show.
@@ -42,6 +44,8 @@ public:
     // Selects the chapter with this tree id and renders its whole page; a collection
     // view gives way to the exercise view first. Throws when the tree has no such chapter.
     virtual void openChapter(int chapterId) = 0;
+    // One-question-at-a-time practice moved on: the tree's figures of done and right follow.
+    virtual void drillProgressChanged() = 0;
     // The bank's questions changed (an import): the status bar's count follows.
     virtual void questionsChanged() = 0;
     // The release descriptor's address on the update server, built at start-up.

@@ -14,6 +14,8 @@ enum class PageContent { Chapter, Other };
 struct PracticeState {
     QString viewMode = ViewMode::kAdvanced;
     QString currentChapterId;
+    // The part of a long chapter on show, counted from 0; grading works on it alone.
+    int chapterPart = 0;
     PageMode page = PageMode::NotBuilt;
     PageContent content = PageContent::Chapter;
 

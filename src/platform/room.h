@@ -30,6 +30,8 @@ enum class Action {
     StudyRecord,
     DailyReview,
     Import,
+    // The tree header's button: the toolbar has no room left on an 800-pixel screen.
+    Drill,
 };
 
 inline size_t qHash(Action action, size_t seed = 0) noexcept

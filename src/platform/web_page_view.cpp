@@ -45,6 +45,7 @@ namespace {
 constexpr int kWaitLimitMs = 30000;
 // The document tells of a change through its title, which the engine reports at once.
 const QString kChangeTitle = QStringLiteral("kaivora-input-");
+const QString kShownTitle = QStringLiteral("kaivora-shown");
 constexpr int kBatch = 256;
 const double kZoomFactors[] = {0.8, 0.9, 1.0, 1.15, 1.3};
 }
@@ -72,10 +73,14 @@ WebPageView::WebPageView(QWidget* parent)
     connect(page_, &QWebEnginePage::titleChanged, this, [this](const QString& title) {
         if (title.startsWith(kChangeTitle))
             emit inputChanged();
+        else if (title == kShownTitle && shown_)
+            QMetaObject::invokeMethod(this, std::exchange(shown_, {}), Qt::QueuedConnection);
     });
     connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] {
         dead_ = true;
         loading_ = false;
+        if (shown_)
+            QMetaObject::invokeMethod(this, std::exchange(shown_, {}), Qt::QueuedConnection);
         emit renderProcessDied();
         emit progressed();
     });
@@ -98,6 +103,8 @@ void WebPageView::load(const QString& path)
     pending_.clear();
     log_.clear();
     loading_ = true;
+    loaded_ = true;
+    shownAsked_ = false;
     dead_ = false;
     page_->load(QUrl::fromLocalFile(path));
     page_->setZoomFactor(kZoomFactors[zoom_]);
@@ -155,6 +162,9 @@ void WebPageView::flush()
         + scriptLiterals(pending_) + QStringLiteral(");");
     pending_.clear();
     page_->runJavaScript(script);
+    // A page loaded while a caller waits for the one before to show is waited for instead.
+    if (shown_ && !shownAsked_)
+        askShown();
 }
 
 void WebPageView::runScript(const QString& script)
@@ -239,6 +249,44 @@ void WebPageView::reportInputChanges()
 {
     runScript(QStringLiteral("(function(){var n=0;document.addEventListener('change',function(){document.title=%1+(++n);},true);})();")
                   .arg(scriptLiteral(kChangeTitle)));
+}
+
+void WebPageView::whenShown(std::function<void()> done)
+{
+    if (!loaded_ || dead_ || !view_->isVisible()) {
+        done();
+        return;
+    }
+    shown_ = std::move(done);
+    try {
+        flush();
+    } catch (const PageError&) {
+        // A page that never came has nothing to paint.
+        std::exchange(shown_, {})();
+        return;
+    }
+    if (!shownAsked_)
+        askShown();
+}
+
+QString WebPageView::shownScript(const QString& title)
+{
+    // The engine records the first contentful paint a little after the frame that made
+    // it; a page with no text has none, two frames do then.
+    return QStringLiteral("(function(){function done(){document.title=%1;}"
+                          "function painted(){return performance.getEntriesByName('first-contentful-paint').length>0;}"
+                          "requestAnimationFrame(function(){requestAnimationFrame(function(){"
+                          "if(painted()||!document.body||!document.body.textContent.trim()){done();return;}"
+                          "new PerformanceObserver(function(l,o){if(painted()){o.disconnect();done();}}).observe({type:'paint',buffered:true});"
+                          "});});})();")
+        .arg(scriptLiteral(title));
+}
+
+void WebPageView::askShown()
+{
+    // Sent after the fragments, so the paint it waits for shows them.
+    shownAsked_ = true;
+    page_->runJavaScript(shownScript(kShownTitle));
 }
 
 void WebPageView::setNavigationHook(NavigationHook hook)

@@ -27,16 +27,25 @@ public:
     void setBodyFontSize(int pixels) override;
     void setTextZoom(int level) override;
     void setNavigationHook(NavigationHook hook) override;
+    void whenShown(std::function<void()> done) override;
     void reportInputChanges() override;
     const QStringList& fragmentLog() const override { return log_; }
 
+    // A script that sets the document's title to the given one once the document has
+    // been painted with its text.
+    static QString shownScript(const QString& title);
+
 private:
     bool waitFor(const std::function<bool()>& done);
+    void askShown();
 
     QPointer<QWebEngineView> view_;
     NavigationPage* page_ = nullptr;
     QStringList pending_;
     QStringList log_;
+    std::function<void()> shown_;
+    bool loaded_ = false;
+    bool shownAsked_ = false;
     bool loading_ = false;
     bool dead_ = false;
     int zoom_ = 2;

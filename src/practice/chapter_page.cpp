@@ -1,9 +1,21 @@
 #include "practice/chapter_page.h"
-#include "platform/errors.h"
 #include "platform/page_view.h"
 #include "store/program_folder.h"
-#include "store/view_mode.h"
 #include "store/sql.h"
+#include "store/view_mode.h"
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+const QString kPartLink = QStringLiteral("http://page");
+
+QString partAnchor(const QString& kind, const QString& caption, int part, bool enabled)
+{
+    if (!enabled)
+        return QStringLiteral("<span class=\"%1 off\">%2</span>").arg(kind, caption);
+    return QStringLiteral("<a class=\"%1\" href=\"%2\">%3</a>").arg(kind, ChapterPage::partLink(part), caption);
+}
+}
 
 ChapterPage::ChapterPage(const QSqlDatabase& db, PageView& page, const QString& viewMode)
     : db_(db)
@@ -13,25 +25,60 @@ ChapterPage::ChapterPage(const QSqlDatabase& db, PageView& page, const QString& 
 {
 }
 
-QString ChapterPage::render(int chapterId)
+QString ChapterPage::partLink(int part)
 {
-    groups_.reset();
+    return kPartLink + QString::number(part + 1);
+}
+
+int ChapterPage::partOfLink(const QString& url)
+{
+    static const QRegularExpression link(QStringLiteral("^http://page([0-9]{1,6})/?$"));
+    const auto match = link.match(url);
+    const int number = match.hasMatch() ? match.captured(1).toInt() : 0;
+    return number > 0 ? number - 1 : -1;
+}
+
+QString ChapterPage::render(int chapterId, int part)
+{
     page_.load(ProgramFolder::file(QStringLiteral("ty.html")));
     // The page view waits for the loaded shell before it sends the first fragment;
     // the chapter is read from the bank while the shell loads.
-    const auto chapter = sql::select(db_, QStringLiteral("select * from tree where id=") + QString::number(chapterId));
-    if (chapter.isEmpty())
-        throw KaivoraError(QStringLiteral("章节不存在"));
-    const QString id = sql::text(chapter.first(), QStringLiteral("id"));
-    const auto groups = sql::select(db_, QStringLiteral("select * from readtext where treeid=") + id + QStringLiteral(" order by qtypeid"));
-    for (const auto& group : groups) {
-        const QSqlRecord type = groups_.typeOf(group);
-        const auto questions = groupQuestions(db_, sql::text(group, QStringLiteral("id")), viewMode_);
+    const ChapterParts::Layout layout = ChapterParts::layout(db_, chapterId, viewMode_);
+    parts_ = int(layout.parts.size());
+    part_ = std::clamp(part, 0, parts_ - 1);
+    const ChapterParts::Part& shown = layout.parts.at(part_);
+    groups_.reset(shown.firstNumber);
+    const bool collection = !ViewMode::markColumn(viewMode_).isEmpty();
+    const QString bar = pager(layout);
+    if (!bar.isEmpty())
+        page_.append(bar);
+    for (const ChapterParts::Slice& slice : shown.slices) {
         // A collection view leaves out the groups it holds nothing of.
-        if (questions.isEmpty() && !ViewMode::markColumn(viewMode_).isEmpty())
+        if (slice.count == 0 && collection)
             continue;
-        groups_.append(group, sql::integer(type, QStringLiteral("code")), sql::text(type, QStringLiteral("title")), questions);
+        const QSqlRecord type = groups_.typeOf(slice.group);
+        const auto questions = slice.count == 0 ? QList<QSqlRecord>() : ChapterParts::questions(db_, slice, viewMode_);
+        groups_.append(slice.group, sql::integer(type, QStringLiteral("code")), sql::text(type, QStringLiteral("title")), questions);
     }
+    if (!bar.isEmpty())
+        page_.append(bar);
     page_.flush();
-    return id;
+    return layout.chapterId;
+}
+
+// Says where the part stands in the chapter, with links to the parts beside it; empty
+// for a chapter shown whole.
+QString ChapterPage::pager(const ChapterParts::Layout& layout) const
+{
+    if (parts_ < 2)
+        return QString();
+    const ChapterParts::Part& shown = layout.parts.at(part_);
+    const QString note = QStringLiteral("本章共 %1 题，分 %2 页显示，本页第 %3–%4 题")
+                             .arg(layout.numbers)
+                             .arg(parts_)
+                             .arg(shown.firstNumber)
+                             .arg(shown.lastNumber);
+    return QStringLiteral("<div class=\"pager\"><span class=\"pagerNote\">") + note + QStringLiteral("</span> ")
+        + partAnchor(QStringLiteral("pageUp"), QStringLiteral("上一页"), part_ - 1, part_ > 0)
+        + partAnchor(QStringLiteral("pageDown"), QStringLiteral("下一页"), part_ + 1, part_ + 1 < parts_) + QStringLiteral("</div>");
 }

@@ -6,7 +6,9 @@
 #include "platform/page_view.h"
 #include "platform/practice_host.h"
 #include "platform/practice_state.h"
+#include "practice/chapter_page.h"
 #include "practice/report_page.h"
+#include "render/question_renderer.h"
 #include "store/bank_connection.h"
 #include "store/marks.h"
 #include "store/sql.h"
@@ -32,8 +34,8 @@ QSqlRecord questionRow(const QSqlDatabase& db, const QString& id)
 QString buttonLabelScript(const QString& id, bool favourite)
 {
     return QStringLiteral("document.querySelectorAll('input[name=velmoscbt]').forEach(function (b) {"
-                          " if ((b.getAttribute('onclick') || '').indexOf(%1) >= 0) b.value = %2; });")
-        .arg(PageView::scriptLiteral(QStringLiteral("http://scbt") + id + QLatin1Char('\'')),
+                          " if (b.getAttribute('data-link') === %1) b.value = %2; });")
+        .arg(PageView::scriptLiteral(questionhtml::commandLink(QStringLiteral("scbt"), id)),
              PageView::scriptLiteral(favourite ? QStringLiteral("取消收藏") : QStringLiteral("收藏本题")));
 }
 
@@ -65,6 +67,12 @@ QString CommandChannel::commandId(const QString& url)
 
 void CommandChannel::serve(const QString& url)
 {
+    // 上一页/下一页 build another part of the chapter, under the page's own guard.
+    if (const int part = ChapterPage::partOfLink(url); part >= 0) {
+        if (host_.state().content == PageContent::Chapter && !host_.state().pageBusy())
+            host_.openChapterPart(part);
+        return;
+    }
     const bool report = url.contains(kReport);
     const bool favourite = url.contains(kFavourite);
     const QString id = commandId(url);

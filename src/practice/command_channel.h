@@ -5,7 +5,8 @@ class FeedbackForm;
 class PracticeHost;
 
 // The command links of the chapter page: "http://scbt" + id toggles a favourite,
-// "http://ctfk" + id opens the error report of the question. The practice window
+// "http://ctfk" + id opens the error report of the question, "http://page" + n shows
+// part n of a long chapter. The practice window
 // cancels the navigation; the channel serves it from the event loop.
 class CommandChannel {
 public:

@@ -17,9 +17,9 @@ QuestionGroups::QuestionGroups(const QSqlDatabase& db, PageView& page, TextMark 
 {
 }
 
-void QuestionGroups::reset()
+void QuestionGroups::reset(int firstNumber)
 {
-    renderer_.reset();
+    renderer_.reset(firstNumber);
 }
 
 QSqlRecord QuestionGroups::typeOf(const QSqlRecord& group) const

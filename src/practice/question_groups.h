@@ -20,8 +20,8 @@ public:
 
     QuestionGroups(const QSqlDatabase& db, PageView& page, TextMark mark = {});
 
-    // Numbering and headings start again, as on a fresh page.
-    void reset();
+    // Headings start again, as on a fresh page, and numbers at firstNumber.
+    void reset(int firstNumber = 1);
     // Appends one group (a readtext row) of the given type with the given questions of it.
     // Throws on a database error, leaving what was appended so far.
     void append(const QSqlRecord& group, int typeCode, const QString& title, const QList<QSqlRecord>& questions);

@@ -1,6 +1,9 @@
 #include "practice/wrong_bank_window.h"
 #include "platform/errors.h"
+#include "practice/markup_delegate.h"
 #include "practice/wrong_bank.h"
+#include "render/question_markup.h"
+#include "store/plain_text.h"
 #include "store/bank_connection.h"
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -38,6 +41,7 @@ WrongBankWindow::WrongBankWindow(QWidget* parent)
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setUniformRowHeights(true);
     list_->header()->resizeSection(1, 900);
+    list_->setItemDelegateForColumn(1, new MarkupDelegate(list_));
     QFont font;
     font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("WenQuanYi Zen Hei")});
     font.setPixelSize(16);
@@ -99,8 +103,10 @@ void WrongBankWindow::fillList()
     for (const QString& content : contents) {
         auto* item = new QTreeWidgetItem(list_);
         item->setCheckState(0, Qt::Unchecked);
-        // Shown as plain text, markup included.
-        item->setText(1, content);
+        // The list shows the formatting a page shows; the item's text is what a reader reads.
+        const QString shown = QuestionMarkup::safe(content);
+        item->setText(1, PlainText::of(shown));
+        item->setData(1, MarkupDelegate::kMarkupRole, shown);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "render/question_renderer.h"
+#include "render/question_markup.h"
 #include "store/picture_folder.h"
 #include "store/question_type.h"
 #include <algorithm>
@@ -17,9 +18,15 @@ bool hasPicture(const QString& picture)
     return !picture.trimmed().isEmpty();
 }
 
+// A value from the bank inside an attribute stays inside it.
+QString attribute(const QString& value)
+{
+    return value.toHtmlEscaped();
+}
+
 QString picture(const QString& file)
 {
-    return QStringLiteral("&nbsp<br>") + QStringLiteral("<p> 如图所示：<img src=\"") + PictureFolder::pageSource(file) + QStringLiteral("\"> </p> ");
+    return QStringLiteral("&nbsp<br>") + QStringLiteral("<p> 如图所示：<img src=\"") + attribute(PictureFolder::pageSource(file)) + QStringLiteral("\"> </p> ");
 }
 
 QString typeHeading(const QString& title)
@@ -36,12 +43,12 @@ QString numberedText(const QString& number, const QString& text)
 // A question text that grading can mark red.
 QString questionSpan(const QString& qid, const QString& number, const QString& content)
 {
-    return QStringLiteral("&nbsp <span  id ='") + stemId(qid) + QStringLiteral("'>") + number + content + QStringLiteral("</span>");
+    return QStringLiteral("&nbsp <span  id ='") + attribute(stemId(qid)) + QStringLiteral("'>") + number + content + QStringLiteral("</span>");
 }
 
 QString letterSelect(const QString& id, int count)
 {
-    return QStringLiteral(" <select name=\"cars\" id=\"") + id + QStringLiteral("\"> <option value=\"daan\" selected>答案 ")
+    return QStringLiteral(" <select name=\"cars\" id=\"") + attribute(id) + QStringLiteral("\"> <option value=\"daan\" selected>答案 ")
         + QuestionRenderer::letterList(count) + QStringLiteral("</select>");
 }
 
@@ -50,29 +57,34 @@ QString letterSelect(const QString& id, int count)
 QString optionInput(const QString& type, const Option& option, bool examSpacing)
 {
     const QString gap = examSpacing || type == QLatin1String("radio") ? QStringLiteral("  ") : QStringLiteral(" ");
-    return QStringLiteral(" <input type=\"") + type + QStringLiteral("\" id=\"") + option.id + QStringLiteral("\"") + gap + QStringLiteral("name=\"")
-        + option.name + QStringLiteral("\" value=\"") + option.code + QStringLiteral("\">") + option.code + QStringLiteral(":") + option.content;
+    return QStringLiteral(" <input type=\"") + type + QStringLiteral("\" id=\"") + attribute(option.id) + QStringLiteral("\"") + gap + QStringLiteral("name=\"")
+        + attribute(option.name) + QStringLiteral("\" value=\"") + attribute(option.code) + QStringLiteral("\">") + QuestionMarkup::safe(option.code)
+        + QStringLiteral(":") + option.content;
 }
 
+// The buttons carry what they do in data attributes; the shell's script acts on them,
+// as the page allows no handlers written into it.
 QString hiddenAnswer(const Question& q, const QString& explain)
 {
-    return QStringLiteral("<div  style=\"cursor:hand;\"><tr><td width=\"100%\"> <div align=\"right\" > <input id=\"xs") + q.id
-        + QStringLiteral("\" onclick=\"xsda(this,'") + answerId(q.id)
-        + QStringLiteral("')\" name=\"velmoxsda\" type=\"button\" value=\"显示答案\"/>")
-        + QStringLiteral("<input id=\"sc\"  onclick=\"scbt(this); window.location.href='http://scbt") + q.id
-        + (q.favourite ? QStringLiteral("'\" name=\"velmoscbt\" type=\"button\" value=\"取消收藏\"/>")
-                       : QStringLiteral("'\" name=\"velmoscbt\" type=\"button\" value=\"收藏本题\"/>"))
-        + QStringLiteral("<input  name=\"velmoctfk\" onclick=\"window.location.href='http://ctfk") + q.id
-        + QStringLiteral("'\" type=\"button\" value=\"错题反馈\" /> </div>")
-        + QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;</div><div  class=\"Answer\" id=\"") + answerId(q.id)
-        + QStringLiteral("\" value=\"") + q.answer + QStringLiteral("\" style=\"display:none\">") + QStringLiteral("正确答案：") + q.answer
-        + QStringLiteral(" 答案解析：") + explain + QStringLiteral("</div></td></tr> ");
+    const QString id = attribute(q.id);
+    return QStringLiteral("<div  style=\"cursor:hand;\"><tr><td width=\"100%\"> <div align=\"right\" > <input id=\"xs") + id
+        + QStringLiteral("\" data-answer=\"") + attribute(answerId(q.id))
+        + QStringLiteral("\" name=\"velmoxsda\" type=\"button\" value=\"显示答案\"/>")
+        + QStringLiteral("<input id=\"sc\"  data-link=\"") + commandLink(QStringLiteral("scbt"), q.id)
+        + (q.favourite ? QStringLiteral("\" name=\"velmoscbt\" type=\"button\" value=\"取消收藏\"/>")
+                       : QStringLiteral("\" name=\"velmoscbt\" type=\"button\" value=\"收藏本题\"/>"))
+        + QStringLiteral("<input  name=\"velmoctfk\" data-link=\"") + commandLink(QStringLiteral("ctfk"), q.id)
+        + QStringLiteral("\" type=\"button\" value=\"错题反馈\" /> </div>")
+        + QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;</div><div  class=\"Answer\" id=\"") + attribute(answerId(q.id))
+        + QStringLiteral("\" value=\"") + attribute(q.answer) + QStringLiteral("\" style=\"display:none\">") + QStringLiteral("正确答案：")
+        + QuestionMarkup::safe(q.answer) + QStringLiteral(" 答案解析：") + explain + QStringLiteral("</div></td></tr> ");
 }
 
 QString shownAnswer(const Question& q)
 {
-    return QStringLiteral("<br> <br><div class=\"Answer\" id=\"") + answerId(q.id) + QStringLiteral("\" value=\"") + q.answer
-        + QStringLiteral("\" style=\"display\">") + QStringLiteral("正确答案：") + q.answer + QStringLiteral("</div></td></tr><br><br> ");
+    return QStringLiteral("<br> <br><div class=\"Answer\" id=\"") + attribute(answerId(q.id)) + QStringLiteral("\" value=\"") + attribute(q.answer)
+        + QStringLiteral("\" style=\"display\">") + QStringLiteral("正确答案：") + QuestionMarkup::safe(q.answer)
+        + QStringLiteral("</div></td></tr><br><br> ");
 }
 
 QString block(const QString& kind, const QString& inner)
@@ -87,7 +99,7 @@ QString bookNumber(const QString& text)
 
 QString bookAnswer(const Question& q)
 {
-    QString line = QStringLiteral("<b>正确答案：</b>") + q.answer.toHtmlEscaped();
+    QString line = QStringLiteral("<b>正确答案：</b>") + QuestionMarkup::safe(q.answer);
     if (!q.explain.trimmed().isEmpty())
         line += QStringLiteral("<br><b>答案解析：</b>") + q.explain;
     return line;
@@ -98,6 +110,11 @@ QString bookPicture(const QString& file)
     const QString name = file.trimmed();
     return name.isEmpty() ? QString() : QStringLiteral("<div class=\"pic\"><img src=\"%1\"></div>").arg(PictureFolder::pageSource(name).toHtmlEscaped());
 }
+}
+
+QString commandLink(const QString& command, const QString& qid)
+{
+    return QStringLiteral("http://") + command + attribute(qid);
 }
 
 QString stemId(const QString& qid)
@@ -120,9 +137,9 @@ QuestionRenderer::QuestionRenderer(Options options)
 {
 }
 
-void QuestionRenderer::reset()
+void QuestionRenderer::reset(int firstNumber)
 {
-    n_ = 1;
+    n_ = firstNumber;
     m_ = 0;
     caseHeaderShown_ = false;
     matchingHeaderShown_ = false;
@@ -150,8 +167,28 @@ QStringList QuestionRenderer::takeKeys()
     return std::exchange(keys_, {});
 }
 
-QStringList QuestionRenderer::group(const Group& group)
+namespace {
+// The bank's texts as a page may show them; ids, letters and answers are placed by the
+// renderer, as text or in an attribute.
+Group cleaned(Group group)
 {
+    group.title = QuestionMarkup::safe(group.title);
+    group.content = QuestionMarkup::safe(group.content);
+    group.number = QuestionMarkup::safe(group.number);
+    for (Question& question : group.questions) {
+        question.number = QuestionMarkup::safe(question.number);
+        question.content = QuestionMarkup::safe(question.content);
+        question.explain = QuestionMarkup::safe(question.explain);
+        for (Option& option : question.options)
+            option.content = QuestionMarkup::safe(option.content);
+    }
+    return group;
+}
+}
+
+QStringList QuestionRenderer::group(const Group& raw)
+{
+    const Group group = cleaned(raw);
     switch (options_.look) {
     case Look::Report:
         return reportGroup(group);
@@ -283,7 +320,7 @@ void QuestionRenderer::examAnswer(QStringList& out, const Question& q)
 {
     if (options_.answers != Answers::Review)
         return;
-    out << QStringLiteral("<body> <b>正确答案：") + q.answer + QStringLiteral("</b> </body>") + QStringLiteral("<br> <br>");
+    out << QStringLiteral("<body> <b>正确答案：") + QuestionMarkup::safe(q.answer) + QStringLiteral("</b> </body>") + QStringLiteral("<br> <br>");
     if (!q.explain.trimmed().isEmpty())
         out << QStringLiteral("<div class=\"Answer\">解析：") + q.explain + QStringLiteral("</div><br>");
 }
@@ -292,7 +329,7 @@ QStringList QuestionRenderer::bookGroup(const Group& group)
 {
     QStringList out;
     if (group.title != bookType_)
-        out << block(QStringLiteral("type"), group.title.toHtmlEscaped());
+        out << block(QStringLiteral("type"), group.title);
     bookType_ = group.title;
     const bool shared = QuestionType::sharesText(group.code);
     if (shared)

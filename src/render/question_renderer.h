@@ -42,6 +42,8 @@ struct Group {
 QString stemId(const QString& qid);
 QString selectId(const QString& qid);
 QString answerId(const QString& qid);
+// The address a page button goes to for a command on a question: "http://scbt" + qid.
+QString commandLink(const QString& command, const QString& qid);
 
 class QuestionRenderer {
 public:
@@ -70,8 +72,9 @@ public:
 
     explicit QuestionRenderer(Options options);
 
-    // Numbers and headings start again, as on a fresh page.
-    void reset();
+    // Headings start again, as on a fresh page, and numbers at firstNumber (a later part of
+    // a long chapter, or one question at a time, goes on from its place in the chapter).
+    void reset(int firstNumber = 1);
     // The book's type headings start again under a new chapter; the numbers run on.
     void restartHeadings() { bookType_.clear(); }
     // The fragments of one group with the given questions of it, in order.

@@ -2,6 +2,7 @@
 #include "review/review_step.h"
 #include "platform/page_view.h"
 #include "practice/question_groups.h"
+#include "practice/unit_answers.h"
 #include "render/question_renderer.h"
 #include "store/error.h"
 #include "store/program_folder.h"
@@ -10,14 +11,8 @@
 #include "store/review_schedule.h"
 #include "store/sql.h"
 #include "store/view_mode.h"
-#include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace {
-using QuestionType::kMatchingCode;
-
 QString dayText(const QDate& day)
 {
     return QStringLiteral("%1年%2月%3日").arg(day.year()).arg(day.month()).arg(day.day());
@@ -117,64 +112,23 @@ void ReviewSession::showFinished()
     page_.flush();
 }
 
-// For each question on show, what the candidate chose: the ticked letters in option
-// order, or the drop-down's letter of a matching item; null where the page lacks it.
-QString ReviewSession::answersScript() const
-{
-    QHash<int, QJsonArray> options;
-    if (shown_.typeCode != kMatchingCode)
-        for (const QSqlRecord& row : sql::select(db_, QStringLiteral("select id, questionid from opinion where questionid in (") + sql::idList(unit_)
-                                                           + QStringLiteral(") order by questionid, id")))
-            options[row.value(1).toInt()].append(row.value(0).toString());
-    QJsonArray list;
-    for (int qid : unit_) {
-        QJsonObject q;
-        if (shown_.typeCode == kMatchingCode)
-            q.insert(QStringLiteral("sel"), questionhtml::selectId(QString::number(qid)));
-        else
-            q.insert(QStringLiteral("ids"), options.value(qid));
-        list.append(q);
-    }
-    return QStringLiteral("(function(qs){return qs.map(function(q){if(q.sel){var e=document.getElementById(q.sel);return e?String(e.value):null;}"
-                          "var s='';q.ids.forEach(function(id){var e=document.getElementById(id);if(e&&e.checked)s+=e.value;});return s;});})(")
-        + QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)) + QStringLiteral(");");
-}
-
 void ReviewSession::submit()
 {
     if (finished() || submitted_)
         return;
-    const QVariantList values = page_.evaluate(answersScript()).toList();
-    if (values.size() != unit_.size())
-        throw PageError(QStringLiteral("页面没有应答"));
-    QHash<int, QString> answers;
-    for (const QSqlRecord& row : sql::select(db_, QStringLiteral("select id, answer from question where id in (") + sql::idList(unit_) + ')'))
-        answers.insert(row.value(0).toInt(), row.value(1).toString().trimmed());
-    QStringList rightIds, wrongIds, notes;
-    for (int k = 0; k < unit_.size(); ++k) {
-        const int qid = unit_.at(k);
-        if (values.at(k).isNull())
-            throw PageError(QStringLiteral("页面上没有试题 %1").arg(qid));
-        const bool right = values.at(k).toString().trimmed() == answers.value(qid);
-        (right ? rightIds : wrongIds).append(questionhtml::stemId(QString::number(qid)));
-        if (right)
-            right_.append(qid);
-        notes.append(questionhtml::answerId(QString::number(qid)));
-    }
+    const UnitAnswers::Verdict verdict = UnitAnswers::grade(db_, page_, shown_.typeCode, unit_);
+    right_ = verdict.right;
     submitted_ = true;
-    page_.writeProperty(wrongIds, QStringLiteral("color"), QStringLiteral("red"));
-    page_.writeProperty(rightIds, QStringLiteral("color"), QStringLiteral("green"));
-    page_.runScript(QStringLiteral("%1.forEach(function(id){var e=document.getElementById(id);if(e)e.style.display='block';});")
-                        .arg(PageView::scriptLiterals(notes)));
-    const bool allRight = wrongIds.isEmpty();
-    const QString verdict = unit_.size() == 1 ? (allRight ? QStringLiteral("回答正确") : QStringLiteral("回答错误"))
-                                               : QStringLiteral("答对 %1 题，答错 %2 题").arg(rightIds.size()).arg(wrongIds.size());
-    const QString hint = rightIds.isEmpty() ? QStringLiteral("按空格键或回车键继续。")
-                                            : QStringLiteral("按空格键或回车键继续；记得吃力请点“模糊”，毫不费力请点“简单”。");
+    UnitAnswers::show(page_, verdict);
+    const bool allRight = verdict.wrong.isEmpty();
+    const QString verdictText = unit_.size() == 1 ? (allRight ? QStringLiteral("回答正确") : QStringLiteral("回答错误"))
+                                                  : QStringLiteral("答对 %1 题，答错 %2 题").arg(verdict.right.size()).arg(verdict.wrong.size());
+    const QString hint = verdict.right.isEmpty() ? QStringLiteral("按空格键或回车键继续。")
+                                                 : QStringLiteral("按空格键或回车键继续；记得吃力请点“模糊”，毫不费力请点“简单”。");
     page_.append(QStringLiteral("<div id=\"fxjg\" style=\"margin:16px 0;padding:10px 14px;border-radius:4px;font-size:17px;background:%1;color:%2\">"
                                 "<b>%3</b>　%4</div>")
                      .arg(allRight ? QStringLiteral("#e8f6ec") : QStringLiteral("#fdecea"), allRight ? QStringLiteral("#1d6b35") : QStringLiteral("#9b1c1c"),
-                          verdict, hint));
+                          verdictText, hint));
     page_.flush();
     page_.runScript(QStringLiteral("var r=document.getElementById('fxjg');if(r)r.scrollIntoView(false);"));
 }
@@ -214,12 +168,5 @@ void ReviewSession::pressLetter(QChar letter)
     // In a group the letter would not say which question it answers.
     if (finished() || submitted_ || unit_.size() != 1)
         return;
-    // A matching item's drop-down by its id; a question's inputs by their name, the question's id.
-    const bool matching = shown_.typeCode == kMatchingCode;
-    const QString script = matching
-        ? QStringLiteral("(function(e,l){if(e&&Array.from(e.options).some(function(o){return o.value===l;}))e.value=l;})(document.getElementById('%1'),'%2');")
-        : QStringLiteral("(function(n,l){Array.from(document.getElementsByName(n)).forEach(function(e){if(e.value===l)"
-                         "e.checked=e.type==='radio'?true:!e.checked;});})('%1','%2');");
-    const QString qid = QString::number(unit_.first());
-    page_.runScript(script.arg(matching ? questionhtml::selectId(qid) : qid).arg(letter));
+    UnitAnswers::pressLetter(page_, shown_.typeCode, unit_.first(), letter);
 }

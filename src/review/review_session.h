@@ -49,7 +49,6 @@ private:
     void show(const Unit& unit, bool shellLoading);
     void showFinished();
     void store(fsrs::Rating forRight);
-    QString answersScript() const;
 
     QSqlDatabase db_;
     PageView& page_;

@@ -1,6 +1,7 @@
 #include "selftest/page_grading.h"
 #include "platform/page_view.h"
 #include "render/question_renderer.h"
+#include "store/chapter_parts.h"
 #include "store/error.h"
 #include "store/marks.h"
 #include "store/question_type.h"
@@ -50,30 +51,29 @@ void insertScore(const QSqlDatabase& db, const QString& title, int questions, in
 }
 }
 
-PageGrading::PageGrading(const QSqlDatabase& db, PageView& page, const QString& viewMode)
+PageGrading::PageGrading(const QSqlDatabase& db, PageView& page, const QString& viewMode, int part)
     : db_(db)
     , page_(page)
     , viewMode_(viewMode)
+    , part_(part)
 {
 }
 
 QVector<PageGrading::Group> PageGrading::readChapter(const QString& chapterId) const
 {
-    const auto chapter = sql::select(db_, QStringLiteral("select * from tree where id=") + sql::checkedId(chapterId));
-    if (chapter.isEmpty())
-        throw KaivoraError(QStringLiteral("章节不存在"));
-    const QString rid0 = sql::text(chapter.first(), QStringLiteral("id"));
+    const ChapterParts::Layout layout = ChapterParts::layout(db_, sql::checkedId(chapterId).toInt(), viewMode_);
+    if (part_ < 0 || part_ >= layout.parts.size())
+        throw KaivoraError(QStringLiteral("章节没有这一页"));
     QVector<Group> groups;
     QStringList choiceIds;
-    for (const auto& text : sql::select(db_, QStringLiteral("select * from readtext where treeid=") + rid0 + QStringLiteral(" order by qtypeid"))) {
-        const auto type = sql::select(db_, QStringLiteral("select * from qtype where id=") + sql::text(text, QStringLiteral("qtypeid")));
+    for (const ChapterParts::Slice& slice : layout.parts.at(part_).slices) {
+        const auto type = sql::select(db_, QStringLiteral("select * from qtype where id=") + sql::text(slice.group, QStringLiteral("qtypeid")));
         if (type.isEmpty())
             throw KaivoraError(QStringLiteral("题型不存在"));
         const bool matching = sql::text(type.first(), QStringLiteral("code")) == kMatchingCode;
         Group group;
         group.title = sql::text(type.first(), QStringLiteral("title"));
-        const QString rid = sql::text(text, QStringLiteral("id"));
-        for (const auto& row : sql::select(db_, ViewMode::groupQuestionsStatement(viewMode_, rid))) {
+        for (const auto& row : ChapterParts::questions(db_, slice, viewMode_)) {
             Question question;
             question.id = sql::text(row, QStringLiteral("id"));
             question.answer = sql::text(row, QStringLiteral("answer"));

@@ -17,15 +17,17 @@ struct GradingOutcome {
 };
 
 // Grades the answers the candidate gave on the chapter page on show: reads the
-// chapter's questions from the bank and every answer from the page, then marks the
-// wrong questions in the bank and red on the page and writes the score rows of fenshu.
+// questions of the part on show from the bank (a chapter short enough for one page is
+// one part) and every answer from the page, then marks the wrong questions in the bank
+// and red on the page and writes the score rows of fenshu.
 class PageGrading {
 public:
     // Writes of another part of the program that belong to this grading: they run in
     // the grading's transaction after its own writes, and land with them or not at all.
     using JoinedWrites = std::function<void(const QSqlDatabase& db, const GradingOutcome& outcome)>;
 
-    PageGrading(const QSqlDatabase& db, PageView& page, const QString& viewMode);
+    // part: the part of the chapter on show, counted from 0.
+    PageGrading(const QSqlDatabase& db, PageView& page, const QString& viewMode, int part = 0);
 
     // Throws when the bank or the page fails; nothing is written then, neither to the
     // bank nor to the page. A page that died never reads as a page left unanswered.
@@ -50,4 +52,5 @@ private:
     QSqlDatabase db_;
     PageView& page_;
     QString viewMode_;
+    int part_ = 0;
 };

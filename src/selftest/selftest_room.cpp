@@ -46,7 +46,8 @@ void SelfTestRoom::gradePage()
         try {
             const QString viewMode = host_.state().viewMode;
             // The grading's record lands with its marks and scores, or neither does.
-            PageGrading(host_.bank().reopen(), host_.page(), viewMode)
+            // A long chapter is graded by the part on show; its record is that part's.
+            PageGrading(host_.bank().reopen(), host_.page(), viewMode, host_.state().chapterPart)
                 .grade(host_.state().currentChapterId, [&viewMode](const QSqlDatabase& db, const GradingOutcome& outcome) {
                     StudyRecord::appendSelfTest(db, {QDateTime::currentDateTime(), outcome.chapterId.toInt(), viewMode,
                                                      StudyRecord::pageGradingScores(db)});

@@ -68,6 +68,25 @@ const char* const kExamResume[] = {
     " answer text not null default '', choices text not null default '', prompted text not null)",
 };
 
+// Step 6, one question at a time: where the candidate stopped in each chapter of each
+// view (zt_progress) and the latest answer to each question practised (zt_answer).
+const char* const kDrillProgress[] = {
+    "create table if not exists zt_progress ("
+    " chapter integer not null," // tree.id
+    " view text not null," // the mark the view filters by: '', 'scbt' or 'ct'
+    " position integer not null default 0," // the step on show, 0 the first
+    " at integer not null," // seconds since 1970, UTC
+    " primary key (chapter, view))",
+    "create table if not exists zt_answer ("
+    " qid integer not null," // question.id
+    " view text not null,"
+    " chapter integer not null,"
+    " ok integer not null," // 1 when the latest answer was right
+    " at integer not null,"
+    " primary key (qid, view))",
+    "create index if not exists zt_answer_chapter on zt_answer(view, chapter)",
+};
+
 // Step 7, sync: every change of the candidate's own data, recorded as it is made so
 // that it can follow the candidate to other computers. tb_event holds the changes in
 // order, each stamped with the hybrid logical clock in tb_clock (milliseconds since 1970
@@ -154,6 +173,11 @@ void addExamResume(const QSqlDatabase& db)
     run(db, kExamResume);
 }
 
+void addDrillProgress(const QSqlDatabase& db)
+{
+    run(db, kDrillProgress);
+}
+
 void addSyncLog(const QSqlDatabase& db)
 {
     run(db, kSyncLog);
@@ -169,6 +193,7 @@ const Step kSteps[] = {
     {1, addStudyRecord},
     {2, addReview},
     {3, addExamResume},
+    {6, addDrillProgress},
     {7, addSyncLog},
 };
 

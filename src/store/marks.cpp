@@ -47,17 +47,30 @@ void clearWrong(const QSqlDatabase& db, const QList<int>& ids)
     ReviewSchedule::leaveUnmarked(db, ids);
 }
 
+namespace {
+// Into the wrong-question bank, the given marks set, and due in the daily review today.
+void enterWrongBank(const QSqlDatabase& db, const QList<int>& ids, const QString& marks)
+{
+    if (ids.isEmpty())
+        return;
+    sql::exec(db, QStringLiteral("update question set ") + marks + QStringLiteral(" where id in (") + sql::idList(ids) + QLatin1Char(')'));
+    ReviewSchedule::enterWrong(db, ids);
+}
+}
+
 void keepWrongOfSelfTest(const QSqlDatabase& db, const QStringList& wrongIds)
 {
     // Only the marked rows: rewriting the whole bank would cost more than all the rest.
     sql::exec(db, QStringLiteral("update question set ct1='' where ct1<>''"));
-    if (wrongIds.isEmpty())
-        return;
-    sql::exec(db, QStringLiteral("update question set ct='1', ct1='1' where id in (") + wrongIds.join(QLatin1Char(',')) + QLatin1Char(')'));
     QList<int> ids;
     for (const QString& id : wrongIds)
         ids.append(id.toInt());
-    ReviewSchedule::enterWrong(db, ids);
+    enterWrongBank(db, ids, QStringLiteral("ct='1', ct1='1'"));
+}
+
+void keepWrongOfDrill(const QSqlDatabase& db, const QList<int>& wrongIds)
+{
+    enterWrongBank(db, wrongIds, QStringLiteral("ct='1'"));
 }
 
 void dropWrongOfLastSelfTest(const QSqlDatabase& db)

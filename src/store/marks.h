@@ -29,6 +29,10 @@ void clearWrong(const QSqlDatabase& db, const QList<int>& ids);
 // A chapter page graded: the questions answered wrong are the last self-test's and join
 // the wrong-question bank and the daily review. Runs in the grading's transaction.
 void keepWrongOfSelfTest(const QSqlDatabase& db, const QStringList& wrongIds);
+// Questions answered wrong one at a time join the wrong-question bank and the daily
+// review as a self-test's do; the last self-test's own marks (ct1) stay. Runs in the
+// caller's transaction.
+void keepWrongOfDrill(const QSqlDatabase& db, const QList<int>& wrongIds);
 // The candidate does not keep the last self-test's wrong answers in the wrong-question bank.
 void dropWrongOfLastSelfTest(const QSqlDatabase& db);
 // The questions answered wrong in a mock exam come back in the daily review.

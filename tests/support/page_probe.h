@@ -46,5 +46,5 @@ inline void clickOnPage(PageView& page, const QString& selector)
 // The page button whose command link is the given one.
 inline QString commandButton(const QString& link)
 {
-    return QStringLiteral("input[onclick*=\"") + link + QStringLiteral("'\"]");
+    return QStringLiteral("input[data-link=\"") + link + QStringLiteral("\"]");
 }
