@@ -1,5 +1,6 @@
 // Two program folders of one candidate, synced through a real PostgreSQL server set up
 // by scripts/sync_server.sh and reached through ODBC, as the program reaches it.
+#include "import/bank_writer.h"
 #include "review/fsrs.h"
 #include "review/review_step.h"
 #include "store/bank_version.h"
@@ -224,6 +225,50 @@ private slots:
         QCOMPARE(marks(office, 0), QStringLiteral("10:1/ 11:1/ 12:1/"));
         QCOMPARE(marks(home, 0), QStringLiteral("10:1/ 11:1/ 12:1/"));
         QVERIFY(LocalChanges::device(home.db()) != LocalChanges::device(office.db()));
+    }
+
+    void importedQuestionsFollowWithTheirPictures()
+    {
+        Computer office(0);
+        Computer home(1000);
+        PlannedGroup group;
+        group.chapter = QStringLiteral("新单元/新节/新章");
+        group.qtypeid = 3;
+        PlannedQuestion question;
+        question.stem = QStringLiteral("导入的题");
+        question.options = QStringList{"甲", "乙", "丙", "丁", "戊"};
+        question.answer = QStringLiteral("C");
+        question.explain = QStringLiteral("解析");
+        question.picture = QStringLiteral(KAIVORA_PROGRAM_DIR "/pic/dose_response.png");
+        group.questions.append(question);
+        ImportPlan plan;
+        plan.groups.append(group);
+        plan.questionCount = 1;
+        QCOMPARE(BankWriter(office.db()).write(plan, ImportTarget()).imported, 1);
+        sync(office);
+        sync(home);
+        sync(home);
+        QCOMPARE(home.scalar(QStringLiteral("select count(*) from question where content = '导入的题' and answer = 'C'")), QStringLiteral("1"));
+        QCOMPARE(home.scalar(QStringLiteral("select t.nodename from question q join readtext r on r.id = q.readtextid join tree t on t.id = r.treeid"
+                                            " where q.content = '导入的题'")),
+                 QStringLiteral("新章"));
+        const QString picture = home.scalar(QStringLiteral("select picurl from question where content = '导入的题'"));
+        QVERIFY(picture.startsWith(QStringLiteral("pic/")));
+        QFile stored(home.path() + picture);
+        QFile original(question.picture);
+        QVERIFY(stored.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(), original.readAll());
+        // Home's favourite of the imported question reaches the office, where its id differs.
+        const QString homeId = home.scalar(QStringLiteral("select id from question where content = '导入的题'"));
+        favourite(home, homeId.toInt());
+        sync(home);
+        sync(office);
+        QCOMPARE(office.scalar(QStringLiteral("select scbt from question where content = '导入的题'")), QStringLiteral("1"));
+        // Taken in again, the import writes nothing twice.
+        server_->psql(QStringLiteral("delete from kvsync.event where kind <> 'import'"));
+        home.exec(QStringLiteral("delete from tb_cursor"));
+        sync(home);
+        QCOMPARE(home.scalar(QStringLiteral("select count(*) from question where content = '导入的题'")), QStringLiteral("1"));
     }
 
     void failuresSayWhyAndLoseNothing()

@@ -94,7 +94,8 @@ const char* const kDrillProgress[] = {
 // came from another computer are written, which must not be recorded again. tb_mark
 // keeps the clock of the latest change of each mark, so that the latest change wins;
 // tb_qkey the content key of each question; tb_cursor how far each other computer's
-// changes have been taken in; tb_sync this computer's own settings (its upload cursor).
+// changes have been taken in; tb_sync this computer's own settings (its upload cursor);
+// tb_pending changes that wait for their question to arrive.
 const char* const kSyncLog[] = {
     "create table if not exists tb_event (seq integer primary key autoincrement, hlc integer not null,"
     " kind text not null, qid integer, body text not null default '')",
@@ -107,6 +108,10 @@ const char* const kSyncLog[] = {
     "create index if not exists tb_qkey_key on tb_qkey (qkey)",
     "create table if not exists tb_cursor (device text primary key, seq integer not null)",
     "create table if not exists tb_sync (k text primary key, v text not null)",
+    // Changes from elsewhere to questions this bank does not hold yet (their import has
+    // not arrived): taken in once it has.
+    "create table if not exists tb_pending (device text not null, seq integer not null, hlc integer not null,"
+    " kind text not null, qkey text not null, body text not null, primary key (device, seq))",
     // The clock moves on before each change of the candidate's: never backwards, and
     // past every clock taken in from elsewhere.
     "create trigger if not exists tb_mark_scbt after update of scbt on question"

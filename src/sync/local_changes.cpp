@@ -76,6 +76,8 @@ SyncEvent expand(const QSqlDatabase& db, const QSqlRecord& row)
     const QString body = row.value(4).toString();
     if (kind == QStringLiteral("record")) {
         e.body = recordBody(db, body.toLongLong());
+    } else if (kind == QStringLiteral("import")) {
+        e.body = body.toUtf8();
     } else {
         e.qkey = QuestionKey::of(db, qid);
         if (e.qkey.isEmpty())

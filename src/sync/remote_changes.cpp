@@ -1,4 +1,5 @@
 #include "sync/remote_changes.h"
+#include "import/import_record.h"
 #include "review/review_step.h"
 #include "store/marks.h"
 #include "store/question_key.h"
@@ -61,18 +62,27 @@ void applyRecord(const QSqlDatabase& db, const SyncEvent& e)
                   {record, type.at(0).toInt(), type.at(1).toString(), type.at(2).toInt(), type.at(3).toInt()});
     }
 }
-}
-
-namespace RemoteChanges {
-QHash<QString, qint64> cursors(const QSqlDatabase& db)
+void setCursor(const QSqlDatabase& db, const QString& device, qint64 seq)
 {
-    QHash<QString, qint64> result;
-    for (const QSqlRecord& row : sql::select(db, QStringLiteral("select device, seq from tb_cursor")))
-        result.insert(row.value(0).toString(), row.value(1).toLongLong());
-    return result;
+    sql::exec(db, QStringLiteral("insert or replace into tb_cursor (device, seq) values (?, ?)"), {device, seq});
 }
 
-void apply(const QSqlDatabase& db, const fsrs::Scheduler& scheduler, const QString& device, const QList<SyncEvent>& events)
+// One change about a question this bank holds. Returns false when it holds none.
+bool applyOne(const QSqlDatabase& db, const SyncEvent& e, QSet<int>& rated)
+{
+    const int qid = QuestionKey::find(db, e.qkey);
+    if (qid == 0)
+        return false;
+    if (e.kind == QStringLiteral("rating")) {
+        if (applyRating(db, e, qid))
+            rated.insert(qid);
+    } else if (e.kind == QStringLiteral("scbt") || e.kind == QStringLiteral("ct")) {
+        applyMark(db, e, qid);
+    }
+    return true;
+}
+
+void applyRun(const QSqlDatabase& db, const fsrs::Scheduler& scheduler, const QString& device, const QList<SyncEvent>& events)
 {
     if (events.isEmpty())
         return;
@@ -86,23 +96,64 @@ void apply(const QSqlDatabase& db, const fsrs::Scheduler& scheduler, const QStri
         latest = std::max(latest, e.hlc);
         if (e.kind == QStringLiteral("record")) {
             applyRecord(db, e);
-            continue;
-        }
-        const int qid = QuestionKey::find(db, e.qkey);
-        // A question this bank does not hold: nothing of it to change here.
-        if (qid == 0)
-            continue;
-        if (e.kind == QStringLiteral("rating")) {
-            if (applyRating(db, e, qid))
-                rated.insert(qid);
-        } else if (e.kind == QStringLiteral("scbt") || e.kind == QStringLiteral("ct")) {
-            applyMark(db, e, qid);
+        } else if (!e.qkey.isEmpty() && !applyOne(db, e, rated)) {
+            sql::exec(db, QStringLiteral("insert or ignore into tb_pending (device, seq, hlc, kind, qkey, body) values (?, ?, ?, ?, ?, ?)"),
+                      {device, e.seq, e.hlc, e.kind, e.qkey, QString::fromUtf8(e.body)});
         }
     }
     for (const int qid : rated)
         ReviewStep::replay(db, scheduler, qid);
     sql::exec(db, QStringLiteral("update tb_clock set applying = 0, hlc = max(hlc, ?)"), {latest});
-    sql::exec(db, QStringLiteral("insert or replace into tb_cursor (device, seq) values (?, ?)"), {device, events.last().seq});
+    setCursor(db, device, events.last().seq);
+    transaction.commit();
+}
+}
+
+namespace RemoteChanges {
+QHash<QString, qint64> cursors(const QSqlDatabase& db)
+{
+    QHash<QString, qint64> result;
+    for (const QSqlRecord& row : sql::select(db, QStringLiteral("select device, seq from tb_cursor")))
+        result.insert(row.value(0).toString(), row.value(1).toLongLong());
+    return result;
+}
+
+void apply(const QSqlDatabase& db, const fsrs::Scheduler& scheduler, const QString& device, const QList<SyncEvent>& events)
+{
+    // Imports are written by the import's own writer, each in its transaction; the
+    // changes between them go in one transaction each, with the cursor.
+    QList<SyncEvent> run;
+    for (const SyncEvent& e : events) {
+        if (e.kind != QStringLiteral("import")) {
+            run.append(e);
+            continue;
+        }
+        applyRun(db, scheduler, device, run);
+        run.clear();
+        ImportRecord::apply(db, e.body);
+        setCursor(db, device, e.seq);
+    }
+    applyRun(db, scheduler, device, run);
+}
+
+void takeWaiting(const QSqlDatabase& db, const fsrs::Scheduler& scheduler)
+{
+    QuestionKey::fillMissing(db);
+    const auto rows = sql::select(db, QStringLiteral("select p.device, p.seq, p.hlc, p.kind, p.qkey, p.body from tb_pending p"
+                                                     " where exists (select 1 from tb_qkey k where k.qkey = p.qkey) order by p.hlc"));
+    if (rows.isEmpty())
+        return;
+    sql::Transaction transaction(db);
+    sql::exec(db, QStringLiteral("update tb_clock set applying = 1"));
+    QSet<int> rated;
+    for (const QSqlRecord& r : rows) {
+        const SyncEvent e{r.value(1).toLongLong(), r.value(2).toLongLong(), r.value(3).toString(), r.value(4).toString(), r.value(5).toString().toUtf8()};
+        applyOne(db, e, rated);
+        sql::exec(db, QStringLiteral("delete from tb_pending where device = ? and seq = ?"), {r.value(0), e.seq});
+    }
+    for (const int qid : rated)
+        ReviewStep::replay(db, scheduler, qid);
+    sql::exec(db, QStringLiteral("update tb_clock set applying = 0"));
     transaction.commit();
 }
 }

@@ -12,7 +12,9 @@
 namespace RemoteChanges {
 // How far each other computer's changes have been taken in.
 QHash<QString, qint64> cursors(const QSqlDatabase& db);
-// Takes in one computer's changes in one transaction, with its cursor: a kill leaves
-// either all of them or none.
+// Takes in one computer's changes with its cursor: a kill leaves each transaction's
+// changes all in or all out, and an import taken in twice writes nothing the second time.
 void apply(const QSqlDatabase& db, const fsrs::Scheduler& scheduler, const QString& device, const QList<SyncEvent>& events);
+// Changes that waited for their question, taken in once an import brought it.
+void takeWaiting(const QSqlDatabase& db, const fsrs::Scheduler& scheduler);
 }

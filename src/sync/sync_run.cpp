@@ -61,6 +61,7 @@ int download(const QSqlDatabase& bank, SyncServer& server, const fsrs::Scheduler
             taken += events.size();
         }
     }
+    RemoteChanges::takeWaiting(bank, scheduler);
     return taken;
 }
 }
