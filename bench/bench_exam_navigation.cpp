@@ -30,6 +30,8 @@ public:
     void stopClock() override {}
     void showSubmitted() override {}
     void focusNext() override {}
+    void showFlagged(bool) override {}
+    void showExamLength(int) override {}
     int minutesLeft() const override { return 90; }
     void showMinutes(int) override {}
     bool gone() const override { return false; }

@@ -1,6 +1,9 @@
 // Drawing a paper of 50 single, 50 multiple, 10 case and 10 matching units on the synthetic
 // bank, as the program draws it, against the literal way in the same run on a copy of the
 // same bank: one row update per question, a 1 ms pause and a re-seed per draw, one insert per row.
+// The same draw on the synthetic bank of a million questions (generated once and kept in
+// the build folder) against the draw on the 20,000: a draw reads the rows it takes.
+#include "bench_support.h"
 #include "exam/answer_sheet.h"
 #include "exam/draw_source.h"
 #include "exam/paper_drawing.h"
@@ -122,6 +125,34 @@ double timed(const std::function<int()>& work, int& rows)
     rows = work();
     return clock.nsecsElapsed() / 1e6;
 }
+
+struct Draws {
+    QString questions;
+    int rows = 0;
+    double first = 0;
+    double median = 0;
+};
+
+// The first exam on the folder's bank, then the median of seven more, each after an exam
+// that left its choices in the matching items, on the exam window's own connection.
+Draws measure(TestFolder& folder, const QString& owner)
+{
+    folder.exec(kCounts);
+    Draws out;
+    out.questions = folder.scalar("select count(*) from question");
+    BankConnection bank(owner);
+    const QSqlDatabase db = bank.open();
+    // The first exam on a bank writes the exam type of every question.
+    out.first = timed([&] { return drawn(db); }, out.rows);
+    QList<double> times;
+    for (int run = 0; run < 7; ++run) {
+        // As the candidate left the last exam: a choice in every item of its matching groups.
+        folder.exec("update question set lx='B' where readtextid in (select tgid from sj where lx='a4')");
+        times << timed([&] { return drawn(db); }, out.rows);
+    }
+    out.median = bench::median(times);
+    return out;
+}
 }
 
 int main(int argc, char* argv[])
@@ -137,26 +168,20 @@ int main(int argc, char* argv[])
     // the run short and the shared disk quiet, and only makes the literal way look faster.
     copy.exec("PRAGMA journal_mode=WAL");
     copy.exec("PRAGMA synchronous=NORMAL");
-    const QString questions = folder.scalar("select count(*) from question");
-    // The exam window's own connection, as the program opens it.
-    BankConnection bank(QStringLiteral("ExamWindow"));
-    const QSqlDatabase db = bank.open();
-
-    int rows = 0, literalRows = 0;
-    // The first exam on a bank writes the exam type of every question.
-    const double first = timed([&] { return drawn(db); }, rows);
-    QList<double> times;
-    for (int run = 0; run < 7; ++run) {
-        // As the candidate left the last exam: a choice in every item of its matching groups.
-        folder.exec("update question set lx='B' where readtextid in (select tgid from sj where lx='a4')");
-        times << timed([&] { return drawn(db); }, rows);
-    }
-    std::sort(times.begin(), times.end());
-    const double draw = times.at(times.size() / 2);
+    const Draws small = measure(folder, QStringLiteral("ExamWindow"));
+    int literalRows = 0;
     const double slow = timed([&] { return literal(copy.db()); }, literalRows);
+    std::printf("bank: %s questions; paper: %d rows (literal way: %d rows)\n", qPrintable(small.questions), small.rows, literalRows);
+    std::printf("first_exam_ms=%.1f median_draw_ms=%.1f literal_ms=%.1f\n", small.first, small.median, slow);
+    std::printf("draw_ms=%.1f ratio_literal_vs_draw=%.1f\n", small.median, slow / small.median);
 
-    std::printf("bank: %s questions; paper: %d rows (literal way: %d rows)\n", qPrintable(questions), rows, literalRows);
-    std::printf("first_exam_ms=%.1f median_draw_ms=%.1f literal_ms=%.1f\n", first, draw, slow);
-    std::printf("draw_ms=%.1f ratio_literal_vs_draw=%.1f\n", draw, slow / draw);
+    const QString large = bench::largeBank(1000000);
+    TestFolder big;
+    big.db().close();
+    bench::placeCopy(large, big.bankPath());
+    const Draws million = measure(big, QStringLiteral("ExamWindowLarge"));
+    std::printf("bank: %s questions; paper: %d rows\n", qPrintable(million.questions), million.rows);
+    std::printf("first_exam_1m_ms=%.1f median_draw_1m_ms=%.1f ratio_draw_1m_vs_20k=%.2f\n", million.first, million.median,
+                million.median / small.median);
     return 0;
 }

@@ -4,12 +4,17 @@
 // (b) the results page of a 200-hit search, built as the program builds it, against the
 //     same final HTML loaded as one static document;
 // (c) the size of the index against the size of the bank it indexes;
-// (d) 1% more questions indexed as an import adds them, and the same searches after.
-// Given a bank file (tools/gen_bank), it runs on a copy of that bank instead.
+// (d) 1% more questions indexed as an import adds them, and the same searches after;
+// (e) on the synthetic bank of a million questions (generated once and kept in the build
+//     folder): the build's time per question, and the first search after a restart (a new
+//     connection, the index built and current) against the same search once warm.
+// Given a bank file (tools/gen_bank), it runs (a) to (d) on a copy of that bank instead.
 #include "bench_support.h"
 #include "platform/web_page_view.h"
 #include "practice/question_search.h"
 #include "practice/search_page.h"
+#include "store/bank_connection.h"
+#include "store/bank_revision.h"
 #include "store/plain_text.h"
 #include "store/search_index.h"
 #include "store/sql.h"
@@ -104,6 +109,55 @@ QSqlDatabase openCopy(const QString& source, const QString& copy)
 }
 }
 
+// A search as the practice window runs it: the index checked, then the search, each on the
+// window's connection opened for it and closed after.
+double practiceSearch(BankConnection& bank, const QString& text)
+{
+    return timed([&] {
+        if (!SearchIndex::isCurrent(bank.open()))
+            throw std::runtime_error("the index is not current");
+        bank.close();
+        QuestionSearch(bank.open(), ViewMode::kExercise).find(text);
+        bank.close();
+    });
+}
+
+void afterRestart()
+{
+    TestFolder folder;
+    folder.db().close();
+    bench::placeCopy(bench::largeBank(1000000), folder.bankPath());
+    int questions = 0;
+    double buildMs = 0;
+    {
+        BankConnection builder(QStringLiteral("searchindex"));
+        const QSqlDatabase db = builder.open();
+        questions = sql::select(db, QStringLiteral("select count(*) from question")).first().value(0).toInt();
+        buildMs = timed([&] { SearchIndex::build(db); });
+    }
+    // One question's own words, and a word of every question.
+    const QString rare = QStringLiteral("第%1题的要点").arg(questions / 2);
+    const QString common = QStringLiteral("要点说明");
+    QList<double> firstRare, warmRare;
+    double firstCommon = 0;
+    QList<double> warmCommon;
+    {
+        // A new connection as after a restart of the program.
+        BankConnection window(QStringLiteral("PracticeWindow"));
+        firstRare << practiceSearch(window, rare);
+        firstCommon = practiceSearch(window, common);
+        for (int i = 0; i < 9; ++i) {
+            warmRare << practiceSearch(window, rare);
+            warmCommon << practiceSearch(window, common);
+        }
+    }
+    std::printf("bank: %d questions; index built in %.0f ms; first search after a restart %.2f ms (\"%s\"), warm %.2f ms; "
+                "\"%s\" first %.2f ms, warm %.2f ms\n",
+                questions, buildMs, firstRare.first(), qPrintable(rare), median(warmRare), qPrintable(common), firstCommon, median(warmCommon));
+    std::printf("index_us_per_question=%.1f ratio_first_search_after_restart_vs_warm=%.2f\n", buildMs * 1000 / questions,
+                firstRare.first() / median(warmRare));
+}
+
 int main(int argc, char* argv[])
 {
     WidgetEnvironment::prepare();
@@ -113,6 +167,8 @@ int main(int argc, char* argv[])
     if (given.isEmpty())
         SyntheticBank().generate(folder.db());
     const QSqlDatabase db = given.isEmpty() ? folder.db() : openCopy(given.first(), folder.path() + QStringLiteral("given.db"));
+    // As every connection of the program finds it: with the count the index is checked by.
+    BankVersion::bringUpToDate(db);
     const double buildMs = timed([&] { SearchIndex::build(db); });
     const int questions = sql::select(db, QStringLiteral("select count(*) from question")).first().value(0).toInt();
     std::printf("bank: %d questions; index built in %.0f ms\n", questions, buildMs);
@@ -188,6 +244,7 @@ int main(int argc, char* argv[])
     double addMs = 0;
     {
         sql::Transaction transaction(db);
+        const QString revision = BankRevision::of(db);
         sql::exec(db, QStringLiteral("insert into readtext (treeid, qtypeid, content) select treeid, qtypeid, '' from readtext order by id limit 1"));
         const int group = sql::select(db, QStringLiteral("select max(id) from readtext")).first().value(0).toInt();
         sql::exec(db, QStringLiteral("insert into question (readtextid, content, answer, explain) select ?, content, answer, explain from question "
@@ -196,7 +253,7 @@ int main(int argc, char* argv[])
         QList<int> ids;
         for (const QSqlRecord& row : sql::select(db, QStringLiteral("select id from question where readtextid=?"), {group}))
             ids << row.value(0).toInt();
-        addMs = timed([&] { SearchIndex::addQuestions(db, ids); });
+        addMs = timed([&] { SearchIndex::addQuestions(db, ids, revision); });
         transaction.commit();
     }
     QList<double> afterAdding;
@@ -209,5 +266,8 @@ int main(int argc, char* argv[])
                 SearchIndex::isCurrent(db) ? "yes" : "no", median(afterAdding));
     std::printf("median_search_ms=%.2f ratio_scan_vs_search=%.1f ratio_results_vs_static=%.2f ratio_index_vs_bank=%.2f\n", median(searched),
                 median(scanned) / median(searched), median(built) / median(loaded), indexBytes / bankBytes);
+    std::printf("index_us_per_question_%s=%.1f\n", given.isEmpty() ? "20k" : "given_bank", buildMs * 1000 / questions);
+    if (given.isEmpty())
+        afterRestart();
     return 0;
 }

@@ -2,19 +2,26 @@
 #include "platform/page_view.h"
 #include "platform/web_page_view.h"
 #include <QCoreApplication>
+#include "store/bank_version.h"
+#include "store/sql_script.h"
+#include "synthetic_bank.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QWidget>
+#include <QUuid>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <unistd.h>
+#include <stdexcept>
 
 // Shared by the benchmarks: medians, timed runs and page work, and the page on show saved as one static document.
 namespace bench {
@@ -51,6 +58,52 @@ inline bool saveStatic(PageView& page, const QString& path)
         return false;
     file.write(("<!DOCTYPE html>\n" + page.evaluate(QStringLiteral("document.documentElement.outerHTML")).toString()).toUtf8());
     return true;
+}
+
+// The synthetic bank of about the given number of questions, brought up to date, generated
+// once into the build folder and kept there: a million questions take a while. Callers
+// copy it; the file itself is only read.
+inline QString largeBank(int questions)
+{
+    const QString folder = QStringLiteral(KAIVORA_BENCH_BANKS);
+    const QString path = folder + QStringLiteral("/synthetic-%1.db").arg(questions);
+    if (QFile::exists(path))
+        return path;
+    QDir().mkpath(folder);
+    const QString partial = path + QStringLiteral(".part");
+    QFile::remove(partial);
+    const QString name = QUuid::createUuid().toString();
+    QElapsedTimer clock;
+    clock.start();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(partial);
+        if (!db.open())
+            throw std::runtime_error("cannot create the large bank");
+        sql::createSchema(db);
+        SyntheticBank bank;
+        // 519 chapters of this many and the 300 of the first.
+        bank.questionsPerChapter = (questions - bank.bigChapterQuestions + 518) / 519;
+        bank.generate(db);
+        BankVersion::bringUpToDate(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!QFile::rename(partial, path))
+        throw std::runtime_error("cannot keep the large bank");
+    std::printf("generated %s in %.0f ms\n", qPrintable(path), clock.nsecsElapsed() / 1e6);
+    return path;
+}
+
+// Puts a copy of a bank file in place of the bank at target, which no connection holds.
+inline void placeCopy(const QString& source, const QString& target)
+{
+    QFile::remove(target);
+    for (const QString& side : {QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(target + side);
+    if (!QFile::copy(source, target))
+        throw std::runtime_error("cannot copy the large bank");
+    QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
 }
 
 // Loads a saved page and waits until it is ready.

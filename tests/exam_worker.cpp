@@ -1,8 +1,9 @@
 // exam_worker FOLDER: sits the mock exam of the program folder FOLDER in a process of its
 // own, with real clicks and keys on the real exam window, and then waits there, so that a
-// test can kill it in the middle of the exam: 1 is answered A by a click on the page and
-// left with "下一题", 2 the same with B, the clock runs down to 85 minutes, and on 3 the
-// letter key C is pressed; 3 is never left.
+// test can kill it in the middle of the exam: 1 is flagged by a click on 标记, answered A
+// by a click on the page and left with "下一题", 2 the same with B (not flagged), the clock
+// runs down to 85 minutes, and on 3 the letter key C is pressed and the key M flags it; 3
+// is never left.
 #include "app/practice_window.h"
 #include "platform/widget_environment.h"
 #include "app/program.h"
@@ -40,6 +41,7 @@ bool sit(ExamWindow& exam)
         const char* option;
         const char* next;
     } clicks[] = {{"101", "2"}, {"112", "3"}};
+    QTest::mouseClick(exam.flagButton(), Qt::LeftButton);
     for (const auto& click : clicks) {
         if (!clickPageElement(page, QString::fromLatin1(click.option)) || !QTest::qWaitFor([&] { return checked(click.option); }, kWaitMs))
             return fail("an option did not take the click");
@@ -58,10 +60,13 @@ bool sit(ExamWindow& exam)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);
     if (!QTest::qWaitFor([&] { return checked("123"); }, kWaitMs))
         return fail("the letter key ticked nothing");
-    // Killed once the key's answer is kept, as a power cut right after it would find it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
+    // Killed once the key's answer and flag are kept, as a power cut right after them would find them.
     BankConnection bank(QStringLiteral("worker"));
     if (!QTest::qWaitFor([&] { return sql::select(bank.open(), QStringLiteral("select 1 from sj_resume where answer='C'")).size() == 1; }, kWaitMs))
         return fail("the answer was not kept");
+    if (!QTest::qWaitFor([&] { return sql::select(bank.open(), QStringLiteral("select 1 from sj where tid='3' and bj='1'")).size() == 1; }, kWaitMs))
+        return fail("the flag was not kept");
     return true;
 }
 }

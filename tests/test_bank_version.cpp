@@ -2,7 +2,11 @@
 // them, and every mark the candidate set stays; one of a newer release is refused with a
 // word why; a backup that carries code stays refused whatever its version.
 #include "app/program.h"
+#include "store/bank_connection.h"
+#include "store/bank_revision.h"
 #include "store/bank_version.h"
+#include "store/search_index.h"
+#include "support/import_helpers.h"
 #include "store/sql_script.h"
 #include "support/hostile_banks.h"
 #include "support/restore_window.h"
@@ -48,6 +52,51 @@ void runOn(const QString& path, const QStringList& scripts, const QStringList& s
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+// The statements that take a bank of today back to what version 3 holds: every table,
+// index and trigger a later step added goes, and every column a later step added.
+QStringList backToVersionThree(const QString& path)
+{
+    const QString name = QUuid::createUuid().toString();
+    QStringList statements{"PRAGMA user_version = 3"};
+    {
+        QSqlDatabase three = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        three.setDatabaseName(QStringLiteral(":memory:"));
+        if (!three.open())
+            qFatal("no SQLite");
+        sql::createSchema(three);
+        BankVersion::bringUpTo(three, 3);
+        auto names = [](const QSqlDatabase& db, const QString& statement) {
+            QStringList found;
+            QSqlQuery q(db);
+            q.exec(statement);
+            while (q.next())
+                found << q.value(0).toString();
+            return found;
+        };
+        const QString objects = "select type || ' ' || name from sqlite_master where name not like 'sqlite_%' and name not like 'search_%'";
+        const QStringList kept = names(three, objects);
+        QSqlDatabase bank = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name + "b");
+        bank.setDatabaseName(path);
+        bank.open();
+        for (const QString& object : names(bank, objects + " order by type = 'table'")) {
+            if (kept.contains(object))
+                continue;
+            const QString type = object.section(' ', 0, 0);
+            if (type != "table" || !object.section(' ', 1).startsWith("sqlite_"))
+                statements << "drop " + type + " if exists " + object.section(' ', 1);
+        }
+        for (const QString& table : names(three, "select name from sqlite_master where type = 'table' and name not like 'sqlite_%'"))
+            for (const QString& column : names(bank, "select name from pragma_table_info('" + table + "')"))
+                if (!names(three, "select name from pragma_table_info('" + table + "')").contains(column))
+                    statements << "alter table " + table + " drop column " + column;
+        bank.close();
+        three.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    QSqlDatabase::removeDatabase(name + "b");
+    return statements;
 }
 
 QString fixture(const QString& name)
@@ -123,6 +172,39 @@ int startAndClose()
     return status;
 }
 
+// How SQLite runs a statement on the bank file, its steps joined.
+QString planOf(const QString& path, const QString& statement)
+{
+    QStringList steps;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plan"));
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery query(db);
+        query.exec(QStringLiteral("explain query plan ") + statement);
+        while (query.next())
+            steps << query.value(3).toString();
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("plan"));
+    return steps.join(QLatin1Char(';'));
+}
+
+// Runs the import command line of a copy of the program on csv.
+QString importOnTheCommandLine(const TestFolder& folder, const QString& csv)
+{
+    QFile::copy(QStringLiteral(KAIVORA_PROGRAM_DIR "/kaivora"), folder.path() + "kaivora");
+    QProcess program;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    program.setProcessEnvironment(env);
+    program.start(folder.path() + "kaivora", {"--import", csv, "--chapter", "药学/基础/药理"});
+    program.waitForFinished(60000);
+    return QString::fromUtf8(program.readAllStandardOutput());
+}
+
 // Chooses file in the restore window and confirms, as the candidate does.
 QStringList restoreThroughTheWindow(ScriptedDialogs& dialogs, const QString& file)
 {
@@ -154,6 +236,11 @@ private slots:
     void earlierBackupWithCodeIsRefused();
     void commandLineImport_data();
     void commandLineImport();
+    void bankOfAnEarlierStepGainsTheExamSeason_data();
+    void bankOfAnEarlierStepGainsTheExamSeason();
+    void versionThreeGainsTheDrawIndexAndTheCount();
+    void searchIndexKnownStaleAfterEveryChange_data();
+    void searchIndexKnownStaleAfterEveryChange();
 };
 
 void BankVersionTest::earlierBankStartsWithEveryMark()
@@ -202,7 +289,7 @@ void BankVersionTest::earlierBankRecordsChangesForSync()
     ScriptedDialogs dialogs;
     QCOMPARE(startAndClose(), 0);
     QCOMPARE(fixture::valueIn(folder.bankPath(), "select group_concat(name, ' ') from (select name from sqlite_master where type = 'table' and name like 'tb_%' order by name)"),
-             QStringLiteral("tb_clock tb_cursor tb_event tb_mark tb_qkey tb_sync"));
+             QStringLiteral("tb_clock tb_cursor tb_event tb_mark tb_pending tb_qkey tb_sync"));
     QCOMPARE(candidatesData(folder.bankPath()), before);
     runOn(folder.bankPath(), {}, {"update question set scbt = case scbt when '1' then '' else '1' end where id = (select min(id) from question)"});
     QCOMPARE(fixture::valueIn(folder.bankPath(), "select count(*) || ' ' || min(kind) from tb_event"), QStringLiteral("1 scbt"));
@@ -272,6 +359,10 @@ void BankVersionTest::earlierBackupWithCodeIsRefused_data()
     QTest::newRow("own index on an expression") << QStringList{"drop index question_scbt", "create index question_scbt on question(upper(scbt))"};
     QTest::newRow("own index on another table") << QStringList{"drop index question_scbt", "create index question_scbt on opinion(questionid)"};
     QTest::newRow("own table as a virtual table") << QStringList{"drop table fenshu", "create virtual table fenshu using fts5(tx, sts, dd)"};
+    QTest::newRow("own trigger name on other work")
+        << QStringList{"create table bank_revision (token text not null, n integer not null)",
+                       "create trigger revision_question_update after update of id, readtextid, content, explain on question begin "
+                       "update question set ct=''; end"};
 }
 
 void BankVersionTest::earlierBackupWithCodeIsRefused()
@@ -327,6 +418,129 @@ void BankVersionTest::commandLineImport()
     QCOMPARE(fixture::valueIn(folder.bankPath(), "select count(*) from question"), QString::number(questions));
     QCOMPARE(fixture::valueIn(folder.bankPath(), "select group_concat(id || ':' || scbt || ':' || ct || ':' || ct1, ' ') from question where id <= 4"), marks);
     QCOMPARE(fixture::valueIn(folder.bankPath(), "PRAGMA user_version"), status == 0 ? QString::number(kToday) : version);
+}
+
+void BankVersionTest::bankOfAnEarlierStepGainsTheExamSeason_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("version 3") << 3;
+    QTest::newRow("version 4") << 4;
+}
+
+// A bank that earlier steps brought up to version 3, or 4, gains the flags of the exam
+// paper, the unfinished exam's length and the paper settings, and keeps its unfinished exam.
+void BankVersionTest::bankOfAnEarlierStepGainsTheExamSeason()
+{
+    QFETCH(int, version);
+    TestFolder folder;
+    folder.db().close();
+    writeRelease(5, folder.bankPath());
+    BankVersion::bringUpTo(folder.db(), version);
+    folder.db().close();
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "select count(*) from pragma_table_info('sj') where name='bj'"), QStringLiteral("0"));
+    ScriptedDialogs dialogs;
+    QCOMPARE(startAndClose(), 0);
+    QCOMPARE(dialogs.texts(), QStringList());
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "PRAGMA user_version"), QString::number(kToday));
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "select group_concat(tid || ':' || tjda || ':' || bj, ' ') from sj"), QStringLiteral("1:A: 2::"));
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "select tid || ':' || answer || ':' || minutes || ':' || total from sj_resume"),
+             QStringLiteral("2:B:61:90"));
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "select count(*) from ts_paper"), QStringLiteral("0"));
+}
+
+void BankVersionTest::versionThreeGainsTheDrawIndexAndTheCount()
+{
+    TestFolder folder;
+    folder.db().close();
+    const QString path = folder.bankPath();
+    writeRelease(5, path);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("three"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        BankVersion::bringUpTo(db, 3);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("three"));
+    QCOMPARE(fixture::valueIn(path, "PRAGMA user_version"), QStringLiteral("3"));
+    QCOMPARE(fixture::valueIn(path, "select count(*) from sqlite_master where type='trigger'"), QStringLiteral("0"));
+    ScriptedDialogs dialogs;
+    QCOMPARE(startAndClose(), 0);
+    QCOMPARE(dialogs.texts(), QStringList());
+    QCOMPARE(fixture::valueIn(path, "PRAGMA user_version"), QString::number(kToday));
+    // The draw finds its candidates by index.
+    QCOMPARE(fixture::valueIn(path, "select group_concat(name) from pragma_index_info('readtext_type')"), QStringLiteral("qtypeid"));
+    QVERIFY(planOf(path, "select id from readtext where qtypeid=10").contains("USING COVERING INDEX readtext_type"));
+    QVERIFY(planOf(path, "select id from draw_pool where unit=0 and kind=1 and seq=7").contains("USING PRIMARY KEY (unit=? AND kind=? AND seq=?)"));
+    QCOMPARE(fixture::valueIn(path, "select count(*) from draw_pool"), QStringLiteral("0"));
+    // Every change of a question is counted from now on.
+    const QString counted = fixture::valueIn(path, "select n from bank_revision");
+    runOn(path, {}, {"insert into question (id, readtextid, content) values (60, 1, '新题')", "update question set scbt='1' where id=60"});
+    QCOMPARE(fixture::valueIn(path, "select n from bank_revision"), QString::number(counted.toInt() + 1));
+    QCOMPARE(fixture::valueIn(path, "PRAGMA integrity_check"), QStringLiteral("ok"));
+}
+
+void BankVersionTest::searchIndexKnownStaleAfterEveryChange_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("current");
+    // The program's own imports index what they add.
+    QTest::newRow("import") << "import" << true;
+    QTest::newRow("command-line import") << "cli" << true;
+    // Writes of a program that knows no index: the triggers in the bank count them.
+    QTest::newRow("older program adds a question") << "insert" << false;
+    QTest::newRow("older program changes an option") << "option" << false;
+    QTest::newRow("older program moves a group to another type") << "type" << false;
+    QTest::newRow("older program without the triggers") << "untracked" << false;
+    QTest::newRow("restored backup of version 3") << "restore" << false;
+}
+
+void BankVersionTest::searchIndexKnownStaleAfterEveryChange()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, current);
+    TestFolder folder;
+    folder.db().close();
+    const QString path = folder.bankPath();
+    writeRelease(5, path);
+    BankConnection bank(QStringLiteral("index"));
+    SearchIndex::build(bank.open());
+    QVERIFY(SearchIndex::isCurrent(bank.db()));
+    bank.close();
+    const QString backup = folder.path() + kMark + ".db";
+    QVERIFY(QFile::copy(path, backup));
+    const QString csv = folder.path() + "题.csv";
+    importing::writeBytes(csv, "章节,题型,题干,选项A,选项B,选项C,选项D,答案,解析,组号,共用题干,图片\n,A1型题,导入的题,甲,乙,丙,丁,A,,,,\n");
+    const QString added = "insert into question (id, readtextid, content) values (60, 1, '旧程序写的题')";
+    if (way == "import") {
+        ImportTarget target;
+        target.chapterId = 3;
+        QCOMPARE(importing::run(bank.open(), csv, target).summary.imported, 1);
+        bank.close();
+    } else if (way == "cli") {
+        QVERIFY(importOnTheCommandLine(folder, csv).contains("已导入 1 题"));
+    } else if (way == "insert") {
+        runOn(path, {}, {added});
+    } else if (way == "option") {
+        runOn(path, {}, {"update opinion set content='改' where id=1"});
+    } else if (way == "type") {
+        runOn(path, {}, {"update readtext set qtypeid=4 where id=1"});
+    } else if (way == "untracked") {
+        runOn(path, {}, {"drop trigger revision_question_insert", added});
+    } else {
+        runOn(backup, {}, backToVersionThree(backup) << added);
+        ScriptedDialogs dialogs;
+        QCOMPARE(restoreThroughTheWindow(dialogs, backup), QStringList{"成功恢复数据！"});
+    }
+    const QSqlDatabase db = bank.open();
+    QCOMPARE(SearchIndex::isCurrent(db), current);
+    QVERIFY(BankRevision::isTracked(db));
+    if (current)
+        QCOMPARE(fixture::valueIn(path, "select count(*) from search_rows"), fixture::valueIn(path, "select count(*) from question"));
+    // The next search builds it afresh.
+    QVERIFY(SearchIndex::ensureCurrent(db) != current);
+    QVERIFY(SearchIndex::isCurrent(db));
+    bank.close();
 }
 
 KAIVORA_TEST_MAIN(BankVersionTest)

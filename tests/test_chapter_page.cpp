@@ -132,6 +132,8 @@ private slots:
     void partsKeepCasesAndMatchingWhole_data();
     void partsKeepCasesAndMatchingWhole();
     void longChapterIsReadPartByPart();
+    void groupOfAnUnknownTypeIsNamedTheRestShown_data();
+    void groupOfAnUnknownTypeIsNamedTheRestShown();
 };
 
 void ChapterPageTest::exactFragmentsOfEachKind_data()
@@ -412,6 +414,34 @@ void ChapterPageTest::longChapterIsReadPartByPart()
     QTRY_COMPARE(window.pagesBuilt(), built + 1);
     QCOMPARE(questionsOnPage(page), idRange(1, 200));
     QVERIFY(dialogs.shown.isEmpty());
+}
+
+void ChapterPageTest::groupOfAnUnknownTypeIsNamedTheRestShown_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::newRow("no such type") << QString();
+    QTest::newRow("a code the program does not know") << "insert into qtype (id, code, title) values (12, '15', '新题型');\n";
+    QTest::newRow("a code that is no number") << "insert into qtype (id, code, title) values (12, 'x', '坏题型');\n";
+}
+
+void ChapterPageTest::groupOfAnUnknownTypeIsNamedTheRestShown()
+{
+    QFETCH(QString, type);
+    // The groups come by type: one drawn before the unknown one (type 12), one after it (13, none).
+    TestFolder folder(chapterBank(type + group(1, 3, 3) + question(1, 1, "前面的题") + options(10, 1, 5) + group(2, 3, 12)
+                                  + question(2, 2, "认不出的题") + group(3, 3, 13) + question(3, 3, "又一道认不出的题")));
+    ScriptedDialogs dialogs;
+    PracticeWindow window;
+    window.show();
+    window.buildTree();
+    window.openFirstChapter();
+    QCOMPARE(window.currentChapterId(), QStringLiteral("3"));
+    QTRY_VERIFY(bodyText(window.page()).contains("前面的题"));
+    const QString body = bodyText(window.page());
+    QVERIFY2(body.contains("本章节第 2 组试题无法显示：题库中没有这组试题的题型（题型编号 12），其余试题照常显示。"), qPrintable(body));
+    QVERIFY(body.contains("本章节第 3 组试题无法显示：题库中没有这组试题的题型（题型编号 13）"));
+    QVERIFY(!body.contains("认不出的题"));
+    QVERIFY(window.page().evaluate("!!document.getElementById('10')").toBool());
 }
 
 KAIVORA_TEST_MAIN(ChapterPageTest)

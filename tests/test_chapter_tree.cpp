@@ -6,6 +6,7 @@
 #include "app/picture_button.h"
 #include "app/program.h"
 #include "support/message_boxes.h"
+#include "support/page_probe.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_folder.h"
 #include "support/test_main.h"
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 namespace {
@@ -87,31 +89,39 @@ private slots:
     void realClickOnTheTree();
     void singleExpandFoldsTheOtherBranch();
     void closingAnotherWindowActivatesAgain();
-    void firstPageMessageComesOnce_data();
-    void firstPageMessageComesOnce();
+    void aClosedMessageKeepsThePage();
+    void collectionOpensOnItsFirstMarkedChapter_data();
+    void collectionOpensOnItsFirstMarkedChapter();
     void oneClickOnAChapterOfAnotherBranch_data();
     void oneClickOnAChapterOfAnotherBranch();
     void enterOrSpaceOpensTheChapter_data();
     void enterOrSpaceOpensTheChapter();
+    void clickedRowStaysUnderThePointer_data();
+    void clickedRowStaysUnderThePointer();
 };
 
 void ChapterTreeTest::treeShapeOfEachView_data()
 {
     QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("marks");
     QTest::addColumn<QStringList>("expected");
     const QStringList all{"根一:0", "-节一:0", "--章一:3", "--章二:4", "--章三:5", "-节二:0", "根二:0", "-节三:0", "--章四:9"};
-    QTest::newRow("start-up") << ViewMode::kAdvanced << all;
-    QTest::newRow("exercise") << ViewMode::kExercise << all;
-    QTest::newRow("favourites") << ViewMode::kFavourites << QStringList{"根一:0", "-节一:0", "--章一:3", "-节二:0", "根二:0", "-节三:0", "--章四:9"};
-    QTest::newRow("wrong questions") << ViewMode::kWrong << QStringList{"根一:0", "-节一:0", "--章二:4", "-节二:0", "根二:0", "-节三:0", "--章四:9"};
-    QTest::newRow("any other text") << QStringLiteral("别的") << all;
+    QTest::newRow("start-up") << ViewMode::kAdvanced << "" << all;
+    QTest::newRow("exercise") << ViewMode::kExercise << "" << all;
+    // A collection lists only the units and sections that lead to a marked chapter.
+    QTest::newRow("favourites") << ViewMode::kFavourites << "" << QStringList{"根一:0", "-节一:0", "--章一:3", "根二:0", "-节三:0", "--章四:9"};
+    QTest::newRow("wrong questions") << ViewMode::kWrong << "" << QStringList{"根一:0", "-节一:0", "--章二:4", "根二:0", "-节三:0", "--章四:9"};
+    QTest::newRow("favourites of the second unit only") << ViewMode::kFavourites << "update tree set scbt='' where id=3;"
+                                                         << QStringList{"根二:0", "-节三:0", "--章四:9"};
+    QTest::newRow("any other text") << QStringLiteral("别的") << "update tree set scbt='' where id=3;" << all;
 }
 
 void ChapterTreeTest::treeShapeOfEachView()
 {
     QFETCH(QString, mode);
+    QFETCH(QString, marks);
     QFETCH(QStringList, expected);
-    TestFolder folder(markedBank());
+    TestFolder folder(markedBank() + marks);
     QCOMPARE(shape(readChapterTree(folder.db(), mode)), expected);
 }
 
@@ -130,7 +140,7 @@ void ChapterTreeTest::windowTreeAndNodeIdTable()
     window.showFavourites();
     QCOMPARE(window.viewMode(), ViewMode::kFavourites);
     QCOMPARE(window.findChild<QLabel*>("viewTitle")->text(), ViewMode::kFavourites);
-    QCOMPARE(window.nodeIds(), (QVector<int>{0, 0, 3, 0, 0, 0, 9}));
+    QCOMPARE(window.nodeIds(), (QVector<int>{0, 0, 3, 0, 0, 9}));
     QCOMPARE(tree->topLevelItem(0)->child(0)->childCount(), 1);
     window.showQuestionBank();
     QCOMPARE(window.viewMode(), ViewMode::kExercise);
@@ -332,14 +342,50 @@ void ChapterTreeTest::closingAnotherWindowActivatesAgain()
     window.activated();
     QTRY_COMPARE(window.currentChapterId(), QStringLiteral("3"));
 
-    // A plain message closing activates the window again.
+    // A plain message closing goes back to the page as it was.
     tree->setCurrentItem(tree->topLevelItem(1)->child(0)->child(0));
     window.openSelectedChapter();
+    QSignalSpy built(&window, &PracticeWindow::pageBuilt);
     dialogs.inform("信息");
-    QTRY_COMPARE(window.currentChapterId(), QStringLiteral("3"));
+    QTest::qWait(100);
+    QCOMPARE(built.size(), 0);
+    QCOMPARE(window.currentChapterId(), QStringLiteral("9"));
 }
 
-void ChapterTreeTest::firstPageMessageComesOnce_data()
+void ChapterTreeTest::aClosedMessageKeepsThePage()
+{
+    using namespace fixture;
+    // The second section holds no chapter; the chapter 章二 lies below it.
+    TestFolder folder(types() + node(1, "根", 0, 1) + node(2, "节一", 1, 2) + node(3, "章一", 2, 3) + node(4, "节空", 1, 2)
+                      + node(5, "节二", 1, 2) + node(6, "章二", 5, 3) + group(1, 3, 3) + question(1, 1, "题一") + options(10, 1, 5)
+                      + group(2, 6, 3) + question(2, 2, "题二") + options(20, 2, 5));
+    PracticeWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.buildTree();
+    window.openFirstChapter();
+    QCOMPARE(window.currentChapterId(), QStringLiteral("3"));
+    MessageBoxCloser closer;
+    QTreeWidget* tree = window.tree();
+    clickNode(tree, itemAt(tree, {0, 1}));
+    QTRY_COMPARE(closer.seen.size(), 1);
+    clickNode(tree, itemAt(tree, {0, 2, 0}));
+    QCOMPARE(window.currentChapterId(), QStringLiteral("6"));
+    clickOnPage(window.page(), "input[id='24']");
+    QTRY_VERIFY(window.page().evaluate("document.getElementById('24').checked").toBool());
+    for (int press = 0; press < 2; ++press)
+        QTest::mouseClick(window.findChild<PictureButton*>("zoomOut"), Qt::LeftButton);
+    QTRY_COMPARE(closer.texts(), (QStringList{"本章节无试题!", "不能将字体设置过小！"}));
+    QTest::qWait(300);
+    QCOMPARE(window.currentChapterId(), QStringLiteral("6"));
+    QCOMPARE(tree->currentItem(), itemAt(tree, {0, 2, 0}));
+    QVERIFY(window.page().evaluate("document.getElementById('24').checked").toBool());
+    QCOMPARE(window.page().evaluate("parseInt(document.body.style.fontSize)").toInt(), 13);
+    QCOMPARE(window.zoomLevel(), 0);
+    QCOMPARE(closer.seen.size(), 2);
+}
+
+void ChapterTreeTest::collectionOpensOnItsFirstMarkedChapter_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<int>("key");
@@ -348,13 +394,12 @@ void ChapterTreeTest::firstPageMessageComesOnce_data()
     QTest::newRow("wrong questions, Enter") << "wrongBank" << int(Qt::Key_Return);
 }
 
-void ChapterTreeTest::firstPageMessageComesOnce()
+void ChapterTreeTest::collectionOpensOnItsFirstMarkedChapter()
 {
     QFETCH(QString, picture);
     QFETCH(int, key);
     using namespace fixture;
-    // Only chapter 章三 of the second root holds a marked question, so node 2 of the
-    // view is the section 节二, which has no chapter in it.
+    // Only chapter 章三 of the second unit holds a marked question.
     TestFolder folder(types() + node(1, "根一", 0, 1) + node(2, "节一", 1, 2) + node(3, "章一", 2, 3) + node(4, "节二", 1, 2)
                       + node(5, "章二", 4, 3) + node(6, "根二", 0, 1) + node(7, "节三", 6, 2) + node(8, "章三", 7, 3) + group(1, 3, 3)
                       + question(1, 1, "题一") + group(2, 5, 3) + question(2, 2, "题二") + group(3, 8, 3)
@@ -368,11 +413,6 @@ void ChapterTreeTest::firstPageMessageComesOnce()
     QCOMPARE(window.currentChapterId(), QStringLiteral("3"));
 
     MessageBoxCloser closer{Qt::Key(key)};
-    // A message that comes back is a fault already; the test ends the round it starts.
-    closer.onBox = [&](QMessageBox*) {
-        if (closer.seen.size() > 1)
-            window.keepPageOnNextActivation();
-    };
     // The wrong-question bank window comes first; the candidate presses its 确定.
     QTimer confirm;
     QObject::connect(&confirm, &QTimer::timeout, [] {
@@ -381,21 +421,28 @@ void ChapterTreeTest::firstPageMessageComesOnce()
                 ok->click();
     });
     confirm.start(50);
-    QTest::mouseClick(window.findChild<PictureButton*>(picture), Qt::LeftButton);
-    QTest::qWait(1500);
-    confirm.stop();
-    QCOMPARE(closer.texts(), QStringList{"本章节无试题!"});
-
-    // The window answers: a click on the marked chapter renders it.
-    QTreeWidget* tree = window.tree();
-    QTreeWidgetItem* marked = itemAt(tree, {1, 0, 0});
-    QCOMPARE(marked->text(0), QStringLiteral("章三"));
     QSignalSpy built(&window, &PracticeWindow::pageBuilt);
-    clickNode(tree, marked);
-    QCOMPARE(built.size(), 1);
+    QTest::mouseClick(window.findChild<PictureButton*>(picture), Qt::LeftButton);
+    QTRY_COMPARE(built.size(), 1);
+    QTest::qWait(500);
+    confirm.stop();
+    // The view opens on the marked chapter, without a word; only its unit and section are listed.
+    QCOMPARE(closer.seen.size(), 0);
     QCOMPARE(window.currentChapterId(), QStringLiteral("8"));
     QVERIFY(window.page().fragmentLog().join("").contains("标记的题"));
-    QCOMPARE(closer.seen.size(), 1);
+    QTreeWidget* tree = window.tree();
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("根二"));
+    QCOMPARE(tree->currentItem(), itemAt(tree, {0, 0, 0}));
+
+    // A click on the section highlights it, says nothing and keeps the page.
+    QTreeWidgetItem* section = itemAt(tree, {0, 0});
+    clickNode(tree, section);
+    QTest::qWait(300);
+    QCOMPARE(tree->currentItem(), section);
+    QCOMPARE(closer.seen.size(), 0);
+    QCOMPARE(built.size(), 1);
+    QCOMPARE(window.currentChapterId(), QStringLiteral("8"));
 }
 
 void ChapterTreeTest::oneClickOnAChapterOfAnotherBranch_data()
@@ -466,6 +513,51 @@ void ChapterTreeTest::enterOrSpaceOpensTheChapter()
     QCOMPARE(built.size(), messages.isEmpty() ? 1 : 0);
     QCOMPARE(window.currentChapterId(), chapter);
     QCOMPARE(started.dialogs.texts(), messages);
+}
+
+void ChapterTreeTest::clickedRowStaysUnderThePointer_data()
+{
+    QTest::addColumn<QList<int>>("path");
+    QTest::newRow("a chapter of the next unit") << QList<int>{1, 0, 3};
+    QTest::newRow("the next unit") << QList<int>{1};
+    QTest::newRow("the section of the next unit") << QList<int>{1, 0};
+}
+
+void ChapterTreeTest::clickedRowStaysUnderThePointer()
+{
+    QFETCH(QList<int>, path);
+    using namespace fixture;
+    // Three units of one section with twenty chapters each: more rows than the tree shows.
+    QString sql = types();
+    for (int unit = 0; unit < 3; ++unit) {
+        const int base = 100 * (unit + 1);
+        sql += node(base, QStringLiteral("单元%1").arg(unit + 1), 0, 1) + node(base + 1, QStringLiteral("节%1").arg(unit + 1), base, 2);
+        for (int chapter = 0; chapter < 20; ++chapter)
+            sql += node(base + 10 + chapter, QStringLiteral("章%1-%2").arg(unit + 1).arg(chapter + 1), base + 1, 3);
+    }
+    TestFolder folder(sql);
+    ScriptedDialogs dialogs;
+    PracticeWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.buildTree();
+    window.openFirstChapter();
+    QTreeWidget* tree = window.tree();
+    QCOMPARE(tree->currentItem(), itemAt(tree, {0, 0, 0}));
+    // The candidate has scrolled the first unit out of sight.
+    QScrollBar* bar = tree->verticalScrollBar();
+    bar->setValue(tree->visualItemRect(itemAt(tree, {1})).top() + bar->value());
+    QTreeWidgetItem* item = itemAt(tree, path);
+    const QRect before = tree->visualItemRect(item);
+    QVERIFY(tree->viewport()->rect().contains(before.center()));
+    // The fold of the first unit takes away more than a row above the one clicked.
+    const int foldedAway = tree->visualItemRect(itemAt(tree, {1})).top() - tree->visualItemRect(itemAt(tree, {0})).bottom();
+    QVERIFY(foldedAway > before.height());
+    clickNode(tree, item);
+    QTRY_VERIFY(!itemAt(tree, {0})->isExpanded());
+    QCOMPARE(tree->currentItem(), item);
+    QCOMPARE(tree->visualItemRect(item), before);
+    QCOMPARE(tree->itemAt(before.center()), item);
 }
 
 KAIVORA_TEST_MAIN(ChapterTreeTest)

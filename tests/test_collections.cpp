@@ -211,7 +211,8 @@ void CollectionsTest::wrongQuestionViewOpensTheBankFirst()
     QTest::mouseClick(window.findChild<PictureButton*>("wrongBank"), Qt::LeftButton);
     QVERIFY(bankShown);
     QCOMPARE(window.viewMode(), ViewMode::kWrong);
-    QCOMPARE(chapters(window), (QStringList{"根", "节一", "章一", "章二", "节二"}));
+    // 节二 holds no wrong question: the view does not list it.
+    QCOMPARE(chapters(window), (QStringList{"根", "节一", "章一", "章二"}));
     QCOMPARE(window.currentChapterId(), QStringLiteral("3"));
 
     // Deleting every wrong question in the bank window ends in "您没有错题！".

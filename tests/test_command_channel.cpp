@@ -148,7 +148,6 @@ void CommandChannelTest::commandLinks()
     program.form.page().setTextZoom(3);
 
     QCOMPARE(program.form.cancelsNavigation(url), cancelled);
-    QCOMPARE(program.form.skipNextActivation(), cancelled);
     settle();
 
     const QStringList favourites = folder.scalar("select group_concat(id) from question where scbt='1'").split(',', Qt::SkipEmptyParts);
@@ -159,10 +158,10 @@ void CommandChannelTest::commandLinks()
         QCOMPARE(program.feedback.rowValues().at(1), QString::number(report));
         QCOMPARE(qobject_cast<QWebEngineView*>(program.form.page().widget())->zoomFactor(), 0.9);
     }
-    // The chapter page is never rebuilt by a command outside the favourites view: the
-    // message box's closing used up the skip flag.
+    // The chapter page is never rebuilt by a command outside the favourites view: a
+    // message leaves it as it is, and the feedback window keeps it for its closing.
     QCOMPARE(program.form.page().fragmentLog(), page);
-    QCOMPARE(program.form.skipNextActivation(), cancelled && !favourite);
+    QCOMPARE(program.form.skipNextActivation(), report != 0);
 }
 
 void CommandChannelTest::hostileLinksRunNothing()

@@ -57,7 +57,8 @@ QStringList search(TestFolder& folder, const QString& text)
     return page.fragmentLog();
 }
 
-// A sitting over a single question, a case group and a matching group, each page as drawn.
+// A sitting over a single question, a case group and a matching group, each page as drawn;
+// every question is answered (every option ticked, the last letter chosen), wrongly.
 QStringList review(TestFolder& folder)
 {
     ReviewClock::set([] { return QDateTime(QDate(2026, 3, 9), QTime(10, 0)); });
@@ -68,6 +69,8 @@ QStringList review(TestFolder& folder)
     session.start();
     QStringList pages = page.fragmentLog();
     while (!session.finished()) {
+        page.runScript(QStringLiteral("document.querySelectorAll('input[type=radio],input[type=checkbox]').forEach(function(e){e.checked=true;});"
+                                      "document.querySelectorAll('select').forEach(function(s){s.value=s.options[s.options.length-1].value;});"));
         session.submit();
         session.rate(fsrs::Rating::Good);
         page.waitReady();

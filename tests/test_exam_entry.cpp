@@ -3,6 +3,7 @@
 #include "app/practice_window.h"
 #include "exam/drawing_notice.h"
 #include "exam/entry_screens.h"
+#include "exam/exam_keys.h"
 #include "exam/exam_room.h"
 #include "exam/exam_sitting.h"
 #include "exam/exam_window.h"
@@ -10,10 +11,14 @@
 #include "platform/page_view.h"
 #include "store/bank_connection.h"
 #include "store/sql.h"
+#include "support/message_boxes.h"
 #include "support/recording_shell.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_folder.h"
 #include "support/test_main.h"
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -33,6 +38,57 @@ QString bank(const QString& settings)
 }
 
 const char kFourRows[] = "insert into ts (txs, fg) values ('20', '12'), ('0', ''), ('0', ''), ('2', '');";
+
+// Beside the unit 根 of the base bank (one single, here also one multiple and a case of two
+// questions), the unit 第二单元 with chapter 12: singles 40–49, multiples 50, 51 and 56 (a
+// later part of the paper steps over its first candidate), and two cases of two questions
+// each (52/53, 54/55).
+QString twoUnits()
+{
+    using namespace fixture;
+    QString sql = question(60, 24, "根多") + options(600, 60, 4) + group(24, 3, 6) + group(25, 3, 10, "根案例")
+        + item(61, 25, 1, "根案一", "A") + item(62, 25, 2, "根案二", "B") + options(610, 61, 4) + options(620, 62, 4)
+        + node(10, "第二单元", 0, 1) + node(11, "节二", 10, 2) + node(12, "章二", 11, 3) + group(20, 12, 3) + group(21, 12, 6);
+    for (int id = 40; id <= 51; ++id)
+        sql += question(id, id < 50 ? 20 : 21, QStringLiteral("二单元%1").arg(id)) + options(id * 10, id, 4);
+    for (int id = 52; id <= 55; ++id)
+        sql += item(id, id < 54 ? 22 : 23, 1 + id % 2, QStringLiteral("二案%1").arg(id), "A") + options(id * 10, id, 4);
+    sql += question(56, 21, "二单元56") + options(560, 56, 4);
+    return sql + group(22, 12, 10, "案例甲") + group(23, 12, 10, "案例乙") + kFourRows;
+}
+
+// The real exam's paper in kaivora.ini, small: 10 questions in 45 minutes, 6 single choice,
+// 2 multiple choice, 2 case questions.
+void smallPreset(TestFolder& folder)
+{
+    const QStringList settings{"questions=10", "minutes=45", "A1=50", "A2=10", "A3A4=20", "B1=0", "X=20"};
+    for (const QString& setting : settings)
+        folder.setSetting("paper", setting.section('=', 0, 0), setting.section('=', 1));
+}
+
+// Opens a drop-down by a click and clicks the entry with the text.
+void chooseByClicks(QComboBox* box, const QString& text)
+{
+    QTest::mouseClick(box, Qt::LeftButton);
+    QAbstractItemView* view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    const int row = box->findText(text);
+    QVERIFY2(row >= 0, qPrintable(text));
+    const QRect rect = view->visualRect(view->model()->index(row, 0));
+    // The drop-down takes no release within a double click's time of opening, and
+    // chooses the entry under the pointer.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseMove(view->viewport(), rect.center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(box->currentText(), text);
+}
+
+// A click on a check box's own square.
+void tickBox(QCheckBox* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+}
 
 // Steps for modal windows: each one runs once its window is the active modal one.
 class ModalScript : public QObject {
@@ -141,6 +197,9 @@ private slots:
     void twoExamsInARow();
     void clicksBeneathTheOpenExamStartNothing();
     void fiftyExamWindowsOpenAndClose();
+    void presetPaperFromOneUnit();
+    void unitWithTooFewQuestionsSaysHowMany_data();
+    void unitWithTooFewQuestionsSaysHowMany();
 };
 
 void ExamEntryTest::settingsSaveAndRefuse_data()
@@ -666,6 +725,93 @@ void ExamEntryTest::fiftyExamWindowsOpenAndClose()
     }
     // Let the engine finish whatever the last windows left behind.
     QTest::qWait(500);
+}
+
+void ExamEntryTest::presetPaperFromOneUnit()
+{
+    ScriptedDialogs dialogs;
+    Practice practice(twoUnits());
+    smallPreset(practice.folder);
+    QStringList units;
+    QString drawn, clock, total, fromOtherUnits, presetText;
+    bool fieldWaits = false;
+    ModalScript script;
+    script.then("examSettingsWindow", [&](QWidget* w) {
+        auto* settingsWindow = static_cast<ExamSettingsWindow*>(w);
+        for (int k = 0; k < settingsWindow->unitBox()->count(); ++k)
+            units << settingsWindow->unitBox()->itemText(k);
+        presetText = settingsWindow->presetBox()->text();
+        chooseByClicks(settingsWindow->unitBox(), "第二单元");
+        tickBox(settingsWindow->presetBox());
+        fieldWaits = !settingsWindow->field(1)->isEnabled();
+        click(w, "enterButton");
+    });
+    script.then("loginScreen", [&](QWidget* w) { click(w, "loginButton"); });
+    script.then("candidateScreen", [&](QWidget* w) { click(w, "startButton"); });
+    script.then("examWindow", [&](QWidget* w) {
+        auto* exam = static_cast<ExamWindow*>(w);
+        // Read once the paper is up and the letter keys listen; a wait in here would hold
+        // the drawing, which runs beneath this step.
+        auto* poll = new QTimer(exam);
+        connect(poll, &QTimer::timeout, exam, [&, exam, poll] {
+            if (ExamKeys::installCount() == 0)
+                return;
+            poll->stop();
+            TestFolder& folder = practice.folder;
+            drawn = folder.scalar("select group_concat(lx || ':' || n, ' ') from (select lx, count(*) as n from sj group by lx order by lx)");
+            fromOtherUnits = folder.scalar("select count(*) from sj join question on question.id = sj.tgid "
+                                           "join readtext on readtext.id = question.readtextid where readtext.treeid <> 12");
+            clock = exam->label(ExamWindow::Label::ClockText)->text() + exam->label(ExamWindow::Label::MinutesLeft)->text();
+            total = exam->label(ExamWindow::Label::TotalCount)->text();
+            systemClick(exam->captionBar()->findChild<QToolButton*>("closeBox"));
+        });
+        poll->start(20);
+    });
+    QTest::mouseClick(practice.window.findChild<QWidget*>("mockExam"), Qt::LeftButton);
+    QVERIFY2(roadEnded(script), qPrintable("stuck before " + script.waitingFor()));
+    QCOMPARE(units, (QStringList{"全部科目", "根", "第二单元"}));
+    QCOMPARE(presetText, QStringLiteral("按真实考试组卷（10 题，45 分钟）"));
+    QVERIFY(fieldWaits);
+    // 6 single, 2 multiple and one case text of two questions, all from 第二单元.
+    QCOMPARE(drawn, QString("a1:6 a2:2 a3:2"));
+    QCOMPARE(fromOtherUnits, QString("0"));
+    QCOMPARE(total, QString("/10"));
+    QCOMPARE(clock, QString("考试总时间是45分钟，剩余时间是：45"));
+    // The choice is kept; the counts of the candidate's own are untouched.
+    QCOMPARE(practice.folder.scalar("select unit || ':' || preset from ts_paper"), QString("10:1"));
+    QCOMPARE(settingsRows(practice.folder), (QStringList{"12/12", "0/", "0/", "2/"}));
+    // No question was asked on the way: 第二单元 holds the paper.
+    for (const auto& shown : dialogs.shown)
+        QCOMPARE(shown.buttons, Dialogs::Buttons::Ok);
+}
+
+void ExamEntryTest::unitWithTooFewQuestionsSaysHowMany_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("entered");
+    QTest::newRow("否 stays in the settings") << int(Qt::Key_N) << false;
+    QTest::newRow("是 goes on with what there is") << int(Qt::Key_Y) << true;
+}
+
+void ExamEntryTest::unitWithTooFewQuestionsSaysHowMany()
+{
+    QFETCH(int, key);
+    QFETCH(bool, entered);
+    TestFolder folder(bank(twoUnits()));
+    smallPreset(folder);
+    ExamSettingsWindow settingsWindow(nullptr);
+    settingsWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&settingsWindow));
+    chooseByClicks(settingsWindow.unitBox(), "根");
+    tickBox(settingsWindow.presetBox());
+    QVERIFY(settingsWindow.presetBox()->isChecked());
+    MessageBoxCloser closer{Qt::Key(key)};
+    click(&settingsWindow, "enterButton");
+    // 根 holds one single and one multiple question and the case of two.
+    QTRY_COMPARE(closer.texts(), QStringList{"科目「根」的试题不够组成这份试卷：需要 10 题，最多只能抽出 4 题（单项选择题 1 题、多项选择题 1 题、"
+                                             "案例分析题 2 题）。是否仍用这些试题组卷？"});
+    QCOMPARE(settingsWindow.entered(), entered);
+    QCOMPARE(settingsWindow.isVisible(), !entered);
 }
 
 KAIVORA_TEST_MAIN(ExamEntryTest)

@@ -102,8 +102,8 @@ void ExamResumeTest::killedInTheMiddleGoesOnAndIsGraded()
     QVERIFY(worker.waitForFinished(30000));
     QCOMPARE(worker.exitStatus(), QProcess::CrashExit);
     // What the kill left: 1 and 2 stored by their moves, the key on 3 only as the answer on its page.
-    QCOMPARE(folder.scalar("select group_concat(tid || '=' || tjda, ' ') from (select * from sj order by id)"),
-             QString("1=A 2=B 3= 4= 5= 6="));
+    QCOMPARE(folder.scalar("select group_concat(tid || '=' || tjda || bj, ' ') from (select * from sj order by id)"),
+             QString("1=A1 2=B 3=1 4= 5= 6="));
 
     // The program starts again.
     ScriptedDialogs dialogs;
@@ -116,7 +116,9 @@ void ExamResumeTest::killedInTheMiddleGoesOnAndIsGraded()
         seen << exam.label(ExamWindow::Label::MinutesLeft)->text() << exam.sitting()->session().currentTid() << exam.label(ExamWindow::Label::AnsweredCount)->text();
         seen << (checked(exam, "123") ? "C ticked" : "C not ticked");
         for (const char* cell : {"a1", "a2", "a3", "a4"})
-            seen << QString(cell) + (colour(exam, cell) == SheetColour::answered() ? " blue" : colour(exam, cell) == SheetColour::current() ? " red" : " other");
+            seen << QString(cell) + (colour(exam, cell) == SheetColour::answered() ? " blue" : colour(exam, cell) == SheetColour::current() ? " red" : " other")
+                    + (exam.answerColumn()->findChild<SheetCellWidget*>(cell)->flagged() ? " flagged" : "");
+        seen << exam.flagButton()->text();
         // The exam goes on: 4 answered AC, 5 and 6 left open, and submitted.
         QTest::mouseClick(exam.nextButton(), Qt::LeftButton);
         if (exam.sitting()->session().currentTid() != QLatin1String("4"))
@@ -133,8 +135,9 @@ void ExamResumeTest::killedInTheMiddleGoesOnAndIsGraded()
         return QString();
     });
     QVERIFY2(complaint.isEmpty(), qPrintable(complaint));
-    QCOMPARE(seen, (QStringList{"上次考试尚未交卷（已答 3/6 题，剩余 85 分钟），是否继续？", "85", "3", "3", "C ticked", "a1 blue", "a2 blue",
-                                "a3 red", "a4 other", "多项选择题，里边有多个正确答案", "还有 2 题未作答，确定交卷吗？"}));
+    QCOMPARE(seen, (QStringList{"上次考试尚未交卷（已答 3/6 题，剩余 85 分钟），是否继续？", "85", "3", "3", "C ticked", "a1 blue flagged", "a2 blue",
+                                "a3 red flagged", "a4 other", "取消标记", "多项选择题，里边有多个正确答案",
+                                "还有 2 题未答（第 5、6 题），2 题已标记（第 1、3 题），确定交卷吗？", "您是否把这次的错题放到错题题库中？"}));
     QCOMPARE(folder.scalar("select group_concat(tid || '=' || tjda, ' ') from (select * from sj order by id)"),
              QString("1=A 2=B 3=C 4=AC 5= 6="));
     // Submitted: nothing is left to go on with, and the next exam starts on the usual road.

@@ -53,6 +53,8 @@ public:
     void stopClock() override { log << "clock stopped"; }
     void showSubmitted() override { log << "submitted"; }
     void focusNext() override { log << "focus next"; }
+    void showFlagged(bool) override {}
+    void showExamLength(int length) override { minutes = length; }
     int minutesLeft() const override { return minutes; }
     void showMinutes(int shown) override { minutes = shown; }
     bool gone() const override { return false; }
@@ -393,7 +395,11 @@ void ExamSessionTest::gradingResultAndReview()
     // Two units are left unanswered: the candidate confirms.
     s.dialogs.answers << Dialogs::Answer::Yes;
     s.session.submitPaper();
-    QCOMPARE(s.dialogs.shown.last().text, QStringLiteral("还有 2 题未作答，确定交卷吗？"));
+    // The question names the open units; after the result, the wrong questions are offered
+    // to the wrong-question bank, here declined.
+    QCOMPARE(s.dialogs.texts().mid(s.dialogs.texts().size() - 2),
+             (QStringList{"还有 2 题未答（第 3、8 题），确定交卷吗？", "您是否把这次的错题放到错题题库中？"}));
+    QCOMPARE(s.folder.scalar("select count(*) from question where ct='1'"), QString("0"));
     QCOMPARE(s.screen.log.mid(4), (QStringList{"clock stopped", "submitted"}));
     QVERIFY(!s.keys.installed());
     QVERIFY(s.session.submitted());

@@ -7,6 +7,7 @@
 #include "store/exam_resume.h"
 #include "store/sql.h"
 #include "support/exam_bank.h"
+#include "support/message_boxes.h"
 #include "support/page_click.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_folder.h"
@@ -104,6 +105,9 @@ private slots:
     void caseOfTwelveSubQuestions_data();
     void caseOfTwelveSubQuestions();
     void everyBoxBelongsToTheExamWindow();
+    void flaggedQuestionsOnTheSheetAndAtSubmission();
+    void wrongQuestionsIntoTheWrongBank_data();
+    void wrongQuestionsIntoTheWrongBank();
 };
 
 void ExamWindowTest::firstActivationShowsSheetAndFirstQuestion()
@@ -344,7 +348,8 @@ void ExamWindowTest::caseOfTwelveSubQuestions()
     QCOMPARE(w.sj("tjda", "1.10"), QStringLiteral("B"));
     QCOMPARE(w.colour("a1f10"), SheetColour::answered());
     if (way == "grade") {
-        QCOMPARE(w.messages().last(), QStringLiteral("还有 11 题未作答，确定交卷吗？"));
+        QCOMPARE(w.messages().mid(w.messages().size() - 2),
+                 (QStringList{"还有 11 题未答（第 1.1、1.2、1.3、1.4、1.5、1.6、1.7、1.8、1.9、1.11 等题），确定交卷吗？", "您是否把这次的错题放到错题题库中？"}));
         QVERIFY2(w.bodyText().contains("案例分析题\t12\t1\t12\t1\t8%"), qPrintable(w.bodyText()));
         QCOMPARE(w.colour("a1f1"), SheetColour::current());
         QCOMPARE(w.colour("a1f11"), SheetColour::current());
@@ -362,7 +367,7 @@ void ExamWindowTest::everyBoxBelongsToTheExamWindow()
     QVERIFY(QTest::qWaitForWindowActive(&practice));
     auto exam = std::make_unique<ExamWindow>(practice, &practice);
     QStringList boxes;
-    QList<QMessageBox::StandardButton> answers{QMessageBox::No, QMessageBox::Yes};
+    QList<QMessageBox::StandardButton> answers{QMessageBox::No, QMessageBox::Yes, QMessageBox::No};
     QTimer watch;
     connect(&watch, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -394,10 +399,79 @@ void ExamWindowTest::everyBoxBelongsToTheExamWindow()
     QCOMPARE(exam->label(ExamWindow::Label::AnsweredLegend)->text(), QStringLiteral("答对"));
     QTest::mouseClick(exam->previousButton(), Qt::LeftButton);
     QCOMPARE(boxes, (QStringList{"第一部分单选题，第二部分是配伍选择题 / exam", "单选题：每个题有一个正确答案，请选择一个正确答案 / exam",
-                                 "请答完您所答的题型，才允许做您选择的题型 / exam", "还有 3 题未作答，确定交卷吗？ / exam",
-                                 "还有 3 题未作答，确定交卷吗？ / exam", "您已经交卷，不能进行\"上一题\"的操作！ / exam"}));
+                                 "请答完您所答的题型，才允许做您选择的题型 / exam", "还有 3 题未答（第 1、2、3 题），确定交卷吗？ / exam",
+                                 "还有 3 题未答（第 1、2、3 题），确定交卷吗？ / exam", "您是否把这次的错题放到错题题库中？ / exam",
+                                 "您已经交卷，不能进行\"上一题\"的操作！ / exam"}));
     // The last box closed hands the keyboard back to the exam window.
     QTRY_COMPARE(QApplication::activeWindow(), exam.get());
+}
+
+void ExamWindowTest::flaggedQuestionsOnTheSheetAndAtSubmission()
+{
+    OpenExam w(examBank(examCounts(3, 0, 0, 0)));
+    QCOMPARE(w.label(ExamWindow::Label::FlaggedLegend), QStringLiteral("标记"));
+    QVERIFY(w.exam->answerColumn()->findChild<SheetCellWidget*>("flaggedLegendBox")->flagged());
+    // 1 is flagged by a click on 标记, then answered.
+    QTest::mouseClick(w.exam->flagButton(), Qt::LeftButton);
+    QVERIFY(w.cell("a1")->flagged());
+    QCOMPARE(w.exam->flagButton()->text(), QStringLiteral("取消标记"));
+    w.tick("101");
+    w.next();
+    // 2 is flagged and unflagged again; the button speaks of the question on show.
+    QCOMPARE(w.exam->flagButton()->text(), QStringLiteral("标 记"));
+    QTest::mouseClick(w.exam->flagButton(), Qt::LeftButton);
+    QVERIFY(w.cell("a2")->flagged());
+    QTest::mouseClick(w.exam->flagButton(), Qt::LeftButton);
+    QVERIFY(!w.cell("a2")->flagged());
+    w.next();
+    // 3 is flagged by the key M.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
+    QTRY_VERIFY(w.cell("a3")->flagged());
+    QVERIFY(w.cell("a1")->flagged());
+    QCOMPARE(w.colour("a1"), SheetColour::answered());
+    QCOMPARE(w.folder.scalar("select group_concat(tid || '=' || bj, ' ') from (select * from sj order by id)"), QString("1=1 2= 3=1"));
+    w.clickCell("a1");
+    QCOMPARE(w.exam->flagButton()->text(), QStringLiteral("取消标记"));
+    QCOMPARE(w.messages().size(), 2);
+    // 交卷 names what is left open, in the real box; Escape (否) goes back to the paper.
+    Dialogs::install(nullptr);
+    MessageBoxCloser closer(Qt::Key_Escape);
+    w.submit();
+    QTRY_COMPARE(closer.texts(), QStringList{"还有 2 题未答（第 2、3 题），2 题已标记（第 1、3 题），确定交卷吗？"});
+    Dialogs::install(&w.dialogs);
+    QVERIFY(!w.session().submitted());
+    QCOMPARE(w.label(ExamWindow::Label::AnsweredLegend), QStringLiteral("已答"));
+    QVERIFY(w.exam->clock()->isActive());
+}
+
+void ExamWindowTest::wrongQuestionsIntoTheWrongBank_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("inBank");
+    QTest::newRow("是") << int(Qt::Key_Y) << "2,3";
+    QTest::newRow("否") << int(Qt::Key_N) << "2";
+}
+
+void ExamWindowTest::wrongQuestionsIntoTheWrongBank()
+{
+    QFETCH(int, key);
+    QFETCH(QString, inBank);
+    OpenExam w(examBank(examCounts(3, 0, 0, 0)));
+    // 2 was in the wrong-question bank before; 否 leaves it there.
+    w.folder.exec("update question set ct='1' where id=2");
+    // 1 right, 2 and 3 wrong: every question answered, so 交卷 asks nothing before grading.
+    for (const char* option : {"101", "111", "121"}) {
+        w.tick(option);
+        w.next();
+    }
+    Dialogs::install(nullptr);
+    MessageBoxCloser closer{Qt::Key(key)};
+    w.submit();
+    QTRY_COMPARE(closer.texts(), QStringList{"您是否把这次的错题放到错题题库中？"});
+    Dialogs::install(&w.dialogs);
+    QCOMPARE(closer.seen.first().caption, QStringLiteral("提示"));
+    QVERIFY(w.session().submitted());
+    QTRY_COMPARE(w.folder.scalar("select group_concat(id) from (select id from question where ct='1' order by id)"), inBank);
 }
 
 KAIVORA_TEST_MAIN(ExamWindowTest)

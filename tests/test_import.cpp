@@ -593,7 +593,7 @@ void ImportTest::intoABankWithAnEarlierIndex()
     const QString path = folder.path() + "一题.csv";
     importing::writeBytes(path, kHeader + QByteArray("自编/自编/自编,A1型题,旧索引里的新题,甲,乙,丙,丁,C,,,,\n"));
     QCOMPARE(importing::run(folder.db(), path).summary.imported, 1);
-    QVERIFY(!SearchIndex::isTrusted(folder.db()));
+    QVERIFY(!SearchIndex::isCurrent(folder.db()));
     QVERIFY(SearchIndex::ensureCurrent(folder.db()));
     QCOMPARE(folder.scalar("select count(*) from search_rows"), folder.scalar("select count(*) from question"));
     QCOMPARE(folder.scalar("select count(*) from search_text where search_text match '\"旧索引里\"'"), QString("1"));

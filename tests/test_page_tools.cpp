@@ -110,10 +110,9 @@ void PageToolsTest::fontSteps_data()
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("up up down down") << "++--" << QList<int>{17, 18, 15, 14} << 2 << QStringList{};
     QTest::newRow("down") << "-" << QList<int>{13} << 1 << QStringList{};
-    // Closing the limit's message activates the window again: the first chapter is
-    // built afresh and the step starts again from 2.
-    QTest::newRow("down to the floor, then up") << "--+" << QList<int>{13, 13, 17} << 3 << QStringList{"不能将字体设置过小！"};
-    QTest::newRow("up to the ceiling, then down") << "++++++++++-" << QList<int>{17, 18, 19, 20, 21, 22, 23, 24, 25, 25, 13} << 1
+    // Closing the limit's message leaves the page and the step as they were.
+    QTest::newRow("down to the floor, then up") << "--+" << QList<int>{13, 13, 15} << 1 << QStringList{"不能将字体设置过小！"};
+    QTest::newRow("up to the ceiling, then down") << "++++++++++-" << QList<int>{17, 18, 19, 20, 21, 22, 23, 24, 25, 25, 23} << 11
                                                   << QStringList{"不能将字体设置过大！"};
 }
 

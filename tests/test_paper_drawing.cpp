@@ -2,10 +2,13 @@
 #include "exam/answer_sheet.h"
 #include "exam/draw_source.h"
 #include "exam/paper_drawing.h"
+#include "exam/paper_preset.h"
 #include "store/sql.h"
 #include "support/scripted_draws.h"
 #include "support/test_folder.h"
+#include <QMap>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 using namespace fixture;
@@ -41,10 +44,15 @@ private slots:
     void walk();
     void caseTextBecomesNumberedSubQuestions();
     void examTypesRefreshedForTheWholeBank();
+    void bankWithHolesStillGivesWholeUnits_data();
+    void bankWithHolesStillGivesWholeUnits();
     void countsByPosition();
     void sheetGeometry_data();
     void sheetGeometry();
     void caseCellsAndPainting();
+    void presetOfTheRealExam();
+    void drawsFromOneUnit_data();
+    void drawsFromOneUnit();
 };
 
 void PaperDrawingTest::walk_data()
@@ -120,6 +128,75 @@ void PaperDrawingTest::examTypesRefreshedForTheWholeBank()
     PaperDrawing(folder.db()).refreshExamTypes();
     QCOMPARE(folder.scalar("select group_concat(id || '=' || lx, ' ') from (select * from question order by id)"),
              QStringLiteral("1=a1 2=a2 3=a3 4=a4 5=B"));
+}
+
+void PaperDrawingTest::bankWithHolesStillGivesWholeUnits_data()
+{
+    QTest::addColumn<bool>("deletedAfterADraw");
+    QTest::newRow("holes before the first draw") << false;
+    // The lists were numbered by the draw before: the deletes have to reach them.
+    QTest::newRow("holes made after a draw") << true;
+}
+
+// Forty singles, thirty multiples and six case texts of three, with every third single,
+// every fourth multiple and one case text deleted; five, six, two and one wanted.
+void PaperDrawingTest::bankWithHolesStillGivesWholeUnits()
+{
+    QFETCH(bool, deletedAfterADraw);
+    QString setup = questions(1, 3, 1, 40) + questions(2, 6, 101, 30) + group(9, 3, 11, "配伍", 5) + item(901, 9, 1, "项", "A");
+    for (int c = 0; c < 6; ++c) {
+        setup += group(10 + c, 3, 10, QStringLiteral("病例%1").arg(c));
+        for (int k = 1; k <= 3; ++k)
+            setup += item(500 + 10 * c + k, 10 + c, k, "问", "A");
+    }
+    TestFolder folder(bank(setup + examCounts(5, 6, 2, 1)));
+    const QString holes = "delete from question where (id <= 40 and id % 3 = 0) or (id between 101 and 130 and id % 4 = 0) or readtextid = 12;"
+                          "delete from readtext where id = 12";
+    const auto remove = [&] {
+        for (const QString& statement : holes.split(';'))
+            folder.exec(statement);
+    };
+    ClockDrawSource draws;
+    if (deletedAfterADraw) {
+        PaperDrawing(folder.db()).draw(draws);
+        // The last exam left its choice in the matching item.
+        folder.exec("update question set lx='C' where id=901");
+    }
+    remove();
+    for (int round = 0; round < 20; ++round) {
+        PaperDrawing(folder.db()).draw(draws);
+        QCOMPARE(folder.scalar("select lx from question where id=901"), QStringLiteral("a4"));
+        const auto rows = sql::select(folder.db(), "select sj.tid, sj.lx, sj.tgid, q.id from sj left join question q on q.id=sj.tgid order by sj.id");
+        QMap<QString, QList<int>> ids;
+        QMap<QString, int> units;
+        QString last;
+        for (const auto& row : rows) {
+            const QString lx = sql::text(row, "lx");
+            // Every unit is there in the bank; a matching row names its group.
+            QVERIFY2(lx == "a4" || !sql::text(row, "id").isEmpty(), qPrintable(sql::text(row, "tgid")));
+            ids[lx] << sql::text(row, "tgid").toInt();
+            if (!sql::text(row, "tid").contains('.') || sql::text(row, "tid").section('.', 0, 0) != last)
+                ++units[lx];
+            last = sql::text(row, "tid").section('.', 0, 0);
+        }
+        QCOMPARE(units, (QMap<QString, int>{{"a1", 5}, {"a2", 6}, {"a3", 2}, {"a4", 1}}));
+        QCOMPARE(ids["a3"].size(), 6);
+        for (const QString& lx : {"a1", "a2", "a3"}) {
+            QList<int> sorted = ids[lx];
+            std::sort(sorted.begin(), sorted.end());
+            // In the bank's order, none twice.
+            QCOMPARE(ids[lx], sorted);
+            QVERIFY(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end());
+        }
+        for (const int id : ids["a1"])
+            QVERIFY(id <= 40 && id % 3 != 0);
+        for (const int id : ids["a2"])
+            QVERIFY(id > 100 && id % 4 != 0);
+        // Case texts come whole: three sub-questions of one group each.
+        for (int k = 0; k < 6; k += 3)
+            QCOMPARE(ids["a3"].at(k + 2) - ids["a3"].at(k), 2);
+        folder.exec("update question set lx='B' where id=901");
+    }
 }
 
 void PaperDrawingTest::countsByPosition()
@@ -199,6 +276,47 @@ void PaperDrawingTest::caseCellsAndPainting()
     for (const auto& cell : sheet.cells())
         QCOMPARE(cell.colour, cell.name == "a3f2" ? SheetColour::current() : SheetColour::buttonFace());
     QVERIFY(SheetColour::visited() != SheetColour::buttonFace());
+}
+
+
+void PaperDrawingTest::presetOfTheRealExam()
+{
+    TestFolder folder(bank(QString()));
+    // As shipped: 100 questions in 90 minutes; A1 and A2 together are the single choices.
+    const PaperPreset shipped = PaperPreset::load();
+    QCOMPARE(shipped.minutes, 90);
+    QCOMPARE(shipped.questionsPerPart(), (std::array<int, 4>{70, 5, 10, 15}));
+    // Shares that do not add up to 100 still give the whole count, by the largest remainders.
+    for (const char* setting : {"questions=7", "minutes=30", "A1=1", "A2=1", "X=1", "A3A4=0", "B1=1"})
+        folder.setSetting("paper", QString(setting).section('=', 0, 0), QString(setting).section('=', 1));
+    const PaperPreset edited = PaperPreset::load();
+    QCOMPARE(edited.minutes, 30);
+    QCOMPARE(edited.questionsPerPart(), (std::array<int, 4>{3, 2, 0, 2}));
+}
+
+void PaperDrawingTest::drawsFromOneUnit_data()
+{
+    QTest::addColumn<qint64>("unit");
+    QTest::addColumn<QStringList>("expected");
+    // Every list holds 根's candidates first, then those of the unit 乙 (chapter 13 under 11 under 10).
+    QTest::newRow("the whole bank") << qint64(0) << QStringList{"1:1", "2:2", "3:12", "4.1:33", "5:9"};
+    QTest::newRow("one unit") << qint64(10) << QStringList{"1:4", "2:5", "3:14", "4.1:34", "5:9"};
+}
+
+void PaperDrawingTest::drawsFromOneUnit()
+{
+    QFETCH(qint64, unit);
+    QFETCH(QStringList, expected);
+    TestFolder folder(bank(questions(1, 3, 1, 3) + questions(11, 6, 11, 2) + group(21, 3, 10, "根案") + item(31, 21, 1, "根案一", "A")
+                           + group(8, 3, 11, "根配伍", 2) + item(41, 8, 1, "根配一", "A")
+                           + node(10, "乙", 0, 1) + node(11, "乙节", 10, 2) + node(13, "乙章", 11, 3)
+                           + fixture::group(2, 13, 3) + question(4, 2, "乙单一") + question(5, 2, "乙单二")
+                           + fixture::group(12, 13, 6) + question(13, 12, "乙多一") + question(14, 12, "乙多二")
+                           + group(23, 13, 10, "乙案") + item(33, 23, 1, "乙案一", "A") + group(24, 13, 10, "乙案二") + item(34, 24, 1, "乙案二一", "A")
+                           + group(9, 13, 11, "乙配伍", 2) + item(42, 9, 1, "乙配一", "A")));
+    ScriptedDraws draws;
+    PaperDrawing(folder.db(), unit).draw(draws, {2, 1, 1, 1});
+    QCOMPARE(paper(folder), expected);
 }
 
 QTEST_GUILESS_MAIN(PaperDrawingTest)

@@ -24,15 +24,17 @@ void QuestionTypeTest::eachStandardType_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<bool>("shared");
     QTest::addColumn<QString>("titleStart");
-    QTest::newRow("A1") << 3 << 1 << Kind::Single << "a1" << "radio" << false << "A1型题：";
-    QTest::newRow("A2") << 4 << 2 << Kind::Single << "a1" << "radio" << false << "A2型题：";
-    QTest::newRow("shared choices") << 5 << 3 << Kind::Single << "a1" << "radio" << false << "五个公用备选";
-    QTest::newRow("X") << 6 << 4 << Kind::Multiple << "a2" << "checkbox" << false << "X型题：";
-    QTest::newRow("X case") << 7 << 5 << Kind::Multiple << "a2" << "checkbox" << false << "X型题（病例型）";
-    QTest::newRow("X mixed") << 8 << 6 << Kind::Multiple << "a2" << "checkbox" << false << "X型题（综合型）";
-    QTest::newRow("A3/A4 title") << 9 << 7 << Kind::Multiple << "a2" << "checkbox" << false << "A3/A4型题：";
-    QTest::newRow("case") << 10 << 8 << Kind::Case << "a3" << "checkbox" << true << "阅读案例多个问题8";
-    QTest::newRow("matching") << 11 << 9 << Kind::Matching << "a4" << "" << true << "B型题配伍选择题";
+    // What the candidate reads: the exam's own name and a short description.
+    QTest::addColumn<QString>("display");
+    QTest::newRow("A1") << 3 << 1 << Kind::Single << "a1" << "radio" << false << "A1型题：" << "A1型题（单句型最佳选择题）";
+    QTest::newRow("A2") << 4 << 2 << Kind::Single << "a1" << "radio" << false << "A2型题：" << "A2型题（病例摘要型最佳选择题）";
+    QTest::newRow("shared choices") << 5 << 3 << Kind::Single << "a1" << "radio" << false << "五个公用备选" << "B1型题（共用五个备选答案的最佳选择题）";
+    QTest::newRow("X") << 6 << 4 << Kind::Multiple << "a2" << "checkbox" << false << "X型题：" << "X型题（多项选择题）";
+    QTest::newRow("X case") << 7 << 5 << Kind::Multiple << "a2" << "checkbox" << false << "X型题（病例型）" << "X型题（病例型多项选择题）";
+    QTest::newRow("X mixed") << 8 << 6 << Kind::Multiple << "a2" << "checkbox" << false << "X型题（综合型）" << "X型题（综合型多项选择题）";
+    QTest::newRow("A3/A4 title") << 9 << 7 << Kind::Multiple << "a2" << "checkbox" << false << "A3/A4型题：" << "A3/A4型题（案例分析不定项选择题）";
+    QTest::newRow("case") << 10 << 8 << Kind::Case << "a3" << "checkbox" << true << "阅读案例多个问题8" << "A3/A4型题（病例组型最佳选择题）";
+    QTest::newRow("matching") << 11 << 9 << Kind::Matching << "a4" << "" << true << "B型题配伍选择题" << "B1型题（配伍选择题）";
 }
 
 void QuestionTypeTest::eachStandardType()
@@ -44,6 +46,7 @@ void QuestionTypeTest::eachStandardType()
     QFETCH(QString, input);
     QFETCH(bool, shared);
     QFETCH(QString, titleStart);
+    QFETCH(QString, display);
     QCOMPARE(QuestionType::kStandard[qtypeid - 3].qtypeid, qtypeid);
     QCOMPARE(QuestionType::kStandard[qtypeid - 3].code, code);
     QCOMPARE(QuestionType::kindOfCode(code).value_or(Kind(-1)), kind);
@@ -52,6 +55,7 @@ void QuestionTypeTest::eachStandardType()
     QCOMPARE(QuestionType::inputOfCode(code), input);
     QCOMPARE(QuestionType::sharesText(code), shared);
     QVERIFY(QuestionType::standardTitle(qtypeid).startsWith(titleStart));
+    QCOMPARE(QuestionType::displayTitle(QuestionType::standardTitle(qtypeid)), display);
     QVERIFY(QuestionType::qtypeidsOf(kind).contains(qtypeid));
 }
 
@@ -63,6 +67,9 @@ void QuestionTypeTest::codesOutsideTheTable()
         QVERIFY(!QuestionType::sharesText(code));
     }
     QCOMPARE(QuestionType::standardTitle(12), QString());
+    // A bank's own titles are shown as they are.
+    for (const QString title : {"A1型题", "题型3", "阅读案例多个问题"})
+        QCOMPARE(QuestionType::displayTitle(title), title);
 }
 
 void QuestionTypeTest::examPartsByLx()

@@ -13,6 +13,7 @@
 #include "store/review_clock.h"
 #include "store/review_schedule.h"
 #include "support/bank_backup.h"
+#include "support/message_boxes.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_folder.h"
 #include "support/test_main.h"
@@ -98,6 +99,12 @@ struct Program_ {
         const qreal zoom = view()->zoomFactor();
         QTest::mouseClick(view()->focusProxy(), Qt::LeftButton, {}, QPoint(int(at.at(0).toDouble() * zoom), int(at.at(1).toDouble() * zoom)));
     }
+    // Without a window manager nothing gives the window back its activation once a box has closed.
+    void backFromBox()
+    {
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
     bool checked(const QString& id) { return form.page().evaluate(QStringLiteral("document.getElementById('%1').checked").arg(id)).toBool(); }
 };
 
@@ -113,6 +120,13 @@ private slots:
     void bankWithoutTheTableGainsIt();
     void wholeSittingByClicksAndKeys();
     void leavingKeepsTheRatings();
+    void dropDownKeysOnlyChoose();
+    void unansweredAsksFirst_data();
+    void unansweredAsksFirst();
+    void onlyAnsweredQuestionsAreRated();
+    void masteredOfferNeverComesUnderThePointer_data();
+    void masteredOfferNeverComesUnderThePointer();
+    void endingShowsASummary();
     void questionsThePageCannotShowLeaveTheQueue();
     void dayStartsAtFourAndCountsWhatIsDue();
     void simulatedDaysFollowTheSchedule();
@@ -191,15 +205,23 @@ void ReviewTest::wholeSittingByClicksAndKeys()
     QVERIFY(program.body().contains("答对 2 题，答错 0 题"));
     program.press("ReviewHard");
 
-    // The matching group as a whole: one item right, one left unanswered.
+    // The matching group as a whole: one item right; with the other unanswered 提交
+    // asks first, and the candidate goes back to answer it, wrongly.
     QCOMPARE(program.left(), QStringLiteral("每日复习：还剩 2 题"));
     QVERIFY(program.body().contains("配伍一项") && program.body().contains("配伍二项"));
     program.form.page().runScript("document.getElementById('a6').value='C';");
+    dialogs.answers << Dialogs::Answer::No;
+    program.press("ReviewSubmit");
+    QCOMPARE(dialogs.texts(), QStringList{"还有 1 题没有作答，是否提交？\n未作答的试题不记入复习，下次再复习。"});
+    QVERIFY(!program.body().contains("答对"));
+    dialogs.shown.clear();
+    program.form.page().runScript("document.getElementById('a7').value='A';");
     program.press("ReviewSubmit");
     QVERIFY(program.body().contains("答对 1 题，答错 1 题"));
     program.press("ReviewNext");
 
     QVERIFY(program.body().contains("今日复习已完成"));
+    QVERIFY(program.body().contains("本次复习 7 题，答对 5 题"));
     // The again-rated questions are back tomorrow.
     QVERIFY(program.body().contains("下次复习：2026年3月10日，共 2 题"));
     QCOMPARE(program.left(), QStringLiteral("每日复习：今日复习已完成"));
@@ -221,6 +243,7 @@ void ReviewTest::leavingKeepsTheRatings()
 {
     TestFolder folder(bank());
     MovedClock clock(kMonday);
+    ScriptedDialogs dialogs;
     Program_ program;
     program.open();
     program.key(Qt::Key_A);
@@ -234,14 +257,185 @@ void ReviewTest::leavingKeepsTheRatings()
     // Letter keys no longer reach a sitting.
     program.key(Qt::Key_Return);
     QCOMPARE(folder.scalar("select count(*) from fuxi_log"), QStringLiteral("1"));
-    // Coming back starts with what is left.
+    // Coming back starts with what is left, once the page has taken the key.
+    QTest::qWait(500);
     program.open();
+    QCOMPARE(dialogs.texts(), QStringList());
     QCOMPARE(program.left(), QStringLiteral("每日复习：还剩 6 题"));
     QVERIFY(program.body().contains("单二"));
     // A chapter clicked in the tree ends the sitting too.
     program.form.openSelectedChapter();
     QVERIFY(!program.shown("ReviewStrip"));
     QVERIFY(program.form.findChild<PictureButton*>("gradePage")->isVisible());
+}
+
+void ReviewTest::dropDownKeysOnlyChoose()
+{
+    // Only the matching group is due.
+    TestFolder folder(bank() + "update question set ct='', scbt='' where id not in (6, 7);");
+    MovedClock clock(kMonday);
+    MessageBoxCloser closer;
+    Program_ program;
+    program.open();
+    QVERIFY(program.body().contains("配伍一项"));
+    const auto value = [&](const char* id) { return program.form.page().evaluate(QStringLiteral("document.getElementById('%1').value").arg(id)).toString(); };
+    const auto focused = [&] { return program.form.page().evaluate("document.activeElement ? document.activeElement.id : ''").toString(); };
+    // Tab reaches the first drop-down; Down walks its letters past "答案"; Enter and Space choose.
+    program.key(Qt::Key_Tab);
+    QTRY_COMPARE(focused(), QStringLiteral("a6"));
+    for (int k = 0; k < 3; ++k)
+        program.key(Qt::Key_Down);
+    program.key(Qt::Key_Return);
+    program.key(Qt::Key_Space);
+    program.key(Qt::Key_Return);
+    QTest::qWait(200);
+    QTRY_COMPARE(value("a6"), QStringLiteral("C"));
+    QVERIFY(!program.body().contains("答对"));
+    QVERIFY(program.shown("ReviewSubmit"));
+    QCOMPARE(closer.seen.size(), 0);
+    QCOMPARE(folder.scalar("select count(*) from fuxi_log"), QStringLiteral("0"));
+    // Tab on past the first item's buttons to the second drop-down.
+    program.key(Qt::Key_Escape);
+    for (int tabs = 0; tabs < 8 && focused() != QStringLiteral("a7"); ++tabs) {
+        program.key(Qt::Key_Tab);
+        QTest::qWait(50);
+    }
+    QCOMPARE(focused(), QStringLiteral("a7"));
+    for (int k = 0; k < 4; ++k)
+        program.key(Qt::Key_Down);
+    program.key(Qt::Key_Enter);
+    QTRY_COMPARE(value("a7"), QStringLiteral("D"));
+    QVERIFY(!program.body().contains("答对"));
+    program.press("ReviewSubmit");
+    QVERIFY(program.body().contains("答对 2 题，答错 0 题"));
+    // Once graded, Enter goes on, wherever the focus was.
+    program.key(Qt::Key_Return);
+    QVERIFY(program.body().contains("今日复习已完成"));
+    QCOMPARE(folder.scalar("select group_concat(qid || ':' || rating) from fuxi_log"), QStringLiteral("6:3,7:3"));
+    QCOMPARE(closer.seen.size(), 0);
+}
+
+void ReviewTest::unansweredAsksFirst_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter on the question") << int(Qt::Key_Return);
+    QTest::newRow("Space on the question") << int(Qt::Key_Space);
+}
+
+void ReviewTest::unansweredAsksFirst()
+{
+    QFETCH(int, key);
+    TestFolder folder(bank());
+    MovedClock clock(kMonday);
+    MessageBoxCloser closer{Qt::Key(key)};
+    Program_ program;
+    program.open();
+    QVERIFY(program.body().contains("单一"));
+    // Enter with nothing chosen asks; the key that closes the question declines.
+    program.key(Qt::Key_Return);
+    QTRY_COMPARE(closer.seen.size(), 1);
+    QCOMPARE(closer.seen.first().text, QStringLiteral("这道题还没有作答，是否提交？\n未作答的试题不记入复习，下次再复习。"));
+    program.backFromBox();
+    QVERIFY(!program.body().contains("回答"));
+    QVERIFY(program.shown("ReviewSubmit"));
+    // Answered, it is graded at once.
+    program.key(Qt::Key_A);
+    program.key(Qt::Key_Return);
+    QVERIFY(program.body().contains("回答正确"));
+    QCOMPARE(closer.seen.size(), 1);
+    program.key(Qt::Key_Return);
+    QCOMPARE(folder.scalar("select group_concat(qid || ':' || rating) from fuxi_log"), QStringLiteral("1:3"));
+}
+
+void ReviewTest::onlyAnsweredQuestionsAreRated()
+{
+    TestFolder folder(bank() + "update question set ct='', scbt='' where id not in (6, 7);");
+    MovedClock clock(kMonday);
+    MessageBoxCloser closer{Qt::Key_Space};
+    // The candidate moves to 是 and lets the unanswered item go.
+    closer.onBox = [](QMessageBox* box) { box->button(QMessageBox::Yes)->setFocus(); };
+    Program_ program;
+    program.open();
+    program.form.page().runScript("document.getElementById('a6').value='C';");
+    program.press("ReviewSubmit");
+    QTRY_VERIFY(program.body().contains("答对 1 题，答错 0 题，未答 1 题"));
+    QCOMPARE(closer.texts(), QStringList{"还有 1 题没有作答，是否提交？\n未作答的试题不记入复习，下次再复习。"});
+    program.backFromBox();
+    program.key(Qt::Key_Return);
+    // The unanswered item is not rated, stays due and is not offered again in this sitting.
+    QCOMPARE(folder.scalar("select group_concat(qid || ':' || rating) from fuxi_log"), QStringLiteral("6:3"));
+    QVERIFY(program.body().contains("本次复习已结束"));
+    QVERIFY(program.body().contains("本次复习 1 题，答对 1 题"));
+    QVERIFY(program.body().contains("下次复习：2026年3月9日，共 1 题"));
+    QCOMPARE(program.left(), QStringLiteral("每日复习：本次复习已结束"));
+    QCOMPARE(program.badge(), QStringLiteral("1"));
+    // Enter and Space on the summary store nothing.
+    program.key(Qt::Key_Return);
+    program.key(Qt::Key_Space);
+    QCOMPARE(folder.scalar("select count(*) from fuxi_log"), QStringLiteral("1"));
+}
+
+void ReviewTest::masteredOfferNeverComesUnderThePointer_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+}
+
+void ReviewTest::masteredOfferNeverComesUnderThePointer()
+{
+    QFETCH(int, key);
+    TestFolder folder(bank());
+    MovedClock clock(kMonday);
+    BankVersion::bringUpToDate(folder.db());
+    // Questions 1 (wrong bank) and 2 (favourite) are due today, the rest later. Question 1
+    // was right twice and is a month on: a third right answer makes it mastered.
+    folder.exec(QStringLiteral("update fuxi set due = %1 where qid > 2").arg(QDateTime(QDate(2026, 5, 1), QTime(4, 0)).toSecsSinceEpoch()));
+    folder.exec(QStringLiteral("update fuxi set stability = 30, difficulty = 5, interval = 30, reps = 2, last_review = %1 where qid = 1")
+                    .arg(kMonday.addDays(-30).toSecsSinceEpoch()));
+    for (int k = 0; k < 2; ++k)
+        folder.exec("insert into fuxi_log (qid, at, day, rating, interval, stability, difficulty) values (1, 0, '2026-02-01', 3, 30, 30, 5)");
+    MessageBoxCloser closer{Qt::Key(key)};
+    Program_ program;
+    program.open();
+    QVERIFY(!program.shown("ReviewMastered"));
+    QWidget* submit = program.strip("ReviewSubmit");
+    const QRect submitAt(submit->mapTo(&program.form, QPoint(0, 0)), submit->size());
+    program.key(Qt::Key_A);
+    program.key(Qt::Key_Return);
+    program.key(Qt::Key_Return);
+    QVERIFY(program.body().contains("单二"));
+    QVERIFY(program.shown("ReviewMastered"));
+    QCOMPARE(static_cast<QPushButton*>(program.strip("ReviewMastered"))->text(), QStringLiteral("已掌握 1 题"));
+    // 提交 stays where the pointer left it; the offer is elsewhere.
+    QCOMPARE(QRect(submit->mapTo(&program.form, QPoint(0, 0)), submit->size()), submitAt);
+    QWidget* mastered = program.strip("ReviewMastered");
+    QVERIFY(!QRect(mastered->mapTo(&program.form, QPoint(0, 0)), mastered->size()).intersects(submitAt));
+    // The offer asks, and the key that closes the question keeps the question in the bank.
+    program.press("ReviewMastered");
+    QTRY_COMPARE(closer.seen.size(), 1);
+    QVERIFY(closer.seen.first().text.startsWith(QStringLiteral("有 1 道错题已经掌握")));
+    QTest::qWait(100);
+    QCOMPARE(folder.scalar("select ct from question where id = 1"), QStringLiteral("1"));
+    QVERIFY(program.shown("ReviewMastered"));
+}
+
+void ReviewTest::endingShowsASummary()
+{
+    TestFolder folder(bank());
+    MovedClock clock(kMonday);
+    Program_ program;
+    program.open();
+    program.key(Qt::Key_A);
+    program.key(Qt::Key_Return);
+    program.key(Qt::Key_Return);
+    QVERIFY(program.body().contains("单二"));
+    program.press("ReviewClose");
+    QVERIFY(!program.shown("ReviewStrip"));
+    QVERIFY(!program.body().contains("单二"));
+    QVERIFY(program.body().contains("本次复习已结束"));
+    QVERIFY(program.body().contains("本次复习 1 题，答对 1 题"));
+    QVERIFY(program.body().contains("下次复习：2026年3月9日，共 6 题"));
 }
 
 void ReviewTest::questionsThePageCannotShowLeaveTheQueue()

@@ -5,6 +5,7 @@
 #include "app/search_field.h"
 #include "platform/page_view.h"
 #include "store/bank_connection.h"
+#include "store/bank_revision.h"
 #include "store/search_index.h"
 #include "support/bank_backup.h"
 #include "support/feedback_window.h"
@@ -93,6 +94,7 @@ private slots:
     void addedQuestionsAreIndexedInTheirTransaction_data();
     void addedQuestionsAreIndexedInTheirTransaction();
     void indexIsBuiltWhileTheWindowStaysFree();
+    void searchInAViewOffersTheWholeBank();
 
 private:
     void search(const QString& text);
@@ -147,22 +149,23 @@ void SearchTest::queries_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("found");
     QTest::addColumn<QString>("onPage");
+    QTest::addColumn<QString>("scope");
 
-    QTest::newRow("word in a stem") << ViewMode::kExercise << "阿司匹林" << 1 << "1";
-    QTest::newRow("word in an option") << ViewMode::kExercise << "红斑狼疮" << 1 << "2";
-    QTest::newRow("word in an explanation") << ViewMode::kExercise << "苯妥英钠" << 1 << "3";
-    QTest::newRow("word in a case text: the whole case") << ViewMode::kExercise << "华法林" << 2 << "4,5";
-    QTest::newRow("two characters, the case shown whole") << ViewMode::kExercise << "出血" << 1 << "4,5";
-    QTest::newRow("one character") << ViewMode::kExercise << "辛" << 1 << "3";
-    QTest::newRow("Latin in another case, across a tag") << ViewMode::kExercise << "rEYE综合" << 1 << "1";
-    QTest::newRow("two Latin letters in an option") << ViewMode::kExercise << "iN" << 1 << "4,5";
-    QTest::newRow("Na+ across a tag in a matching text") << ViewMode::kExercise << "NA+" << 2 << "6,7";
-    QTest::newRow("5-HT") << ViewMode::kExercise << "5-ht" << 2 << "6,7";
-    QTest::newRow("blanks around and inside") << ViewMode::kExercise << "  阿司匹林可引起 " << 1 << "1";
-    QTest::newRow("all views: every hit") << ViewMode::kExercise << "作用" << 3 << "8,6,7";
-    QTest::newRow("favourites view: the favourite only") << ViewMode::kFavourites << "作用" << 1 << "8";
-    QTest::newRow("wrong-question view: none") << ViewMode::kWrong << "作用" << 0 << "";
-    QTest::newRow("no hit") << ViewMode::kExercise << "青霉素" << 0 << "";
+    QTest::newRow("word in a stem") << ViewMode::kExercise << "阿司匹林" << 1 << "1" << "";
+    QTest::newRow("word in an option") << ViewMode::kExercise << "红斑狼疮" << 1 << "2" << "";
+    QTest::newRow("word in an explanation") << ViewMode::kExercise << "苯妥英钠" << 1 << "3" << "";
+    QTest::newRow("word in a case text: the whole case") << ViewMode::kExercise << "华法林" << 2 << "4,5" << "";
+    QTest::newRow("two characters, the case shown whole") << ViewMode::kExercise << "出血" << 1 << "4,5" << "";
+    QTest::newRow("one character") << ViewMode::kExercise << "辛" << 1 << "3" << "";
+    QTest::newRow("Latin in another case, across a tag") << ViewMode::kExercise << "rEYE综合" << 1 << "1" << "";
+    QTest::newRow("two Latin letters in an option") << ViewMode::kExercise << "iN" << 1 << "4,5" << "";
+    QTest::newRow("Na+ across a tag in a matching text") << ViewMode::kExercise << "NA+" << 2 << "6,7" << "";
+    QTest::newRow("5-HT") << ViewMode::kExercise << "5-ht" << 2 << "6,7" << "";
+    QTest::newRow("blanks around and inside") << ViewMode::kExercise << "  阿司匹林可引起 " << 1 << "1" << "";
+    QTest::newRow("all views: every hit") << ViewMode::kExercise << "作用" << 3 << "8,6,7" << "";
+    QTest::newRow("favourites view: the favourite only") << ViewMode::kFavourites << "作用" << 1 << "8" << "本次只在“我的收藏”中查找。在全部题库中搜索“作用”";
+    QTest::newRow("wrong-question view: none") << ViewMode::kWrong << "作用" << 0 << "" << "本次只在“错题题库”中查找。在全部题库中搜索“作用”";
+    QTest::newRow("no hit") << ViewMode::kExercise << "青霉素" << 0 << "" << "";
 }
 
 void SearchTest::queries()
@@ -171,14 +174,21 @@ void SearchTest::queries()
     QFETCH(QString, text);
     QFETCH(int, found);
     QFETCH(QString, onPage);
+    QFETCH(QString, scope);
     window_->state().viewMode = view;
     search(text);
     QCOMPARE(pageQuestions(*window_), onPage);
     const QString searched = text.simplified();
+    const QString shown = pageText(*window_).trimmed();
     if (found == 0)
-        QCOMPARE(pageText(*window_).trimmed(), QStringLiteral("没有找到与“%1”相关的试题").arg(searched));
+        QVERIFY2(shown.startsWith(QStringLiteral("没有找到与“%1”相关的试题").arg(searched)), qPrintable(shown));
     else
-        QVERIFY2(pageText(*window_).startsWith(QStringLiteral("找到 %1 道试题：%2").arg(found).arg(searched)), qPrintable(pageText(*window_)));
+        QVERIFY2(shown.startsWith(QStringLiteral("找到 %1 道试题：%2").arg(found).arg(searched)), qPrintable(shown));
+    // A collection view says where it searched, last; the whole bank says nothing of it.
+    if (scope.isEmpty())
+        QVERIFY2(!shown.contains("本次只在"), qPrintable(shown));
+    else
+        QVERIFY2(shown.endsWith(scope), qPrintable(shown));
     QVERIFY(dialogs_->shown.isEmpty());
 }
 
@@ -400,10 +410,11 @@ void SearchTest::addedQuestionsAreIndexedInTheirTransaction()
     // A new single-choice group of chapter 3, written as an import writes it.
     QSqlDatabase db = folder_->db();
     QVERIFY(db.transaction());
+    const QString revision = BankRevision::of(db);
     folder_->exec("insert into readtext (id, treeid, qtypeid) values (9, 3, 3)");
     folder_->exec("insert into question (id, readtextid, content, answer) values (20, 9, '某新药的作用机制', 'A')");
     folder_->exec(option(30, 20, "A", "抑制环氧酶"));
-    SearchIndex::addQuestions(db, {20});
+    SearchIndex::addQuestions(db, {20}, revision);
     QVERIFY(commit ? db.commit() : db.rollback());
 
     if (before == "none") {
@@ -460,6 +471,28 @@ void SearchTest::indexIsBuiltWhileTheWindowStaysFree()
     QVERIFY(window_->page().fragmentLog().join(QString()).contains(QStringLiteral("正在建立试题索引")));
     waitForResults();
     QCOMPARE(pageQuestions(*window_), QStringLiteral("1,2"));
+    QVERIFY(dialogs_->shown.isEmpty());
+}
+
+void SearchTest::searchInAViewOffersTheWholeBank()
+{
+    PracticeWindow& window = *window_;
+    QTest::mouseClick(window.findChild<PictureButton*>("favourites"), Qt::LeftButton);
+    QCOMPARE(window.viewMode(), ViewMode::kFavourites);
+    search("普鲁卡因胺");
+    QCOMPARE(pageQuestions(window), QString());
+    QCOMPARE(pageText(window).trimmed(), QStringLiteral("没有找到与“普鲁卡因胺”相关的试题\n本次只在“我的收藏”中查找。在全部题库中搜索“普鲁卡因胺”"));
+    // The link is a plain one: no handler of its own on the page.
+    QCOMPARE(window.page().evaluate("document.getElementById('searchall').hasAttribute('onclick')").toBool(), false);
+    const QStringList before = window.page().fragmentLog();
+    clickOnPage(window.page(), "#searchall");
+    QTRY_VERIFY_WITH_TIMEOUT(window.page().fragmentLog() != before, 30000);
+    waitForResults();
+    QCOMPARE(pageQuestions(window), QStringLiteral("2"));
+    QVERIFY2(pageText(window).startsWith(QStringLiteral("找到 1 道试题：普鲁卡因胺")), qPrintable(pageText(window)));
+    QVERIFY(!pageText(window).contains("本次只在"));
+    // The view stays; only the search went to the whole bank.
+    QCOMPARE(window.viewMode(), ViewMode::kFavourites);
     QVERIFY(dialogs_->shown.isEmpty());
 }
 

@@ -314,8 +314,9 @@ void SelfTestTest::gradedPageKeepsOrDropsTheWrongQuestions()
     QCOMPARE(practice.unexpected, QStringList());
 
     QCOMPARE(keepBox, QStringLiteral("提示|%1|%2").arg(int(QMessageBox::Question)).arg(int(QMessageBox::Yes | QMessageBox::No)));
-    QCOMPARE(lines, QStringList({kHeader, "A1型题|3|2|3|2|67%", "X型题|3|1|3|1|33%", "五个公用备选多个题每题一个选项9|1|1|1|1|100%",
-                                 "阅读案例多个问题8|7|3|7|3|43%", "B型题配伍选择题|3|2|3|2|67%", "合  计|17|9|17|9|53%"}));
+    // The placeholder titles stay the rows' keys; the candidate reads the exam's names.
+    QCOMPARE(lines, QStringList({kHeader, "A1型题|3|2|3|2|67%", "X型题|3|1|3|1|33%", "B1型题（共用五个备选答案的最佳选择题）|1|1|1|1|100%",
+                                 "A3/A4型题（病例组型最佳选择题）|7|3|7|3|43%", "B1型题（配伍选择题）|3|2|3|2|67%", "合  计|17|9|17|9|53%"}));
     // The window has dropped the empty A3/A4 row.
     QCOMPARE(scoreRows(folder), QStringList({"A1型题|3|2", "X型题|3|1", "五个公用备选多个题每题一个选项9|1|1", "阅读案例多个问题8|7|3",
                                              "B型题配伍选择题|3|2"}));

@@ -1,5 +1,6 @@
 #include "synthetic_bank.h"
 #include "store/question_type.h"
+#include "store/row_insert.h"
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -8,51 +9,41 @@
 #include <stdexcept>
 
 namespace {
+// Inserts through SQLite's own API: a million questions bring five million options.
 class Writer {
 public:
     explicit Writer(const QSqlDatabase& db)
-        : tree_(db), readtext_(db), question_(db), opinion_(db)
+        : tree_(db, "insert into tree (id, nodename, parentid, code) values (?,?,?,?)")
+        , readtext_(db, "insert into readtext (id, treeid, qtypeid, content, itemnum, opnum) values (?,?,?,?,?,?)")
+        , question_(db, "insert into question (id, readtextid, content, answer, explain, picurl, itemnum) values (?,?,?,?,?,?,?)")
+        , opinion_(db, "insert into opinion (id, questionid, code, content) values (?,?,?,?)")
     {
-        tree_.prepare(QStringLiteral("insert into tree (id, nodename, parentid, code) values (?,?,?,?)"));
-        readtext_.prepare(QStringLiteral("insert into readtext (id, treeid, qtypeid, content, itemnum, opnum) values (?,?,?,?,?,?)"));
-        question_.prepare(QStringLiteral("insert into question (id, readtextid, content, answer, explain, picurl, itemnum) values (?,?,?,?,?,?,?)"));
-        opinion_.prepare(QStringLiteral("insert into opinion (id, questionid, code, content) values (?,?,?,?)"));
     }
 
     int node(const QString& name, int parent, int code)
     {
-        run(tree_, {++treeId_, name, parent, code});
+        tree_.run(++treeId_, name, parent, code);
         return treeId_;
     }
     int group(int chapter, int qtypeid, const QString& content, int opnum)
     {
-        run(readtext_, {++readtextId_, chapter, qtypeid, content, 0, opnum});
+        readtext_.run(++readtextId_, chapter, qtypeid, content, 0, opnum);
         return readtextId_;
     }
     int question(int group, const QString& content, const QString& answer, int itemnum)
     {
-        run(question_, {++questionId_, group, content, answer, QStringLiteral("解析：第%1题的要点说明。").arg(questionId_), QString(), itemnum});
+        ++questionId_;
+        question_.run(questionId_, group, content, answer, QStringLiteral("解析：第%1题的要点说明。").arg(questionId_), QString(), itemnum);
         return questionId_;
     }
     void options(int question, int count)
     {
         for (int k = 0; k < count; ++k)
-            run(opinion_, {++opinionId_, question, QString(QChar('A' + k)), QStringLiteral("选项%1-%2").arg(question).arg(k + 1)});
+            opinion_.run(++opinionId_, question, QString(QChar('A' + k)), QStringLiteral("选项%1-%2").arg(question).arg(k + 1));
     }
 
 private:
-    static void run(QSqlQuery& query, const QVariantList& values)
-    {
-        for (int i = 0; i < values.size(); ++i) {
-            const QVariant& value = values.at(i);
-            // A null string would bind as NULL; the text columns want ''.
-            query.bindValue(i, value.typeId() == QMetaType::QString && value.toString().isNull() ? QVariant(QStringLiteral("")) : value);
-        }
-        if (!query.exec())
-            throw std::runtime_error("synthetic bank insert failed: " + query.lastError().text().toStdString());
-    }
-
-    QSqlQuery tree_, readtext_, question_, opinion_;
+    RowInsert tree_, readtext_, question_, opinion_;
     int treeId_ = 0, readtextId_ = 0, questionId_ = 0, opinionId_ = 0;
 };
 

@@ -38,12 +38,19 @@
 --   fuxi          the daily review (fuxi, revision): each scheduled question's memory
 --                 state, fuxi_log every rating given.
 --   sj_resume     what an exam not yet submitted needs to go on.
+--   bank_revision a count of the changes to the questions' texts, groups and types, kept
+--                 by the triggers revision_*, whichever program writes.
+--   draw_pool     the exam draw's candidates numbered per paper part, rebuilt when the
+--                 count moved; draw_pool_info the count they were built at.
+--   sj.bj         '1' on a unit of the paper the candidate flagged to come back to (biaoji).
+--   ts_paper      the settings' choice of paper: unit the tree id of the unit it draws from
+--                 (0 the whole bank), preset 1 when it follows the real exam's shape.
 --   zt_progress   one question at a time (zhuti, question by question): the step on show
 --                 in each chapter (chapter, a tree.id) of each view (view, the mark it
 --                 filters by: '' all, 'scbt', 'ct'); zt_answer the latest answer to each
 --                 question practised there (ok 1 when right).
 -- The search index (search_text, search_chars, search_rows, search_info) is a cache
--- the program rebuilds from these tables whenever its own version or content differs.
+-- the program rebuilds from these tables whenever its own version or the count differs.
 CREATE TABLE tree (
   id       INTEGER PRIMARY KEY,
   nodename TEXT    NOT NULL DEFAULT '',

@@ -23,8 +23,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 namespace {
@@ -69,21 +69,15 @@ PracticeWindow::PracticeWindow(QWidget* parent)
     subjectLabel_ = new QLabel(QStringLiteral("职业病"), this);
     subjectLabel_->setObjectName(QStringLiteral("subjectLabel"));
     subjectLabel_->hide();
-    // Closing a plain message box of the program makes this window the active one again.
-    Dialogs::setInformClosedListener(this, [this] { activated(); });
 }
 
-PracticeWindow::~PracticeWindow()
-{
-    Dialogs::setInformClosedListener(this, nullptr);
-}
+PracticeWindow::~PracticeWindow() = default;
 
 bool PracticeWindow::cancelsNavigation(const QString& url)
 {
     // The program's own loading of the shell and of its pages gets through.
     if (!state_.pageReady())
         return false;
-    skipNextActivation_ = true;
     // Never inside the engine's callback: a command shows message boxes and builds pages.
     QMetaObject::invokeMethod(
         this,
@@ -219,12 +213,18 @@ void PracticeWindow::collapseOtherBranches()
     foldPending_ = false;
     QTreeWidgetItem* current = tree_->currentItem();
     QTreeWidgetItem* previous = foldFrom_.isValid() ? tree_->itemFromIndex(foldFrom_) : nullptr;
+    const int topBefore = current ? tree_->visualItemRect(current).top() : 0;
     // Single expand: the branch of the previous selection folds away.
     for (auto* at = previous; at; at = at->parent())
         if (!isAncestorOrSelf(at, current))
             at->setExpanded(false);
-    if (current)
-        current->setExpanded(true);
+    if (!current)
+        return;
+    current->setExpanded(true);
+    // The row clicked stays under the pointer: the rows folded above it are scrolled
+    // away as far as the tree can scroll.
+    QScrollBar* bar = tree_->verticalScrollBar();
+    bar->setValue(bar->value() + tree_->visualItemRect(current).top() - topBefore);
 }
 
 void PracticeWindow::openFirstChapter()
@@ -244,7 +244,6 @@ void PracticeWindow::openFirstChapter()
         if (!*it)
             throw KaivoraError(QStringLiteral("no first page"));
         tree_->setCurrentItem(*it);
-        const QScopedValueRollback<bool> activating(activating_, true);
         openSelectedChapter();
         // Only the font tools' step starts again; the page keeps its text zoom.
         zoomLevel_ = 2;
@@ -392,12 +391,7 @@ void PracticeWindow::renderItem(QTreeWidgetItem* item, int part)
 
 void PracticeWindow::showNoQuestions()
 {
-    // Closing the message of the activation step itself must not activate again:
-    // it would render the same node and show the same message without end.
-    if (activating_)
-        Dialogs::instance().informInWindow(QStringLiteral("本章节无试题!"));
-    else
-        Dialogs::instance().inform(QStringLiteral("本章节无试题!"));
+    Dialogs::instance().inform(QStringLiteral("本章节无试题!"));
 }
 
 bool PracticeWindow::treeKeyPressed(QKeyEvent* key)

@@ -67,6 +67,7 @@ public:
 
     // The search field's Enter: the questions of the current view holding the text.
     void searchQuestions(const QString& text);
+    void searchWholeBank() override;
     SearchField* searchField() const { return searchField_; }
 
     // PracticeHost
@@ -191,7 +192,6 @@ private:
     int layoutMarker_ = 0;
     int pagesBuilt_ = 0;
     bool clickPending_ = false;
-    bool activating_ = false;
     // Single expand waits while a mouse button is down on the tree: folding under a
     // press moves the rows before the press has selected the node it hit.
     bool treeMouseDown_ = false;

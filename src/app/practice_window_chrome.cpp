@@ -296,6 +296,8 @@ QWidget* PracticeWindow::buildTreePanel()
     tree_->setRootIsDecorated(false);
     tree_->setItemsExpandable(true);
     tree_->setExpandsOnDoubleClick(false);
+    // By the pixel, so that the fold of single expand can be made up for exactly.
+    tree_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree_->setIconSize(QSize(16, 24));
     tree_->setFont(fontOf({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("WenQuanYi Zen Hei")}, 14, false));

@@ -114,6 +114,11 @@ void PracticeWindow::showCollection(const Collection& collection)
     tree_->expandAll();
 }
 
+void PracticeWindow::searchWholeBank()
+{
+    search_->runInWholeBank();
+}
+
 void PracticeWindow::searchQuestions(const QString& text)
 {
     search_->run(text);

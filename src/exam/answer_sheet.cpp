@@ -89,3 +89,17 @@ bool AnswerSheet::paintNamed(const QString& name, const QColor& colour)
     }
     return false;
 }
+
+bool AnswerSheet::flagCell(const QString& tid, bool flagged)
+{
+    const QString name = cellNameForTid(tid);
+    for (Cell& c : cells_) {
+        if (c.name != name)
+            continue;
+        c.flagged = flagged;
+        if (painted)
+            painted(c);
+        return true;
+    }
+    return false;
+}

@@ -34,6 +34,8 @@ public:
         QString caption;
         QRect geometry;
         QColor colour;
+        // The candidate flagged it to come back to; shown beside its colour.
+        bool flagged = false;
     };
 
     AnswerSheet() = default;
@@ -50,8 +52,9 @@ public:
     // A tid or name without a cell changes nothing and returns false.
     bool paintCell(const QString& tid, const QColor& colour);
     bool paintNamed(const QString& name, const QColor& colour);
+    bool flagCell(const QString& tid, bool flagged);
 
-    // Told of every cell whose colour was set.
+    // Told of every cell whose colour or flag was set.
     std::function<void(const Cell&)> painted;
 
 private:

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygon>
 
 namespace {
 // The column's own sky blue.
@@ -12,6 +13,7 @@ SheetCellWidget::SheetCellWidget(const AnswerSheet::Cell& cell, QWidget* parent)
     : QFrame(parent)
     , caption_(cell.caption)
     , colour_(cell.colour)
+    , flagged_(cell.flagged)
 {
     setObjectName(cell.name);
     setGeometry(cell.geometry);
@@ -21,6 +23,17 @@ SheetCellWidget::SheetCellWidget(const AnswerSheet::Cell& cell, QWidget* parent)
 void SheetCellWidget::setColour(const QColor& colour)
 {
     colour_ = colour;
+    update();
+}
+
+QColor SheetCellWidget::flagColour()
+{
+    return QColor(255, 165, 0);
+}
+
+void SheetCellWidget::setFlagged(bool flagged)
+{
+    flagged_ = flagged;
     update();
 }
 
@@ -47,6 +60,14 @@ void SheetCellWidget::paintEvent(QPaintEvent*)
     f.setPixelSize(11);
     painter.setFont(f);
     painter.drawText(box, Qt::AlignCenter, caption_);
+    if (flagged_) {
+        // An orange corner: it stays readable on every cell colour, red and blue included.
+        const int side = std::min(box.width(), box.height()) / 2;
+        const QPoint corner = box.topRight() + QPoint(1, 0);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(flagColour());
+        painter.drawPolygon(QPolygon({corner, corner - QPoint(side, 0), corner + QPoint(0, side)}));
+    }
 }
 
 void SheetCellWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -90,8 +111,10 @@ void AnswerSheetPanel::show(AnswerSheet& sheet)
     }
     column_->setMinimumHeight(std::max(column_->minimumHeight(), sheet.height() + 20));
     sheet.painted = [this](const AnswerSheet::Cell& cell) {
-        if (SheetCellWidget* widget = this->cell(cell.name))
+        if (SheetCellWidget* widget = this->cell(cell.name)) {
             widget->setColour(cell.colour);
+            widget->setFlagged(cell.flagged);
+        }
     };
 }
 

@@ -14,7 +14,11 @@ public:
     SheetCellWidget(const AnswerSheet::Cell& cell, QWidget* parent);
     QColor colour() const { return colour_; }
     void setColour(const QColor& colour);
+    bool flagged() const { return flagged_; }
+    void setFlagged(bool flagged);
     QString caption() const { return caption_; }
+    // The corner mark of a flagged cell, also drawn in the legend.
+    static QColor flagColour();
 
 signals:
     void clicked();
@@ -26,6 +30,7 @@ protected:
 private:
     QString caption_;
     QColor colour_;
+    bool flagged_ = false;
 };
 
 // Puts the headings and cells of an answer sheet into the window's right column

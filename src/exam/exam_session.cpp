@@ -4,11 +4,14 @@
 #include "exam/key_listener.h"
 #include "exam/exam_page.h"
 #include "store/exam_resume.h"
+#include "store/marks.h"
 #include "store/question_type.h"
 #include "exam/paper_drawing.h"
+#include "exam/paper_plan.h"
 #include "exam/paper_grading.h"
 #include "platform/dialogs.h"
 #include "platform/page_view.h"
+#include "platform/wrong_question_offer.h"
 #include "store/bank_connection.h"
 #include "store/program_folder.h"
 #include "store/sql.h"
@@ -17,7 +20,6 @@
 #include <QStringList>
 
 namespace {
-constexpr int kExamMinutes = 90;
 
 int typeIndex(const QString& lx)
 {
@@ -42,6 +44,32 @@ bool anyRow(const QSqlDatabase& db, const QString& lx, bool answered)
         if (text(row, "tjda").isEmpty() != answered)
             return true;
     return false;
+}
+
+// "第 3、7 题": at most ten numbers, then "等".
+QString numbers(const QStringList& tids)
+{
+    constexpr int kShown = 10;
+    const QString shown = tids.mid(0, kShown).join(QStringLiteral("、"));
+    return QStringLiteral("（第 ") + shown + (tids.size() > kShown ? QStringLiteral(" 等题）") : QStringLiteral(" 题）"));
+}
+
+// The question before submission; empty when nothing is left open.
+QString submitQuestion(const QStringList& unanswered, const QStringList& flagged)
+{
+    QStringList parts;
+    if (!unanswered.isEmpty())
+        parts << QStringLiteral("还有 %1 题未答").arg(unanswered.size()) + numbers(unanswered);
+    if (!flagged.isEmpty())
+        parts << QStringLiteral("%1 题已标记").arg(flagged.size()) + numbers(flagged);
+    if (parts.isEmpty())
+        return QString();
+    return parts.join(QStringLiteral("，")) + QStringLiteral("，确定交卷吗？");
+}
+
+bool isFlagged(const QSqlRecord& row)
+{
+    return text(row, "bj") == QLatin1String("1");
 }
 
 // Hides the drawing notice also when the drawing fails half-way.
@@ -91,7 +119,10 @@ void ExamSession::start(DrawSource& draws)
     const QSqlDatabase db = bank_.open();
     // A new paper replaces the one an earlier exam left.
     ExamResume::clear(db);
-    const std::array<int, 4> counts = PaperDrawing(db).draw(draws);
+    const PaperPlan plan = PaperPlan::next(db);
+    screen_.showExamLength(plan.minutes);
+    const std::array<int, 4>& counts = plan.counts;
+    PaperDrawing(db, plan.unit).draw(draws, counts);
     const auto rows = layOut(db, counts);
     if (rows.isEmpty()) {
         notice.hide();
@@ -102,6 +133,7 @@ void ExamSession::start(DrawSource& draws)
     const QSqlRecord& first = rows.first();
     current_ = text(first, "tid");
     sheet_.paintCell(current_, SheetColour::current());
+    screen_.showFlagged(false);
     ExamPage(db, page_).render(first, ExamPage::Form::First);
     notice.hide();
     sitting_.start();
@@ -109,7 +141,7 @@ void ExamSession::start(DrawSource& draws)
     const int type = typeIndex(text(first, "lx"));
     if (type >= 0)
         prompted_[type] = true;
-    ExamResume::start(db, {counts, screen_.minutesLeft(), text(first, "tid"), QString(), QStringList(), prompted_});
+    ExamResume::start(db, {counts, screen_.minutesLeft(), text(first, "tid"), QString(), QStringList(), prompted_, plan.minutes});
     kept_ = true;
     if (type >= 0)
         Dialogs::instance().inform(QString::fromUtf8(kOpeningPrompts[type]), QStringLiteral("提示"));
@@ -150,15 +182,19 @@ void ExamSession::resume(const ExamResume::State& state)
             ++answered;
             sheet_.paintCell(text(row, "tid"), SheetColour::answered());
         }
+        if (isFlagged(row))
+            sheet_.flagCell(text(row, "tid"), true);
         if (text(row, "tid") == state.tid)
             shown = &row;
     }
     screen_.showProgress(answered, answered);
+    screen_.showExamLength(state.total);
     screen_.showMinutes(state.minutes);
-    minutesBefore_ = std::max(0, kExamMinutes - state.minutes);
+    minutesBefore_ = std::max(0, state.total - state.minutes);
     prompted_ = state.prompted;
     current_ = text(*shown, "tid");
     sheet_.paintCell(current_, SheetColour::current());
+    screen_.showFlagged(isFlagged(*shown));
     ExamPage(db, page_).render(*shown, ExamPage::Form::Step);
     ExamResume::keepQuestion(db, text(*shown, "tid"), prompted_);
     kept_ = true;
@@ -193,30 +229,45 @@ void ExamSession::minutePassed(int minutes)
 void ExamSession::submitPaper()
 {
     if (!submitted_ && kept_) {
-        const int left = unanswered();
-        if (left > 0) {
+        const Open open = openUnits();
+        const QString question = submitQuestion(open.unanswered, open.flagged);
+        if (!question.isEmpty()) {
             KeyListener::Pause pause(keys_);
-            const Dialogs::Answer answer = Dialogs::instance().ask(QStringLiteral("还有 %1 题未作答，确定交卷吗？").arg(left),
-                                                                   QStringLiteral("提示"), Dialogs::Buttons::YesNo);
-            if (answer != Dialogs::Answer::Yes)
+            if (Dialogs::instance().ask(question, QStringLiteral("提示"), Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
                 return;
         }
     }
     gradePaper();
 }
 
-int ExamSession::unanswered()
+ExamSession::Open ExamSession::openUnits()
 {
     const QScopedValueRollback<bool> busy(busy_, true);
     const QSqlDatabase db = bank_.open();
     const AnswerCapture::Reading shown = AnswerCapture(db, page_).read(current_);
-    int left = 0;
-    for (const auto& row : sql::select(db, QStringLiteral("select tid, tjda from sj"))) {
-        const bool onShow = shown.found && text(row, "tid") == shown.tid;
+    Open open;
+    for (const auto& row : sql::select(db, QStringLiteral("select tid, tjda, bj from sj order by id"))) {
+        const QString tid = text(row, "tid");
+        const bool onShow = shown.found && tid == shown.tid;
         if ((onShow ? shown.kept() : text(row, "tjda")).isEmpty())
-            ++left;
+            open.unanswered << tid;
+        if (isFlagged(row))
+            open.flagged << tid;
     }
-    return left;
+    return open;
+}
+
+void ExamSession::toggleFlag()
+{
+    if (submitted_) {
+        tell(QStringLiteral("您已经交卷，不能再标记试题！"));
+        return;
+    }
+    if (!kept_ || busy_)
+        return;
+    const bool flagged = Marks::toggleExamFlag(bank_.open(), current_);
+    sheet_.flagCell(current_, flagged);
+    screen_.showFlagged(flagged);
 }
 
 std::optional<QSqlRecord> ExamSession::row(const QString& tid)
@@ -311,6 +362,7 @@ void ExamSession::moveToQuestion(Move move, const QString& cellTid)
     }
     current_ = text(*target, "tid");
     sheet_.paintCell(current_, SheetColour::current());
+    screen_.showFlagged(isFlagged(*target));
     keepQuestion();
     ExamPage(db, page_).render(*target, move == Move::Cell ? ExamPage::Form::Jump : ExamPage::Form::Step);
 }
@@ -325,6 +377,11 @@ void ExamSession::showReview(const QString& tid)
 
 void ExamSession::keyReleased(int key)
 {
+    // M is no option letter: the cases, the longest, run to L.
+    if (key == Qt::Key_M) {
+        toggleFlag();
+        return;
+    }
     if (key < Qt::Key_A || key > Qt::Key_H)
         return;
     const std::optional<QSqlRecord> shown = row(current_);
@@ -356,7 +413,8 @@ void ExamSession::gradePaper()
     // A submitted exam leaves nothing to go on with.
     ExamResume::clear(db);
 
-    const PaperGrading::Result result = PaperGrading(db).grade(sheet_);
+    PaperGrading grading(db);
+    const PaperGrading::Result result = grading.grade(sheet_);
     // The grading's own writes (the wrong answers into the daily review) land in its own
     // transaction; the record lands whole (one transaction) once, as the second press is
     // refused above. A record that fails still shows the result.
@@ -369,6 +427,9 @@ void ExamSession::gradePaper()
     page_.load(ProgramFolder::file(QStringLiteral("ty.html")));
     page_.append(PaperGrading::resultTable(result));
     page_.flush();
+    // Asked with the result in sight; 否 leaves the wrong-question bank as it was.
+    if (!grading.wrongIds().isEmpty() && WrongQuestionOffer::accepted())
+        Marks::keepWrongOfExam(bank_.open(), grading.wrongIds());
     if (!unrecorded.isEmpty())
         throw KaivoraError(QStringLiteral("本次成绩未能记入学习记录：") + unrecorded);
 }

@@ -30,6 +30,10 @@ public:
     // The legend reads "答对" and "答错" from now on.
     virtual void showSubmitted() = 0;
     virtual void focusNext() = 0;
+    // Whether the question on show is flagged: the 标记 button says so.
+    virtual void showFlagged(bool flagged) = 0;
+    // The minutes the exam is given; the clock starts again from them.
+    virtual void showExamLength(int minutes) = 0;
     // The clock's remaining minutes.
     virtual int minutesLeft() const = 0;
     virtual void showMinutes(int minutes) = 0;
@@ -60,6 +64,8 @@ public:
     void openCell(const QString& caption);
     // "交 卷": with questions still unanswered the candidate confirms first.
     void submitPaper();
+    // "标 记" (and the key M): flags the question on show to come back to, or unflags it.
+    void toggleFlag();
     void keyReleased(int key);
     // The candidate changed an answer on the page on show: kept for a resume.
     void answerChanged();
@@ -85,8 +91,12 @@ private:
     // The study record's entry for this sitting.
     void record(const QSqlDatabase& db, const PaperGrading::Result& result) const;
     void showReview(const QString& tid);
-    // Unanswered units once the page on show is captured, counted as the progress labels count.
-    int unanswered();
+    // The units still open before submission, by tid in paper order.
+    struct Open {
+        QStringList unanswered; // once the page on show is captured, as the progress labels count
+        QStringList flagged;
+    };
+    Open openUnits();
     void keepQuestion();
     // The answer sheet of the paper in sj, shown with its total; returns the paper's rows.
     QList<QSqlRecord> layOut(const QSqlDatabase& db, const std::array<int, 4>& counts);

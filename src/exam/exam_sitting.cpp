@@ -38,6 +38,7 @@ ExamSitting::ExamSitting(ExamWindow& window)
     connect(window.previousButton(), &QPushButton::clicked, this, [this] { runReported([this] { session_.previousQuestion(); }); });
     connect(window.nextButton(), &QPushButton::clicked, this, [this] { runReported([this] { session_.nextQuestion(); }); });
     connect(window.submitButton(), &QPushButton::clicked, this, [this] { runReported([this] { session_.submitPaper(); }); });
+    connect(window.flagButton(), &QPushButton::clicked, this, [this] { runReported([this] { session_.toggleFlag(); }); });
 }
 
 ExamSitting::~ExamSitting() = default;
@@ -94,6 +95,16 @@ void ExamSitting::showSubmitted()
 void ExamSitting::focusNext()
 {
     window_.nextButton()->setFocus(Qt::OtherFocusReason);
+}
+
+void ExamSitting::showFlagged(bool flagged)
+{
+    window_.flagButton()->setText(flagged ? QStringLiteral("取消标记") : QStringLiteral("标 记"));
+}
+
+void ExamSitting::showExamLength(int minutes)
+{
+    window_.setExamLength(minutes);
 }
 
 int ExamSitting::minutesLeft() const

@@ -26,6 +26,8 @@ public:
     void stopClock() override;
     void showSubmitted() override;
     void focusNext() override;
+    void showFlagged(bool flagged) override;
+    void showExamLength(int minutes) override;
     int minutesLeft() const override;
     void showMinutes(int minutes) override;
     bool gone() const override { return closed_; }

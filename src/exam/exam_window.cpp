@@ -1,4 +1,5 @@
 #include "exam/exam_window.h"
+#include "exam/answer_sheet_panel.h"
 #include "exam/drawing_notice.h"
 #include "exam/exam_sitting.h"
 #include "exam/exam_widgets.h"
@@ -155,6 +156,16 @@ QWidget* ExamWindow::buildBottomStrip()
     next_->move(178, 23);
     calculator_->move(326, 23);
     submit_->move(474, 23);
+    flag_ = new QPushButton(QStringLiteral("标 记"), strip);
+    flag_->setObjectName(QStringLiteral("flagButton"));
+    flag_->setGeometry(622, 23, 113, 45);
+    flag_->setFocusPolicy(Qt::TabFocus);
+    flag_->setCursor(Qt::PointingHandCursor);
+    flag_->setToolTip(QStringLiteral("标记本题，交卷前回来再看（键 M）"));
+    QFont flagFont = flag_->font();
+    flagFont.setPixelSize(16);
+    flagFont.setBold(true);
+    flag_->setFont(flagFont);
 
     auto* divider = new QFrame(strip);
     divider->setObjectName(QStringLiteral("divider"));
@@ -219,13 +230,17 @@ QWidget* ExamWindow::buildRightColumn()
         legendBox(column_, entry.colour, entry.boxX, 23);
         ExamWidgets::label(QString::fromLatin1(entry.label), QString::fromUtf8(entry.text), column_, entry.labelX, 23, 12, true);
     }
+    // A flagged cell keeps its colour and gains the corner mark, drawn here as on the sheet.
+    AnswerSheet::Cell flagged{QStringLiteral("flaggedLegendBox"), QString(), QRect(31, 43, 25, 17), palette().color(QPalette::Button), true};
+    new SheetCellWidget(flagged, column_);
+    ExamWidgets::label(QStringLiteral("flaggedLegend"), QStringLiteral("标记"), column_, 59, 43, 12, true);
     return scroll_;
 }
 
 QLabel* ExamWindow::label(Label which) const
 {
     static const char* const names[] = {"answeredLegend", "currentLegend", "unansweredLegend", "countText", "totalCount",
-                                        "answeredCount", "clockText", "minutesUnit", "minutesLeft"};
+                                        "answeredCount", "clockText", "minutesUnit", "minutesLeft", "flaggedLegend"};
     return findChild<QLabel*>(QString::fromLatin1(names[int(which)]));
 }
 
@@ -233,6 +248,20 @@ void ExamWindow::setMinutesLeft(int minutes)
 {
     minutesLeft_ = minutes;
     label(Label::MinutesLeft)->setText(QString::number(minutes));
+}
+
+void ExamWindow::setExamLength(int minutes)
+{
+    QLabel* text = label(Label::ClockText);
+    text->setText(QStringLiteral("考试总时间是%1分钟，剩余时间是：").arg(minutes));
+    text->adjustSize();
+    // The minutes and their unit follow the text.
+    QLabel* left = label(Label::MinutesLeft);
+    left->move(text->geometry().right() + 4, left->y());
+    label(Label::MinutesUnit)->move(left->geometry().right() + 4, left->y());
+    // The clock has been running since the window showed: what has passed stays passed.
+    setMinutesLeft(std::max(0, minutesLeft_ + minutes - examLength_));
+    examLength_ = minutes;
 }
 
 void ExamWindow::start(ExamWindow* exam)

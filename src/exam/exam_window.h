@@ -58,6 +58,8 @@ public:
     QPushButton* nextButton() const { return next_; }
     QPushButton* calculatorButton() const { return calculator_; }
     QPushButton* submitButton() const { return submit_; }
+    // "标 记": flags the question on show; reads "取消标记" while it is flagged.
+    QPushButton* flagButton() const { return flag_; }
     // The texts of the window that the sitting fills in.
     enum class Label {
         AnsweredLegend,   // "已答", after grading "答对"
@@ -69,11 +71,15 @@ public:
         ClockText,
         MinutesUnit,
         MinutesLeft,
+        FlaggedLegend,    // "标记"
     };
     QLabel* label(Label which) const;
     // The clock's remaining minutes; the label shows them.
     int minutesLeft() const { return minutesLeft_; }
     void setMinutesLeft(int minutes);
+    // "考试总时间是N分钟": the minutes the exam is given; the clock gains or loses the
+    // difference to the length it ran with.
+    void setExamLength(int minutes);
     QProgressBar* progressBar() const { return progress_; }
     QTimer* clock() const { return timer_; }
     QWidget* captionBar() const { return caption_; }
@@ -116,6 +122,7 @@ private:
     QPushButton* next_ = nullptr;
     QPushButton* calculator_ = nullptr;
     QPushButton* submit_ = nullptr;
+    QPushButton* flag_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QTimer* timer_ = nullptr;
     QPointer<DrawingNotice> notice_;
@@ -125,6 +132,7 @@ private:
     std::unique_ptr<Dialogs::Owner> owner_;
     QPointer<CompanionProgram> calculator_program_;
     int minutesLeft_ = 90;
+    int examLength_ = 90;
     bool openedFromEntry_ = false;
     bool activated_ = false;
     bool closed_ = false;

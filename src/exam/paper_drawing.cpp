@@ -1,12 +1,13 @@
 #include "exam/paper_drawing.h"
 #include "exam/draw_source.h"
+#include "store/bank_revision.h"
+#include "store/bank_version.h"
 #include "store/error.h"
 #include "store/question_type.h"
 #include "store/sql.h"
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QVector>
 
 namespace {
 using QuestionType::Kind;
@@ -46,18 +47,10 @@ void run(QSqlQuery& query, const QVariantList& values)
         throw KaivoraError(query.lastError().text());
 }
 
-// The ids of a candidate list in the order the bank returns them; only the id is read.
-QVector<qint64> candidateIds(const QSqlDatabase& db, const QString& statement)
+// A part's candidates as draw_pool numbers them: kind 1 to 4 for the paper's parts.
+int poolKind(int part)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("select id from (") + statement + QStringLiteral(")")))
-        throw KaivoraError(query.lastError().text());
-    const int id = query.record().indexOf(QStringLiteral("id"));
-    QVector<qint64> ids;
-    while (query.next())
-        ids.append(query.value(id).toLongLong());
-    return ids;
+    return part + 1;
 }
 
 // The cursor of a walk: advancing from the last candidate sets the end flag and
@@ -69,19 +62,38 @@ struct Cursor {
     explicit Cursor(int n) : size(n), end(n == 0) {}
     void advance(int times)
     {
-        for (int k = 0; k < times && !end; ++k) {
-            if (at + 1 >= size)
-                end = true;
-            else
-                ++at;
+        if (times <= 0 || end)
+            return;
+        if (at + times < size) {
+            at += times;
+        } else {
+            at = size - 1;
+            end = true;
         }
     }
 };
 }
 
-PaperDrawing::PaperDrawing(const QSqlDatabase& db)
+PaperDrawing::PaperDrawing(const QSqlDatabase& db, qint64 unit)
     : db_(db)
+    , unit_(unit)
 {
+}
+
+QString PaperDrawing::withinUnit(const QString& candidates, const QString& groupColumn) const
+{
+    if (unit_ == 0)
+        return candidates;
+    return QStringLiteral("select * from (") + candidates + QStringLiteral(") where ") + groupColumn + QStringLiteral(" in (") + unitGroups(unit_)
+        + QLatin1Char(')');
+}
+
+QString PaperDrawing::unitGroups(qint64 unit)
+{
+    // union, not union all: a tree that loops back on itself still ends.
+    return QStringLiteral("select id from readtext where treeid in (with recursive unit_tree(id) as (select %1 union "
+                          "select tree.id from tree join unit_tree on tree.parentid = unit_tree.id) select id from unit_tree)")
+        .arg(unit);
 }
 
 void PaperDrawing::refreshExamTypes()
@@ -89,6 +101,37 @@ void PaperDrawing::refreshExamTypes()
     sql::Transaction transaction(db_);
     writeExamTypes();
     transaction.commit();
+}
+
+void PaperDrawing::prepareCandidates()
+{
+    const QString revision = BankRevision::of(db_);
+    const auto built = sql::select(db_, QStringLiteral("select revision from draw_pool_info where unit=?"), {unit_});
+    if (!revision.isEmpty() && !built.isEmpty() && built.first().value(0).toString() == revision) {
+        repairExamTypes();
+        return;
+    }
+    writeExamTypes();
+    // Lists of other units built at another count are stale as well; they are built again
+    // when their unit is drawn from.
+    sql::exec(db_, QStringLiteral("delete from draw_pool where unit=? or unit in (select unit from draw_pool_info where revision is not ?)"),
+              {unit_, revision});
+    sql::exec(db_, QStringLiteral("delete from draw_pool_info where unit=? or revision is not ?"), {unit_, revision});
+    for (int t = 0; t < 4; ++t)
+        sql::exec(db_, QStringLiteral("insert into draw_pool (unit, kind, seq, id) select %1, %2, row_number() over (order by id) - 1, id from (%3)")
+                           .arg(unit_)
+                           .arg(poolKind(t))
+                           .arg(withinUnit(candidatesOf(kKinds[t]), t < 2 ? QStringLiteral("readtextid") : QStringLiteral("id"))));
+    sql::exec(db_, QStringLiteral("insert into draw_pool_info (unit, revision) values (?, ?)"), {unit_, revision.isNull() ? QStringLiteral("") : revision});
+}
+
+void PaperDrawing::repairExamTypes()
+{
+    // With the questions unchanged since the lists were built, only the items of the last
+    // paper's matching groups can hold anything but their exam type: the choices made.
+    // Those groups were of the matching type when drawn, and a change of type moves the count.
+    sql::exec(db_, QStringLiteral("update question set lx='%1' where readtextid in (select tgid from sj where lx='%1') and lx is not '%1'")
+                       .arg(QuestionType::lxOf(Kind::Matching)));
 }
 
 void PaperDrawing::writeExamTypes()
@@ -112,14 +155,6 @@ std::array<int, 4> PaperDrawing::readCounts()
     return counts;
 }
 
-int PaperDrawing::drawUnits(const std::array<int, 4>& counts, DrawSource& draws)
-{
-    sql::Transaction transaction(db_);
-    const int written = writeUnits(counts, draws);
-    transaction.commit();
-    return written;
-}
-
 int PaperDrawing::writeUnits(const std::array<int, 4>& counts, DrawSource& draws)
 {
     sql::exec(db_, QStringLiteral("delete from sj"));
@@ -132,6 +167,8 @@ int PaperDrawing::writeUnits(const std::array<int, 4>& counts, DrawSource& draws
     QSqlQuery matching = prepared(db_, QStringLiteral("insert into sj (tid, lx, alt, tg, tgid, da, tp, xx) "
                                                       "select ?, '%1', content, '', id, '', '', opnum from readtext where id=?")
                                            .arg(QuestionType::lxOf(Kind::Matching)));
+    QSqlQuery size = prepared(db_, QStringLiteral("select coalesce(max(seq) + 1, 0) from draw_pool where unit=%1 and kind=?").arg(unit_));
+    QSqlQuery at = prepared(db_, QStringLiteral("select id from draw_pool where unit=%1 and kind=? and seq=?").arg(unit_));
     int i = 1;
     int target = 0;
     int written = 0;
@@ -140,9 +177,12 @@ int PaperDrawing::writeUnits(const std::array<int, 4>& counts, DrawSource& draws
         target += std::max(c, 0);
         if (c <= 0)
             continue;
-        const QVector<qint64> ids = candidateIds(db_, candidatesOf(kKinds[t]));
-        const int step = ids.size() / c;
-        Cursor cursor(ids.size());
+        run(size, {poolKind(t)});
+        size.next();
+        const int n = size.value(0).toInt();
+        size.finish();
+        const int step = n / c;
+        Cursor cursor(n);
         QSet<int> taken;
         while (!cursor.end) {
             const int k = step > 0 ? draws.draw(step) : 0;
@@ -154,7 +194,10 @@ int PaperDrawing::writeUnits(const std::array<int, 4>& counts, DrawSource& draws
                 // A skip past the end stops on the last candidate, which may have been taken just before.
                 taken.insert(cursor.at);
                 const QString tid = QString::number(i);
-                const qint64 id = ids.at(cursor.at);
+                run(at, {poolKind(t), cursor.at});
+                at.next();
+                const qint64 id = at.value(0).toLongLong();
+                at.finish();
                 if (t < 2) {
                     run(single, {tid, QuestionType::lxOf(kKinds[t]), id});
                     written += single.numRowsAffected();
@@ -176,11 +219,19 @@ int PaperDrawing::writeUnits(const std::array<int, 4>& counts, DrawSource& draws
 
 std::array<int, 4> PaperDrawing::draw(DrawSource& draws)
 {
+    const std::array<int, 4> counts = readCounts();
+    draw(draws, counts);
+    return counts;
+}
+
+void PaperDrawing::draw(DrawSource& draws, const std::array<int, 4>& counts)
+{
+    // The numbered lists come with the bank's fourth step; the program's own
+    // connections have it already.
+    BankVersion::bringUpToDate(db_);
     // One transaction, so that the bank waits for the disk once per drawing.
     sql::Transaction transaction(db_);
-    writeExamTypes();
-    const std::array<int, 4> counts = readCounts();
+    prepareCandidates();
     writeUnits(counts, draws);
     transaction.commit();
-    return counts;
 }

@@ -38,7 +38,8 @@ QString PaperGrading::rate(int right, int count)
 PaperGrading::Result PaperGrading::grade(AnswerSheet& sheet)
 {
     Result result;
-    QList<int> wrong;
+    QList<int>& wrong = wrong_;
+    wrong.clear();
     const auto rows = sql::select(db_, QStringLiteral("select * from sj"));
     for (const auto& row : rows) {
         const QString lx = sql::text(row, QStringLiteral("lx"));

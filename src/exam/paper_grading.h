@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <array>
@@ -19,6 +20,8 @@ public:
 
     explicit PaperGrading(const QSqlDatabase& db);
     Result grade(AnswerSheet& sheet);
+    // The questions the last grade() found wrong: question ids, matching items one by one.
+    const QList<int>& wrongIds() const { return wrong_; }
 
     // "单项选择题" … "配伍选择题" for the tallies 0 to 3.
     static QString typeName(int type);
@@ -29,4 +32,5 @@ public:
 
 private:
     QSqlDatabase db_;
+    QList<int> wrong_;
 };

@@ -1,10 +1,14 @@
 #include "exam/settings_window.h"
 #include "exam/exam_widgets.h"
+#include "exam/paper_plan.h"
+#include "exam/paper_preset.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "store/question_type.h"
 #include "store/bank_connection.h"
 #include "store/sql.h"
+#include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,7 +43,7 @@ ExamSettingsWindow::ExamSettingsWindow(QWidget* parent)
     setObjectName(QStringLiteral("examSettingsWindow"));
     setWindowTitle(QStringLiteral("参数设置"));
     setModal(true);
-    setFixedSize(499, 332);
+    setFixedSize(499, 402);
 
     ExamWidgets::label(QStringLiteral("heading"), QStringLiteral("请您设置模拟考试题的参数"), this, 130, 28, 18, true);
     for (int i = 0; i < kRows; ++i) {
@@ -58,20 +62,30 @@ ExamSettingsWindow::ExamSettingsWindow(QWidget* parent)
     }
     fields_[1]->setEnabled(false);
     fields_[2]->setEnabled(false);
+    ExamWidgets::label(QStringLiteral("unitLabel"), QStringLiteral("科    目:"), this, 160, 231, 14);
+    unit_ = new QComboBox(this);
+    unit_->setObjectName(QStringLiteral("unitBox"));
+    unit_->setGeometry(230, 228, 140, 26);
+    connect(unit_, &QComboBox::activated, this, [this] { runReported([this] { saveChoice(); }); });
+    preset_ = new QCheckBox(this);
+    preset_->setObjectName(QStringLiteral("presetBox"));
+    preset_->setGeometry(160, 264, 300, 26);
+    connect(preset_, &QCheckBox::clicked, this, [this] { runReported([this] { saveChoice(); }); });
+
     auto* tip = ExamWidgets::label(QStringLiteral("tip"), QStringLiteral("温馨提示：请您注意，每种题型不能设置超过50道题。"),
-                                   this, 0, 232, 14, true);
+                                   this, 0, 302, 14, true);
     tip->move((width() - tip->width()) / 2, tip->y());
 
     auto* save = new QPushButton(QStringLiteral("确 定"), this);
     save->setObjectName(QStringLiteral("saveButton"));
-    save->setGeometry(130, 276, 90, 30);
+    save->setGeometry(130, 346, 90, 30);
     save->setAutoDefault(false);
     connect(save, &QPushButton::clicked, this, [this] { runReported([this] { saveCounts(); }); });
     auto* enter = new QPushButton(QStringLiteral("进 入"), this);
     enter->setObjectName(QStringLiteral("enterButton"));
-    enter->setGeometry(279, 276, 90, 30);
+    enter->setGeometry(279, 346, 90, 30);
     enter->setAutoDefault(false);
-    connect(enter, &QPushButton::clicked, this, &ExamSettingsWindow::enter);
+    connect(enter, &QPushButton::clicked, this, [this] { runReported([this] { this->enter(); }); });
 }
 
 ExamSettingsWindow::~ExamSettingsWindow() = default;
@@ -87,7 +101,62 @@ void ExamSettingsWindow::reload()
     if (QWidget* practice = parentWidget())
         move(practice->pos() + QPoint(190, 150));
     entered_ = false;
-    runReported([this] { loadFields(); });
+    runReported([this] {
+        loadFields();
+        loadChoice();
+    });
+}
+
+void ExamSettingsWindow::loadChoice()
+{
+    const QSqlDatabase db = connection_->open();
+    const QList<PaperUnits::Unit> units = PaperUnits::all(db);
+    const PaperChoice choice = PaperChoice::load(db);
+    connection_->close();
+    unit_->clear();
+    unit_->addItem(QStringLiteral("全部科目"), qint64(0));
+    for (const PaperUnits::Unit& unit : units)
+        unit_->addItem(unit.name, unit.id);
+    unit_->setCurrentIndex(std::max(0, unit_->findData(choice.unit)));
+    const PaperPreset paper = PaperPreset::load();
+    preset_->setText(QStringLiteral("按真实考试组卷（%1 题，%2 分钟）").arg(paper.questions).arg(paper.minutes));
+    preset_->setChecked(choice.preset);
+    showPresetOn();
+}
+
+void ExamSettingsWindow::showPresetOn()
+{
+    // The preset sets every count; the single-choice and matching fields wait meanwhile.
+    fields_[0]->setEnabled(!preset_->isChecked());
+    fields_[3]->setEnabled(!preset_->isChecked());
+}
+
+void ExamSettingsWindow::saveChoice()
+{
+    showPresetOn();
+    PaperChoice choice;
+    choice.unit = unit_->currentData().toLongLong();
+    choice.preset = preset_->isChecked();
+    choice.save(connection_->open());
+    connection_->close();
+}
+
+bool ExamSettingsWindow::paperCanBeDrawn()
+{
+    const QSqlDatabase db = connection_->open();
+    PaperPlan plan = PaperPlan::next(db);
+    // The whole bank with counts of the candidate's own draws what it holds, as always.
+    if (plan.unit == 0 && !preset_->isChecked()) {
+        connection_->close();
+        return true;
+    }
+    // "开始考试" draws the saved single-choice count.
+    const QList<QSqlRecord> first = sql::select(db, QStringLiteral("select fg from ts order by rowid limit 1"));
+    if (!preset_->isChecked() && !first.isEmpty())
+        plan.counts[0] = plan.questions[0] = sql::integer(first.first(), QStringLiteral("fg"));
+    const QString shortfall = PaperUnits::shortfall(db, plan, unit_->currentText());
+    connection_->close();
+    return shortfall.isEmpty() || Dialogs::instance().ask(shortfall, QStringLiteral("提示"), Dialogs::Buttons::YesNo) == Dialogs::Answer::Yes;
 }
 
 void ExamSettingsWindow::loadFields()
@@ -154,6 +223,8 @@ void ExamSettingsWindow::save()
 
 void ExamSettingsWindow::enter()
 {
+    if (!paperCanBeDrawn())
+        return;
     entered_ = true;
     close();
 }

@@ -5,6 +5,7 @@
 #include "store/part_file.h"
 #include "store/picture_folder.h"
 #include "store/row_insert.h"
+#include "store/bank_revision.h"
 #include "store/search_index.h"
 #include "store/sql.h"
 #include <QDir>
@@ -286,6 +287,7 @@ ImportSummary BankWriter::write(const ImportPlan& plan, const ImportTarget& targ
 {
     const LargeCache cache(db_);
     sql::Transaction transaction(db_);
+    const QString revisionBefore = BankRevision::of(db_);
     QuestionTypes::ensureRows(db_);
     if (target.chapterId > 0 && sql::select(db_, QStringLiteral("select id from tree where id=? and code=3"), {target.chapterId}).isEmpty())
         throw KaivoraError(QStringLiteral("所选的章节已不在题库中。"));
@@ -303,7 +305,7 @@ ImportSummary BankWriter::write(const ImportPlan& plan, const ImportTarget& targ
     for (const PlannedGroup& group : plan.groups)
         writing.group(group);
     sql::exec(db_, QStringLiteral("update geshu set kemugeshu=(select cast(count(*) as text) from question)"));
-    SearchIndex::addQuestions(db_, writing.added);
+    SearchIndex::addQuestions(db_, writing.added, revisionBefore);
     if (recordForSync_ && writing.summary.imported > 0)
         ImportRecord::append(db_, plan, target);
     if (cancel && cancel->load())

@@ -100,11 +100,13 @@ void QtDialogs::showMessage(const QString& text, const QString& caption)
 Dialogs::Answer QtDialogs::ask(const QString& text, const QString& caption, Buttons buttons)
 {
     QMessageBox::StandardButtons set = QMessageBox::Ok | QMessageBox::Cancel;
-    if (buttons == Buttons::YesNo)
+    if (buttons == Buttons::YesNo || buttons == Buttons::YesNoSafe)
         set = QMessageBox::Yes | QMessageBox::No;
     else if (buttons == Buttons::Ok)
         set = QMessageBox::Ok;
     QMessageBox box(QMessageBox::Question, caption, text, set, owner());
+    if (buttons == Buttons::YesNoSafe)
+        box.setDefaultButton(QMessageBox::No);
     widenForCaption(box);
     switch (runBox(box)) {
     case QMessageBox::Ok: return Answer::Ok;

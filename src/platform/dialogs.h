@@ -1,24 +1,21 @@
 #pragma once
 #include <QPointer>
 #include <QString>
-#include <functional>
 
-class QObject;
 class QWidget;
 
 // Every message box goes through this service so that tests can script the answers.
 class Dialogs {
 public:
-    enum class Buttons { Ok, OkCancel, YesNo };
+    // YesNoSafe: 否 is the default, for a question whose 是 removes something.
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoSafe };
     enum class Answer { Ok, Cancel, Yes, No };
 
     virtual ~Dialogs() = default;
     // A plain message, captioned with the program's title unless a caption is given.
-    // Once it is closed, the listener hears that a window of the program has closed;
-    // a question does not count.
+    // Closing it goes back to the window beneath as it was: nothing is rebuilt.
     void inform(const QString& text, const QString& caption = QString());
-    // A plain message of a window that stays open beneath it: closing it goes back
-    // to that window, so the listener hears nothing.
+    // The message of a window that stays open beneath it; the same as inform.
     void informInWindow(const QString& text);
     virtual Answer ask(const QString& text, const QString& caption, Buttons buttons) = 0;
 
@@ -29,9 +26,6 @@ public:
     virtual QString openFileName(const QString& filter) = 0;
     // The open dialog in folder; an empty folder is the documents folder.
     virtual QString openFileNameIn(const QString& folder, const QString& filter);
-
-    // One listener at a time; a null function removes the owner's listener.
-    static void setInformClosedListener(QObject* owner, std::function<void()> listener);
 
     // While an owner lives, every box and file dialog belongs to its window (parent and
     // transient parent) and opens in front of it; otherwise to the active window.

@@ -1,7 +1,7 @@
 #include "platform/dialogs.h"
 #include <cstdio>
 
-// The service's side that needs no windows: which dialogs answer, and the listener.
+// The service's side that needs no windows: which dialogs answer.
 namespace {
 Dialogs*& installed()
 {
@@ -17,7 +17,7 @@ public:
         showMessage(text, caption);
         if (buttons == Buttons::Ok)
             return Answer::Ok;
-        return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+        return buttons == Buttons::OkCancel ? Answer::Cancel : Answer::No;
     }
     QString saveFileName(const QString&, const QString&) override { return QString(); }
     QString openFileName(const QString&) override { return QString(); }
@@ -34,17 +34,6 @@ Dialogs*& standard()
     static TextDialogs text;
     static Dialogs* dialogs = &text;
     return dialogs;
-}
-
-struct Listener {
-    QObject* owner = nullptr;
-    std::function<void()> run;
-};
-
-Listener& listener()
-{
-    static Listener current;
-    return current;
 }
 }
 
@@ -72,18 +61,9 @@ void Dialogs::install(Dialogs* dialogs)
 void Dialogs::inform(const QString& text, const QString& caption)
 {
     showMessage(text, caption);
-    if (listener().run)
-        listener().run();
 }
 
 void Dialogs::informInWindow(const QString& text)
 {
-    showMessage(text, QString());
-}
-
-void Dialogs::setInformClosedListener(QObject* owner, std::function<void()> run)
-{
-    if (!run && listener().owner != owner)
-        return;
-    listener() = {run ? owner : nullptr, std::move(run)};
+    inform(text);
 }

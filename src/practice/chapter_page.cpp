@@ -25,6 +25,17 @@ ChapterPage::ChapterPage(const QSqlDatabase& db, PageView& page, const QString& 
 {
 }
 
+namespace {
+// In place of a group the page cannot draw: which one, and why.
+QString undrawnLine(int part, const QSqlRecord& group)
+{
+    return QStringLiteral("<div class=\"undrawn\" style=\"margin:10px 0;padding:8px 14px;background:#fdecea;border-radius:4px;color:#9b1c1c\">"
+                          "本章节第 %1 组试题无法显示：题库中没有这组试题的题型（题型编号 %2），其余试题照常显示。</div>")
+        .arg(part)
+        .arg(sql::text(group, QStringLiteral("qtypeid")).toHtmlEscaped());
+}
+}
+
 QString ChapterPage::partLink(int part)
 {
     return kPartLink + QString::number(part + 1);
@@ -41,6 +52,17 @@ int ChapterPage::partOfLink(const QString& url)
 QString ChapterPage::render(int chapterId, int part)
 {
     page_.load(ProgramFolder::file(QStringLiteral("ty.html")));
+    try {
+        return appendChapter(chapterId, part);
+    } catch (...) {
+        // What was built before the fault is shown all the same.
+        page_.flush();
+        throw;
+    }
+}
+
+QString ChapterPage::appendChapter(int chapterId, int part)
+{
     // The page view waits for the loaded shell before it sends the first fragment;
     // the chapter is read from the bank while the shell loads.
     const ChapterParts::Layout layout = ChapterParts::layout(db_, chapterId, viewMode_);
@@ -52,13 +74,22 @@ QString ChapterPage::render(int chapterId, int part)
     const QString bar = pager(layout);
     if (!bar.isEmpty())
         page_.append(bar);
-    for (const ChapterParts::Slice& slice : shown.slices) {
+    // Groups are numbered through the chapter, for the line that names one the page cannot draw.
+    int groupsBefore = 0;
+    for (int p = 0; p < part_; ++p)
+        groupsBefore += int(layout.parts.at(p).slices.size());
+    for (int index = 0; index < shown.slices.size(); ++index) {
+        const ChapterParts::Slice& slice = shown.slices.at(index);
         // A collection view leaves out the groups it holds nothing of.
         if (slice.count == 0 && collection)
             continue;
-        const QSqlRecord type = groups_.typeOf(slice.group);
+        const std::optional<QSqlRecord> type = groups_.knownTypeOf(slice.group);
+        if (!type) {
+            page_.append(undrawnLine(groupsBefore + index + 1, slice.group));
+            continue;
+        }
         const auto questions = slice.count == 0 ? QList<QSqlRecord>() : ChapterParts::questions(db_, slice, viewMode_);
-        groups_.append(slice.group, sql::integer(type, QStringLiteral("code")), sql::text(type, QStringLiteral("title")), questions);
+        groups_.append(slice.group, sql::integer(*type, QStringLiteral("code")), sql::text(*type, QStringLiteral("title")), questions);
     }
     if (!bar.isEmpty())
         page_.append(bar);

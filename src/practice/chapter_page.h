@@ -14,8 +14,9 @@ public:
     ChapterPage(const QSqlDatabase& db, PageView& page, const QString& viewMode);
 
     // Loads the shell and appends the given part of the chapter (counted from 0; the
-    // last one when there are fewer); returns the chapter's tree.id.
-    // Throws on a database error, leaving what was appended so far.
+    // last one when there are fewer); returns the chapter's tree.id. A group of a type
+    // the program cannot draw is left out with a line that says so. Throws on a database
+    // error, showing what was appended so far.
     QString render(int chapterId, int part = 0);
     // After render: the part on show and how many the chapter has.
     int part() const { return part_; }
@@ -27,6 +28,7 @@ public:
     static int partOfLink(const QString& url);
 
 private:
+    QString appendChapter(int chapterId, int part);
     QString pager(const ChapterParts::Layout& layout) const;
 
     QSqlDatabase db_;

@@ -16,17 +16,23 @@ QString chapterQuery(const QString& viewMode, const QString& sectionId)
 
 QVector<ChapterNode> readChapterTree(const QSqlDatabase& db, const QString& viewMode)
 {
+    // A collection view lists only the units and sections that lead to a marked chapter.
+    const bool collection = !ViewMode::markColumn(viewMode).isEmpty();
     QVector<ChapterNode> nodes;
     const auto roots = sql::select(db, QStringLiteral("select * from tree where code=1"));
     for (const auto& root : roots) {
-        nodes.append({sql::text(root, QStringLiteral("nodename")), 0, 0});
+        QVector<ChapterNode> branch{{sql::text(root, QStringLiteral("nodename")), 0, 0}};
         const auto sections = sql::select(db, QStringLiteral("select * from tree where parentid=") + sql::text(root, QStringLiteral("id")));
         for (const auto& section : sections) {
-            nodes.append({sql::text(section, QStringLiteral("nodename")), 1, 0});
             const auto chapters = sql::select(db, chapterQuery(viewMode, sql::text(section, QStringLiteral("id"))));
+            if (collection && chapters.isEmpty())
+                continue;
+            branch.append({sql::text(section, QStringLiteral("nodename")), 1, 0});
             for (const auto& chapter : chapters)
-                nodes.append({sql::text(chapter, QStringLiteral("nodename")), 2, sql::integer(chapter, QStringLiteral("id"))});
+                branch.append({sql::text(chapter, QStringLiteral("nodename")), 2, sql::integer(chapter, QStringLiteral("id"))});
         }
+        if (!collection || branch.size() > 1)
+            nodes += branch;
     }
     return nodes;
 }

@@ -10,7 +10,8 @@ struct ChapterNode {
     int chapterId = 0;  // tree.id of a chapter; 0 for roots and sections
 };
 
-// Reads the three-level chapter tree for a view mode. A node's position in the
+// Reads the three-level chapter tree for a view mode; a collection view holds only the
+// units and sections that lead to a marked chapter. A node's position in the
 // result is its absolute index; chapterId of each node is the node id table.
 QVector<ChapterNode> readChapterTree(const QSqlDatabase& db, const QString& viewMode);
 

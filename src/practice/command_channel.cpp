@@ -9,6 +9,7 @@
 #include "practice/chapter_page.h"
 #include "practice/report_page.h"
 #include "render/question_renderer.h"
+#include "practice/search_page.h"
 #include "store/bank_connection.h"
 #include "store/marks.h"
 #include "store/sql.h"
@@ -67,6 +68,10 @@ QString CommandChannel::commandId(const QString& url)
 
 void CommandChannel::serve(const QString& url)
 {
+    if (url == SearchPage::kWholeBankLink) {
+        host_.searchWholeBank();
+        return;
+    }
     // 上一页/下一页 build another part of the chapter, under the page's own guard.
     if (const int part = ChapterPage::partOfLink(url); part >= 0) {
         if (host_.state().content == PageContent::Chapter && !host_.state().pageBusy())
@@ -122,6 +127,8 @@ bool CommandChannel::ShowErrorReport(const QString& id)
         bank.close();
         return false;
     }
+    // Closing the window activates the practice window again: the page stays as it is.
+    host_.keepPageOnNextActivation();
     feedback_->clearAndShow();
     drawReportedQuestion(bank.db(), question, *feedback_);
     bank.close();

@@ -6,7 +6,8 @@ class PracticeHost;
 
 // The command links of the chapter page: "http://scbt" + id toggles a favourite,
 // "http://ctfk" + id opens the error report of the question, "http://page" + n shows
-// part n of a long chapter. The practice window
+// part n of a long chapter; and the search page's link to search the whole bank. The
+// practice window
 // cancels the navigation; the channel serves it from the event loop.
 class CommandChannel {
 public:

@@ -9,6 +9,7 @@
 #include "practice/search_page.h"
 #include "store/bank_connection.h"
 #include "store/search_index.h"
+#include "store/view_mode.h"
 
 PracticeSearch::PracticeSearch(PracticeHost& host)
     : host_(host)
@@ -31,15 +32,25 @@ bool PracticeSearch::building() const
 
 void PracticeSearch::run(const QString& typed)
 {
-    const QString text = QuestionSearch::normalized(typed);
-    if (text.isEmpty())
-        return;
-    const bool ready = !building() && SearchIndex::isTrusted(host_.bank().open());
-    host_.bank().close();
-    show(text, ready);
+    search(QuestionSearch::normalized(typed), host_.state().viewMode);
 }
 
-void PracticeSearch::show(const QString& text, bool indexReady)
+void PracticeSearch::runInWholeBank()
+{
+    search(last_, ViewMode::kExercise);
+}
+
+void PracticeSearch::search(const QString& text, const QString& viewMode)
+{
+    if (text.isEmpty())
+        return;
+    last_ = text;
+    const bool ready = !building() && SearchIndex::isCurrent(host_.bank().open());
+    host_.bank().close();
+    show(text, viewMode, ready);
+}
+
+void PracticeSearch::show(const QString& text, const QString& viewMode, bool indexReady)
 {
     PracticeState& state = host_.state();
     PageGuard guard(state);
@@ -48,14 +59,15 @@ void PracticeSearch::show(const QString& text, bool indexReady)
     host_.showOtherPage();
     if (!indexReady) {
         waiting_ = text;
+        waitingMode_ = viewMode;
         SearchPage::showIndexBuilding(host_.page(), text);
         buildIndex();
         return;
     }
     waiting_.clear();
     const QSqlDatabase db = host_.bank().open();
-    const SearchResult result = QuestionSearch(db, state.viewMode).find(text);
-    SearchPage(db, host_.page(), state.viewMode).render(result);
+    const SearchResult result = QuestionSearch(db, viewMode).find(text);
+    SearchPage(db, host_.page(), viewMode).render(result);
     host_.bank().close();
     host_.page().setTextZoom(1);
 }
@@ -84,7 +96,7 @@ void PracticeSearch::built(const QString& error)
         return;
     }
     try {
-        run(text);
+        search(text, waitingMode_);
     } catch (const KaivoraError& e) {
         Dialogs::instance().inform(e.text());
     }

@@ -2,6 +2,7 @@
 #include "platform/page_view.h"
 #include "render/question_reading.h"
 #include "store/error.h"
+#include "store/question_type.h"
 #include "store/sql.h"
 #include "store/view_mode.h"
 
@@ -24,9 +25,26 @@ void QuestionGroups::reset(int firstNumber)
 
 QSqlRecord QuestionGroups::typeOf(const QSqlRecord& group) const
 {
-    const auto type = sql::select(db_, QStringLiteral("select * from qtype where id=") + sql::text(group, QStringLiteral("qtypeid")));
-    if (type.isEmpty())
+    const std::optional<QSqlRecord> type = knownTypeOf(group);
+    if (!type)
         throw KaivoraError(QStringLiteral("题型不存在"));
+    return *type;
+}
+
+std::optional<QSqlRecord> QuestionGroups::knownTypeOf(const QSqlRecord& group) const
+{
+    // The type id comes from the bank, possibly from a restored file: only a number is spliced.
+    bool isNumber = false;
+    const qint64 typeId = sql::text(group, QStringLiteral("qtypeid")).trimmed().toLongLong(&isNumber);
+    if (!isNumber)
+        return std::nullopt;
+    const auto type = sql::select(db_, QStringLiteral("select * from qtype where id=") + QString::number(typeId));
+    if (type.isEmpty())
+        return std::nullopt;
+    bool number = false;
+    const int code = sql::text(type.first(), QStringLiteral("code")).trimmed().toInt(&number);
+    if (!number || !QuestionType::kindOfCode(code))
+        return std::nullopt;
     return type.first();
 }
 

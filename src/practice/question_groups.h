@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
+#include <optional>
 
 class PageView;
 
@@ -27,6 +28,9 @@ public:
     void append(const QSqlRecord& group, int typeCode, const QString& title, const QList<QSqlRecord>& questions);
     // The type row of a group: its code and title. Throws when the group has none.
     QSqlRecord typeOf(const QSqlRecord& group) const;
+    // The same, or none when the bank holds no such type or its code is none of the
+    // program's types: such a group cannot be drawn.
+    std::optional<QSqlRecord> knownTypeOf(const QSqlRecord& group) const;
 
 private:
     QSqlDatabase db_;

@@ -5,6 +5,7 @@
 #include "store/program_folder.h"
 #include "store/question_type.h"
 #include "store/sql.h"
+#include "store/view_mode.h"
 #include <QSet>
 
 namespace {
@@ -35,7 +36,19 @@ QString noHitLine(const QString& text)
     return QStringLiteral("<div style=\"margin:40px 0;text-align:center;color:#00616a;font-size:18px\">没有找到与“") + text.toHtmlEscaped()
         + QStringLiteral("”相关的试题</div>");
 }
+
+// A collection view searches itself only; the page says so and offers the whole bank
+// by a plain link, which the practice window serves as a page command.
+QString scopeLine(const QString& viewName, const QString& text)
+{
+    return QStringLiteral("<div id=\"searchscope\" style=\"margin:0 0 16px;padding:8px 14px;background:#fff8e6;border-radius:4px;color:#5a4208\">"
+                          "本次只在“")
+        + viewName + QStringLiteral("”中查找。<a id=\"searchall\" href=\"") + SearchPage::kWholeBankLink
+        + QStringLiteral("\" style=\"color:#00616a;font-weight:bold\">在全部题库中搜索“") + text.toHtmlEscaped() + QStringLiteral("”</a></div>");
 }
+}
+
+const QString SearchPage::kWholeBankLink = QStringLiteral("http://qbss/");
 
 void SearchPage::showIndexBuilding(PageView& page, const QString& text)
 {
@@ -85,8 +98,11 @@ void SearchPage::render(const SearchResult& result)
     needle_ = result.text;
     groups_.reset();
     page_.load(ProgramFolder::file(QStringLiteral("ty.html")));
+    const QString viewName = ViewMode::collectionName(viewMode_);
     if (result.total == 0) {
         page_.append(noHitLine(result.text));
+        if (!viewName.isEmpty())
+            page_.append(scopeLine(viewName, result.text));
         page_.flush();
         return;
     }
@@ -120,5 +136,7 @@ void SearchPage::render(const SearchResult& result)
     }
     if (result.total > result.hits.size())
         page_.append(moreLine(result.total - result.hits.size()));
+    if (!viewName.isEmpty())
+        page_.append(scopeLine(viewName, result.text));
     page_.flush();
 }

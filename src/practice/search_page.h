@@ -10,9 +10,13 @@ struct SearchResult;
 // The page of a search: a heading with the number found, then the groups of the hits
 // drawn as on a chapter page (case and matching groups whole), each followed by the
 // chapter it comes from, the search text marked wherever it stands; a line for the
-// hits left out; or a line that nothing was found.
+// hits left out; or a line that nothing was found. In a collection view a last line
+// says where it searched and links to the same search in the whole bank.
 class SearchPage {
 public:
+    // The link of "在全部题库中搜索", a page command.
+    static const QString kWholeBankLink;
+
     SearchPage(const QSqlDatabase& db, PageView& page, const QString& viewMode);
 
     // Loads the shell and appends the result. Throws on a database error.

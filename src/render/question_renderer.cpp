@@ -31,7 +31,7 @@ QString picture(const QString& file)
 
 QString typeHeading(const QString& title)
 {
-    return QStringLiteral("&nbsp <b>") + title + QStringLiteral("</b>");
+    return QStringLiteral("&nbsp <b>") + QuestionType::displayTitle(title) + QStringLiteral("</b>");
 }
 
 // A group text or a numbered line: "&nbsp" + number + "." + text.
@@ -329,7 +329,7 @@ QStringList QuestionRenderer::bookGroup(const Group& group)
 {
     QStringList out;
     if (group.title != bookType_)
-        out << block(QStringLiteral("type"), group.title);
+        out << block(QStringLiteral("type"), QuestionType::displayTitle(group.title));
     bookType_ = group.title;
     const bool shared = QuestionType::sharesText(group.code);
     if (shared)

@@ -34,7 +34,7 @@ ReviewRoom::ReviewRoom(PracticeHost& host)
     connect(strip_, &ReviewStrip::easyClicked, this, [this] { rate(fsrs::Rating::Easy); });
     connect(strip_, &ReviewStrip::nextClicked, this, [this] { rate(fsrs::Rating::Good); });
     connect(strip_, &ReviewStrip::masteredClicked, this, [this] { runReported([this] { removeMastered(); }); });
-    connect(strip_, &ReviewStrip::closeClicked, this, [this] { leave(); });
+    connect(strip_, &ReviewStrip::closeClicked, this, [this] { end(); });
     // Any other page in the page view ends the sitting; its ratings are stored already.
     connect(&host_.page(), &PageView::loadStarted, this, [this] {
         if (!ownLoad_ && session_)
@@ -96,8 +96,24 @@ void ReviewRoom::submit()
 {
     if (!session_ || session_->finished() || session_->submitted())
         return;
+    if (!confirmUnanswered())
+        return;
     onPage([this] { session_->submit(); });
     showStrip();
+}
+
+bool ReviewRoom::confirmUnanswered()
+{
+    int blanks = -1;
+    onPage([&] { blanks = session_->unanswered(); });
+    if (blanks <= 0)
+        return blanks == 0;
+    const QString question = session_->shownCount() == 1
+        ? QStringLiteral("这道题还没有作答，是否提交？")
+        : QStringLiteral("还有 %1 题没有作答，是否提交？").arg(blanks);
+    return Dialogs::instance().ask(question + QStringLiteral("\n未作答的试题不记入复习，下次再复习。"), QStringLiteral("提示"),
+                                   Dialogs::Buttons::YesNoSafe)
+        == Dialogs::Answer::Yes;
 }
 
 void ReviewRoom::rate(fsrs::Rating forRight)
@@ -117,7 +133,7 @@ void ReviewRoom::removeMastered()
         return;
     const QString question = QStringLiteral("有 %1 道错题已经掌握：最近三次复习都答对，复习间隔已在 21 天以上。\n是否把它们从错题题库中移出？")
                                  .arg(ids.size());
-    if (Dialogs::instance().ask(question, QStringLiteral("提示"), Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes)
+    if (Dialogs::instance().ask(question, QStringLiteral("提示"), Dialogs::Buttons::YesNoSafe) != Dialogs::Answer::Yes)
         return;
     sql::Transaction transaction(db);
     Marks::clearWrong(db, ids);
@@ -140,6 +156,24 @@ void ReviewRoom::showStrip()
     strip_->show(step, session_->left(), session_->rightCount() > 0, mastered);
 }
 
+void ReviewRoom::end()
+{
+    if (session_)
+        onPage([this] { session_->end(); });
+    leave();
+}
+
+bool ReviewRoom::choosingInPage()
+{
+    // An open drop-down list keeps the focus on its drop-down.
+    bool choosing = false;
+    // A page that does not answer has no drop-down to choose in.
+    runSilently([&] {
+        choosing = host_.page().evaluate(QStringLiteral("(function(e){return !!e&&e.tagName==='SELECT';})(document.activeElement)")).toBool();
+    });
+    return choosing;
+}
+
 void ReviewRoom::leave()
 {
     qApp->removeEventFilter(this);
@@ -159,7 +193,11 @@ bool ReviewRoom::eventFilter(QObject* watched, QEvent* event)
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return QObject::eventFilter(watched, event);
     const int k = key->key();
-    if (k >= Qt::Key_A && k <= Qt::Key_O && !session_->submitted()) {
+    const bool letter = k >= Qt::Key_A && k <= Qt::Key_O;
+    const bool choosingKey = letter || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;
+    if (choosingKey && !session_->finished() && choosingInPage())
+        return QObject::eventFilter(watched, event);
+    if (letter && !session_->submitted()) {
         onPage([this, k] { session_->pressLetter(QChar(char('A' + (k - Qt::Key_A)))); });
         return true;
     }

@@ -13,7 +13,7 @@ class ReviewStrip;
 // The daily review, started from the page bar's "每日复习" picture, whose corner shows
 // how many questions are due today. The sitting runs in the practice window's page
 // with its controls in a strip above it; letter keys tick options, Enter submits and
-// goes on, Space goes on.
+// goes on, Space goes on. Inside a drop-down of the page these keys only choose.
 class ReviewRoom : public QObject, public Room {
     Q_OBJECT
 public:
@@ -34,9 +34,15 @@ protected:
 
 private:
     void submit();
+    // True when the candidate lets the questions left unanswered go unrated.
+    bool confirmUnanswered();
     void rate(fsrs::Rating forRight);
     void removeMastered();
+    // 结束复习: the sitting's summary stays on the page.
+    void end();
     void leave();
+    // A drop-down of the page has the focus, open or not: the keys are its own.
+    bool choosingInPage();
     void showStrip();
     // Runs a step of the sitting on the page, refused while another page operation runs.
     void onPage(const std::function<void()>& step);

@@ -39,7 +39,7 @@ ReviewSession::Unit ReviewSession::nextUnit()
 {
     QuestionGroups groups(db_, page_);
     for (;;) {
-        const ReviewSchedule::QueueHead head = ReviewSchedule::queueHead(db_, day_);
+        const ReviewSchedule::QueueHead head = ReviewSchedule::queueHead(db_, day_, passed_);
         if (head.first <= 0)
             return {};
         const int qid = head.first;
@@ -68,7 +68,7 @@ ReviewSession::Unit ReviewSession::nextUnit()
             ids.append(q.value(QStringLiteral("id")).toInt());
         const QList<int> due = ReviewSchedule::dueAmong(db_, day_, ids);
         for (const QSqlRecord& q : members)
-            if (due.contains(q.value(QStringLiteral("id")).toInt()))
+            if (due.contains(q.value(QStringLiteral("id")).toInt()) && !passed_.contains(q.value(QStringLiteral("id")).toInt()))
                 unit.questions.append(q);
         return unit;
     }
@@ -78,13 +78,13 @@ void ReviewSession::show(const Unit& unit, bool shellLoading)
 {
     submitted_ = false;
     right_.clear();
+    answered_.clear();
     unit_.clear();
     shown_ = unit;
     for (const QSqlRecord& q : unit.questions)
         unit_.append(q.value(QStringLiteral("id")).toInt());
     if (unit_.isEmpty()) {
-        left_ = 0;
-        showFinished();
+        showSummary(false);
         return;
     }
     left_ = unit.left;
@@ -95,9 +95,24 @@ void ReviewSession::show(const Unit& unit, bool shellLoading)
     page_.flush();
 }
 
-void ReviewSession::showFinished()
+void ReviewSession::end()
 {
-    page_.load(ProgramFolder::file(QStringLiteral("ty.html")));
+    unit_.clear();
+    showSummary(true);
+}
+
+void ReviewSession::showSummary(bool ended)
+{
+    left_ = ReviewSchedule::dueCount(db_, day_);
+    // Ended by the candidate, the summary takes the place of the question in the shell on show.
+    if (ended)
+        page_.runScript(QStringLiteral("document.body.innerHTML='';"));
+    else
+        page_.load(ProgramFolder::file(QStringLiteral("ty.html")));
+    const QString headline = left_ == 0 ? QStringLiteral("今日复习已完成") : QStringLiteral("本次复习已结束");
+    const QString done = ended || reviewed_ > 0
+        ? QStringLiteral("<p id=\"fxtj\" style=\"font-size:16px\">本次复习 %1 题，答对 %2 题</p>").arg(reviewed_).arg(reviewedRight_)
+        : QString();
     QString next;
     const QDateTime due = ReviewSchedule::nextDue(db_);
     if (due.isValid()) {
@@ -107,24 +122,48 @@ void ReviewSession::showFinished()
         next = QStringLiteral("复习计划中还没有试题：答错的试题和收藏的试题会自动加入每日复习。");
     }
     page_.append(QStringLiteral("<div id=\"fxwc\" style=\"margin:60px 0;text-align:center;color:#00616a\">"
-                                "<p style=\"font-size:24px\">今日复习已完成</p><p style=\"font-size:16px\">")
-                 + next + QStringLiteral("</p></div>"));
+                                "<p style=\"font-size:24px\">")
+                 + headline + QStringLiteral("</p>") + done + QStringLiteral("<p style=\"font-size:16px\">") + next + QStringLiteral("</p></div>"));
     page_.flush();
+}
+
+int ReviewSession::unanswered() const
+{
+    if (finished() || submitted_)
+        return 0;
+    return int(UnitAnswers::grade(db_, page_, shown_.typeCode, unit_).unanswered.size());
 }
 
 void ReviewSession::submit()
 {
     if (finished() || submitted_)
         return;
-    const UnitAnswers::Verdict verdict = UnitAnswers::grade(db_, page_, shown_.typeCode, unit_);
+    const UnitAnswers::Verdict graded = UnitAnswers::grade(db_, page_, shown_.typeCode, unit_);
+    // A question left unanswered is neither right nor wrong: it is not rated.
+    UnitAnswers::Verdict verdict;
+    verdict.right = graded.right;
+    for (int qid : graded.wrong)
+        if (!graded.unanswered.contains(qid))
+            verdict.wrong.append(qid);
+    const int blanks = int(graded.unanswered.size());
+    answered_ = verdict.right + verdict.wrong;
     right_ = verdict.right;
     submitted_ = true;
+    // Enter and Space now go on, also from a drop-down that kept the focus.
+    page_.runScript(QStringLiteral("if (document.activeElement) document.activeElement.blur();"));
     UnitAnswers::show(page_, verdict);
-    const bool allRight = verdict.wrong.isEmpty();
-    const QString verdictText = unit_.size() == 1 ? (allRight ? QStringLiteral("回答正确") : QStringLiteral("回答错误"))
-                                                  : QStringLiteral("答对 %1 题，答错 %2 题").arg(verdict.right.size()).arg(verdict.wrong.size());
-    const QString hint = verdict.right.isEmpty() ? QStringLiteral("按空格键或回车键继续。")
-                                                 : QStringLiteral("按空格键或回车键继续；记得吃力请点“模糊”，毫不费力请点“简单”。");
+    UnitAnswers::reveal(page_, graded.unanswered);
+    const bool allRight = verdict.wrong.isEmpty() && blanks == 0;
+    QString verdictText;
+    if (unit_.size() == 1)
+        verdictText = blanks > 0 ? QStringLiteral("未作答") : allRight ? QStringLiteral("回答正确") : QStringLiteral("回答错误");
+    else
+        verdictText = QStringLiteral("答对 %1 题，答错 %2 题").arg(verdict.right.size()).arg(verdict.wrong.size())
+            + (blanks > 0 ? QStringLiteral("，未答 %1 题").arg(blanks) : QString());
+    QString hint = verdict.right.isEmpty() ? QStringLiteral("按空格键或回车键继续。")
+                                           : QStringLiteral("按空格键或回车键继续；记得吃力请点“模糊”，毫不费力请点“简单”。");
+    if (blanks > 0)
+        hint += QStringLiteral("未作答的试题不记入复习，下次再复习。");
     page_.append(QStringLiteral("<div id=\"fxjg\" style=\"margin:16px 0;padding:10px 14px;border-radius:4px;font-size:17px;background:%1;color:%2\">"
                                 "<b>%3</b>　%4</div>")
                      .arg(allRight ? QStringLiteral("#e8f6ec") : QStringLiteral("#fdecea"), allRight ? QStringLiteral("#1d6b35") : QStringLiteral("#9b1c1c"),
@@ -154,13 +193,18 @@ void ReviewSession::store(fsrs::Rating forRight)
     const QDateTime now = ReviewClock::now();
     const QDate today = ReviewClock::dayOf(now);
     sql::Transaction transaction(db_);
-    for (int qid : unit_) {
+    for (int qid : answered_) {
         ReviewSchedule::Card card = ReviewSchedule::card(db_, qid);
         const fsrs::Rating rating = right_.contains(qid) ? forRight : fsrs::Rating::Again;
         card = ReviewStep::rate(scheduler_, card, rating, now, ReviewStep::seed(db_, qid, card.reps));
         ReviewSchedule::storeRating(db_, card, int(rating), today);
     }
     transaction.commit();
+    reviewed_ += int(answered_.size());
+    reviewedRight_ += int(right_.size());
+    for (int qid : unit_)
+        if (!answered_.contains(qid))
+            passed_.append(qid);
 }
 
 void ReviewSession::pressLetter(QChar letter)

@@ -33,15 +33,21 @@ ReviewStrip::ReviewStrip(QWidget* parent)
     hard_->setToolTip(QStringLiteral("答对了，但想得吃力"));
     easy_->setToolTip(QStringLiteral("答对了，毫不费力"));
 
+    // The offer of mastered questions comes and goes mid-sitting: it stands on the far
+    // side from 提交, in a place kept for it, so that nothing moves under the pointer.
+    QSizePolicy keepPlace = mastered_->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    mastered_->setSizePolicy(keepPlace);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 4, 12, 4);
     row->setSpacing(8);
     row->addWidget(left_);
+    row->addSpacing(18);
+    row->addWidget(mastered_);
     row->addStretch(1);
     for (QPushButton* b : {submit_, hard_, easy_, next_})
         row->addWidget(b);
     row->addSpacing(18);
-    row->addWidget(mastered_);
     row->addWidget(close);
     QWidget::hide();
 }
@@ -59,8 +65,9 @@ QPushButton* ReviewStrip::button(const QString& name, const QString& text, void 
 
 void ReviewStrip::show(Step step, int left, bool anyRight, int mastered)
 {
-    left_->setText(step == Step::Finished ? QStringLiteral("每日复习：今日复习已完成")
-                                          : QStringLiteral("每日复习：还剩 %1 题").arg(left));
+    left_->setText(step != Step::Finished ? QStringLiteral("每日复习：还剩 %1 题").arg(left)
+                   : left == 0             ? QStringLiteral("每日复习：今日复习已完成")
+                                           : QStringLiteral("每日复习：本次复习已结束"));
     submit_->setVisible(step == Step::Answering);
     hard_->setVisible(step == Step::Rating && anyRight);
     easy_->setVisible(step == Step::Rating && anyRight);

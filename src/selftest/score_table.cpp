@@ -2,6 +2,7 @@
 #include "platform/page_view.h"
 #include "render/question_markup.h"
 #include "store/program_folder.h"
+#include "store/question_type.h"
 #include "store/sql.h"
 #include <cmath>
 
@@ -39,8 +40,8 @@ void ScoreTable::render()
         const int right = sql::integer(row, QStringLiteral("dd"));
         allQuestions += questions;
         allRight += right;
-        // The type's title comes from the bank.
-        lines += line(QuestionMarkup::safe(sql::text(row, QStringLiteral("tx"))), sql::text(row, QStringLiteral("sts")), sql::text(row, QStringLiteral("dd")),
+        // The type's title comes from the bank; a standard one reads as the exam names it.
+        lines += line(QuestionMarkup::safe(QuestionType::displayTitle(sql::text(row, QStringLiteral("tx")))), sql::text(row, QStringLiteral("sts")), sql::text(row, QStringLiteral("dd")),
                       percentage(right, questions));
     }
     lines += line(QStringLiteral("合  计"), QString::number(allQuestions), QString::number(allRight), percentage(allRight, allQuestions));

@@ -4,6 +4,7 @@
 #include "platform/page_guard.h"
 #include "platform/practice_host.h"
 #include "platform/practice_state.h"
+#include "platform/wrong_question_offer.h"
 #include "selftest/page_grading.h"
 #include "selftest/result_window.h"
 #include "selftest/score_table.h"
@@ -72,9 +73,7 @@ void SelfTestRoom::closeResultAndAskAboutWrong()
         window.exec();
     }
     resultTimer_.stop();
-    const QString question = QStringLiteral("您是否把这次的错题放到错题题库中？");
-    if (host_.state().viewMode != ViewMode::kWrong
-        && Dialogs::instance().ask(question, QStringLiteral("提示"), Dialogs::Buttons::YesNo) != Dialogs::Answer::Yes) {
+    if (host_.state().viewMode != ViewMode::kWrong && !WrongQuestionOffer::accepted()) {
         const auto closeBank = qScopeGuard([this] { host_.bank().close(); });
         Marks::dropWrongOfLastSelfTest(host_.bank().open());
     }

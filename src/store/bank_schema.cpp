@@ -19,6 +19,8 @@ struct Own {
     QStringList columns;
     // The bank version that brought it.
     int since = 0;
+    // A trigger's statement, as SQLite keeps it.
+    QString sql;
 };
 
 // By type and name, every table and index of every version of the bank.
@@ -37,12 +39,12 @@ QString columnsQuery(const QString& type)
 
 void addNew(const QSqlDatabase& db, Reference& reference, int version)
 {
-    for (const auto& row : sql::select(db, QStringLiteral("select type, name, tbl_name from sqlite_master"))) {
+    for (const auto& row : sql::select(db, QStringLiteral("select type, name, tbl_name, ifnull(sql, '') from sqlite_master"))) {
         const QString type = row.value(0).toString();
         const QString name = row.value(1).toString();
         if (reference.contains(key(type, name)))
             continue;
-        Own own{row.value(2).toString(), {}, version};
+        Own own{row.value(2).toString(), {}, version, type == QLatin1String("trigger") ? row.value(3).toString() : QString()};
         for (const auto& column : sql::select(db, columnsQuery(type), {name}))
             own.columns.append(column.value(0).toString());
         reference.insert(key(type, name), own);
@@ -103,6 +105,9 @@ bool ownObject(const sqlite::Connection& file, const Reference& reference, const
     const auto own = reference.constFind(key(type, row.at(1)));
     if (own == reference.cend() || own->table != row.at(2) || isVirtual(row.at(3)))
         return false;
+    // A trigger of the program's name runs only the program's own statement.
+    if (type == QLatin1String("trigger"))
+        return row.at(3) == own->sql;
     // An index of the program's name on other columns, or on expressions, is not its own.
     // The name is one of the program's own, found above.
     return type != QLatin1String("index")
@@ -116,7 +121,8 @@ QString foreignObject(const sqlite::Connection& file, const Reference& reference
         if (searchIndexObject(type, row.at(2), row.at(3)))
             continue;
         const bool code = type != QLatin1String("table") && type != QLatin1String("index");
-        const bool forbidden = check == BankSchema::Check::OwnObjects ? !ownObject(file, reference, row) : code || isVirtual(row.at(3));
+        const bool ownTrigger = type == QLatin1String("trigger") && ownObject(file, reference, row);
+        const bool forbidden = check == BankSchema::Check::OwnObjects ? !ownObject(file, reference, row) : (code && !ownTrigger) || isVirtual(row.at(3));
         if (forbidden)
             return QStringLiteral("含有不属于题库的%1“%2”").arg(typeName(type), row.at(1));
     }

@@ -6,14 +6,16 @@ class Connection;
 }
 
 // What a bank file may hold. Restored files come from elsewhere: they may hold only the
-// program's own tables and indexes, of this version or an earlier one, so that no
-// trigger, view or foreign table brings code into the candidate's bank.
+// program's own tables, indexes and triggers, of this version or an earlier one, so that
+// no foreign trigger, view or table brings code into the candidate's bank.
 namespace BankSchema {
 enum class Check {
-    // A file to restore: every table and index is one the program creates in some
-    // version, on the same table and columns; no trigger, no view, nothing else.
+    // A file to restore: every table, index and trigger is one the program creates in
+    // some version, on the same table and columns, a trigger with the same statement; no
+    // view, nothing else.
     OwnObjects,
-    // The candidate's own bank at start: no trigger, no view, no foreign virtual table.
+    // The candidate's own bank at start: no trigger but the program's own, no view, no
+    // foreign virtual table.
     NoCode,
 };
 

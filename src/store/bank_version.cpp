@@ -1,4 +1,5 @@
 #include "store/bank_version.h"
+#include "store/bank_revision.h"
 #include "store/error.h"
 #include "store/review_clock.h"
 #include "store/sql.h"
@@ -66,6 +67,28 @@ const char* const kReview[] = {
 const char* const kExamResume[] = {
     "create table if not exists sj_resume (counts text not null, minutes integer not null, tid text not null,"
     " answer text not null default '', choices text not null default '', prompted text not null)",
+};
+
+// Step 4, a bank of a million questions: the exam draw reads its candidates from numbered
+// lists (draw_pool, rebuilt whenever the questions changed: unit the tree id of the unit
+// the paper draws from, 0 the whole bank; kind 1 to 4 as the paper's parts; seq from 0 in
+// the bank's order) and finds groups by their type; the questions' revision tells the
+// search index and the lists whether they are current (draw_pool_info, per unit).
+const char* const kScale[] = {
+    "create index if not exists readtext_type on readtext(qtypeid)",
+    "create table if not exists draw_pool (unit integer not null, kind integer not null, seq integer not null,"
+    " id integer not null, primary key (unit, kind, seq)) without rowid",
+    "create table if not exists draw_pool_info (unit integer primary key, revision text not null)",
+};
+
+// Step 5, the exam season: the flag a candidate sets on a question of the paper to come
+// back to (sj.bj, biaoji), the minutes the unfinished exam was given (sj_resume.total),
+// and the settings' choice of paper: the unit it draws from (tree id, 0 the whole bank)
+// and whether it follows the real exam's preset (ts_paper).
+const char* const kExamSeason[] = {
+    "alter table sj add column bj text not null default ''",
+    "alter table sj_resume add column total integer not null default 90",
+    "create table if not exists ts_paper (unit integer not null default 0, preset integer not null default 0)",
 };
 
 // Step 6, one question at a time: where the candidate stopped in each chapter of each
@@ -178,6 +201,19 @@ void addExamResume(const QSqlDatabase& db)
     run(db, kExamResume);
 }
 
+// A bank that gains the count now may have changed in any way since its search index
+// was built: a new token leaves that index stale.
+void addScale(const QSqlDatabase& db)
+{
+    run(db, kScale);
+    BankRevision::track(db);
+}
+
+void addExamSeason(const QSqlDatabase& db)
+{
+    run(db, kExamSeason);
+}
+
 void addDrillProgress(const QSqlDatabase& db)
 {
     run(db, kDrillProgress);
@@ -198,9 +234,26 @@ const Step kSteps[] = {
     {1, addStudyRecord},
     {2, addReview},
     {3, addExamResume},
+    {4, addScale},
+    {5, addExamSeason},
     {6, addDrillProgress},
     {7, addSyncLog},
 };
+
+// A bank of this version whose triggers another program dropped (with the table they
+// were on) counts again from a new token: what was built before is stale.
+void restoreCount(const QSqlDatabase& db)
+{
+    if (BankVersion::of(db) < 4 || BankRevision::isTracked(db))
+        return;
+    try {
+        sql::Transaction transaction(db);
+        BankRevision::track(db);
+        transaction.commit();
+    } catch (const KaivoraError&) {
+        // A bank that cannot be written keeps no count; all built from it then reads as stale.
+    }
+}
 
 // Runs one step unless another connection ran it first: the version is read again
 // under the write lock.
@@ -255,6 +308,7 @@ void bringUpTo(const QSqlDatabase& db, int target)
     for (const Step& step : kSteps)
         if (step.version > version && step.version <= target)
             runStep(db, step);
+    restoreCount(db);
 }
 
 void bringUpToDate(const QSqlDatabase& db)

@@ -30,9 +30,9 @@ void start(const QSqlDatabase& db, const State& state)
         counts.append(QString::number(count));
     sql::Transaction transaction(db);
     sql::exec(db, QStringLiteral("delete from sj_resume"));
-    sql::exec(db, QStringLiteral("insert into sj_resume (counts, minutes, tid, answer, choices, prompted) values (?, ?, ?, ?, ?, ?)"),
+    sql::exec(db, QStringLiteral("insert into sj_resume (counts, minutes, tid, answer, choices, prompted, total) values (?, ?, ?, ?, ?, ?, ?)"),
               {counts.join(kSeparator), state.minutes, nonNull(state.tid), nonNull(state.answer), nonNull(state.choices.join(kSeparator)),
-               flags(state.prompted)});
+               flags(state.prompted), state.total});
     transaction.commit();
 }
 
@@ -62,6 +62,7 @@ std::optional<State> load(const QSqlDatabase& db)
     for (int k = 0; k < 4 && k < counts.size(); ++k)
         state.counts[k] = counts.at(k).toInt();
     state.minutes = row.value(QStringLiteral("minutes")).toInt();
+    state.total = row.value(QStringLiteral("total")).toInt();
     state.tid = sql::text(row, QStringLiteral("tid"));
     state.answer = sql::text(row, QStringLiteral("answer"));
     const QString choices = sql::text(row, QStringLiteral("choices"));

@@ -6,7 +6,7 @@
 #include <optional>
 
 // What an exam that was not submitted leaves behind so that it can go on: the paper
-// stays in sj; one row of a table of its own (sj_resume) keeps the remaining minutes,
+// stays in sj with its answers and flags; one row of a table of its own (sj_resume) keeps the remaining minutes,
 // the question on show with the answer given on its page so far, the counts the answer
 // sheet was laid out from and the type prompts already shown. Submission removes it.
 namespace ExamResume {
@@ -17,6 +17,7 @@ struct State {
     QString answer;      // the answer on its page at the last change
     QStringList choices; // for a matching group, each item's choice in item order
     std::array<bool, 4> prompted{};
+    int total = 90;      // the minutes the exam was given
 };
 
 // What the question before continuing tells: answered and all units as the

@@ -107,6 +107,26 @@ void setMark(const QSqlDatabase& db, int id, const QString& mark, bool on)
         ReviewSchedule::enterWrong(db, {id});
 }
 
+void keepWrongOfExam(const QSqlDatabase& db, const QList<int>& ids)
+{
+    if (ids.isEmpty())
+        return;
+    QStringList list;
+    for (const int id : ids)
+        list.append(QString::number(id));
+    sql::Transaction transaction(db);
+    sql::exec(db, QStringLiteral("update question set ct='1' where id in (") + list.join(QLatin1Char(',')) + QLatin1Char(')'));
+    ReviewSchedule::enterWrong(db, ids);
+    transaction.commit();
+}
+
+bool toggleExamFlag(const QSqlDatabase& db, const QString& tid)
+{
+    sql::exec(db, QStringLiteral("update sj set bj=case when bj='1' then '' else '1' end where tid=?"), {tid});
+    const auto rows = sql::select(db, QStringLiteral("select bj from sj where tid=?"), {tid});
+    return !rows.isEmpty() && sql::text(rows.first(), QStringLiteral("bj")) == QStringLiteral("1");
+}
+
 void keepExamAnswer(const QSqlDatabase& db, const QString& tid, const QString& answer)
 {
     sql::exec(db, QStringLiteral("update sj set tjda=? where tid=?"), {answer, tid});

@@ -9,7 +9,7 @@
 // answers of an exam: favourites (question.scbt), the wrong-question bank (question.ct),
 // the last self-test's wrong answers (question.ct1), the chapter marks derived from them
 // (tree.scbt, tree.ct) and the answers on the exam paper (sj.tjda, a matching item's
-// question.lx). The daily review follows each change of a mark. Ids are the bank's own
+// question.lx) with the candidate's flags on it (sj.bj). The daily review follows each change of a mark. Ids are the bank's own
 // integers or checked ones. Every failure throws KaivoraError.
 namespace Marks {
 // Flips question.scbt of the question with the (checked) id and then tells confirm
@@ -37,6 +37,8 @@ void keepWrongOfDrill(const QSqlDatabase& db, const QList<int>& wrongIds);
 void dropWrongOfLastSelfTest(const QSqlDatabase& db);
 // The questions answered wrong in a mock exam come back in the daily review.
 void reviewWrongOfExam(const QSqlDatabase& db, const QList<int>& ids);
+// The candidate keeps a mock exam's wrong questions in the wrong-question bank.
+void keepWrongOfExam(const QSqlDatabase& db, const QList<int>& ids);
 
 // A mark ("scbt" or "ct") set or cleared as another computer of the candidate's set or
 // cleared it; the daily review follows as it follows the candidate's own. Runs in the
@@ -45,6 +47,9 @@ void setMark(const QSqlDatabase& db, int id, const QString& mark, bool on);
 
 // The answer given to one unit of the exam paper.
 void keepExamAnswer(const QSqlDatabase& db, const QString& tid, const QString& answer);
+// Flags the unit of the exam paper to come back to, or takes the flag off again; returns
+// whether it is flagged now (false also when the paper has no such unit).
+bool toggleExamFlag(const QSqlDatabase& db, const QString& tid);
 // A matching group's answer, with each item's choice kept in its own question row.
 void keepMatchingAnswer(const QSqlDatabase& db, const QString& tid, const QString& answer, const QStringList& itemIds,
                         const QStringList& choices);

@@ -18,6 +18,10 @@
 //   10        8           case      a3     A3/A4型题    阅读案例多个问题8
 //   11        9           matching  a4     B1型题       B型题配伍选择题
 //
+// Some standard titles are placeholders, yet they are keys (the self-test's score rows
+// are found by them): the candidate reads each standard type by its display title, the
+// exam's own name with a short description.
+//
 // A bank may carry other qtype rows; their code says what they are.
 namespace QuestionType {
 // Also the four parts of an exam paper, in the paper's order.
@@ -28,6 +32,7 @@ struct Standard {
     int code;
     const char* name;  // the short name the import template and the export write; empty: none
     const char* title; // the title a bank without this row is given
+    const char* display; // what the candidate reads for it
 };
 extern const Standard kStandard[9];
 
@@ -45,6 +50,9 @@ bool sharesText(int code);
 QString inputOfCode(int code);
 // The standard title of a qtype id, empty for an id outside 3 to 11.
 QString standardTitle(int qtypeid);
+// What the candidate reads for a stored qtype.title: the display title of a standard
+// title, any other title as it is.
+QString displayTitle(const QString& storedTitle);
 
 // sj.lx: "a1" to "a4" for the four kinds.
 QString lxOf(Kind kind);

@@ -86,12 +86,14 @@ void leave(const QSqlDatabase& db, int id)
     sql::exec(db, QStringLiteral("update fuxi set queued = 0 where qid = ?"), {id});
 }
 
-QueueHead queueHead(const QSqlDatabase& db, const QDate& day)
+QueueHead queueHead(const QSqlDatabase& db, const QDate& day, const QList<int>& passed)
 {
     const qint64 end = endOf(day);
+    const QString open = passed.isEmpty() ? QString() : QStringLiteral(" and qid not in (") + sql::idList(passed) + ')';
     const QSqlRecord row = sql::select(db,
-                                       QStringLiteral("select count(*), (select qid from fuxi where queued = 1 and due < ? order by due, qid limit 1)"
-                                                      " from fuxi where queued = 1 and due < ?"),
+                                       QStringLiteral("select count(*), (select qid from fuxi where queued = 1 and due < ?%1 order by due, qid limit 1)"
+                                                      " from fuxi where queued = 1 and due < ?%1")
+                                           .arg(open),
                                        {end, end})
                                .first();
     return {row.value(0).toInt(), row.value(1).toInt()};

@@ -38,12 +38,13 @@ void leave(const QSqlDatabase& db, int id);
 // Questions in the queue due before the given review day ends.
 int dueCount(const QSqlDatabase& db, const QDate& day);
 // Today's queue as a sitting reads it at each step: how many are due and which comes first
-// (0 when none), in one statement on the queue's index.
+// (0 when none), in one statement on the queue's index. The passed questions (left
+// unanswered in this sitting) are neither counted nor offered.
 struct QueueHead {
     int due = 0;
     int first = 0;
 };
-QueueHead queueHead(const QSqlDatabase& db, const QDate& day);
+QueueHead queueHead(const QSqlDatabase& db, const QDate& day, const QList<int>& passed = {});
 // Those of the given questions that are in the queue and due by the day's end.
 QList<int> dueAmong(const QSqlDatabase& db, const QDate& day, const QList<int>& ids);
 // The earliest due moment in the queue; invalid when the queue is empty.

@@ -1,11 +1,10 @@
 #include "store/search_index.h"
+#include "store/bank_revision.h"
 #include "store/question_type.h"
 #include "store/error.h"
 #include "store/plain_text.h"
 #include "store/row_insert.h"
 #include "store/sql.h"
-#include <QHash>
-#include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -18,37 +17,14 @@ namespace {
 const QString kVersion = QStringLiteral("2");
 constexpr int kProgressStep = 500;
 // Questions written per transaction of a build: the bank stays free for other
-// writers (a favourite marked meanwhile) between steps.
-constexpr int kBuildStep = 5000;
+// writers (a favourite marked meanwhile) between steps. The full-text tables write
+// their new text out at every commit as a new piece to be merged later, so that
+// fewer, larger steps build much faster; a step still takes about a second.
+constexpr int kBuildStep = 25000;
 const QStringList kTables = {QStringLiteral("search_text"), QStringLiteral("search_chars"), QStringLiteral("search_rows"),
                              QStringLiteral("search_info")};
 // A build writes under these names and puts them in place at its end.
 const QString kBuilding = QStringLiteral("_building");
-
-// What the index depends on: the texts, and the type, chapter and group that order them.
-// Without the new questions of temp.search_new when asked: what the bank was before them.
-QString fingerprintQuery(bool withoutNew)
-{
-    const QString notNew = QStringLiteral(" not in (select id from temp.search_new)");
-    const QString questions = withoutNew ? QStringLiteral(" where id") + notNew : QString();
-    const QString options = withoutNew ? QStringLiteral(" where questionid") + notNew : QString();
-    // A group of new questions only is new; an old group may have had no question.
-    const QString groups = withoutNew ? QStringLiteral(" where exists (select 1 from question q where q.readtextid=readtext.id and q.id") + notNew
-            + QStringLiteral(") or not exists (select 1 from question q where q.readtextid=readtext.id)")
-                                      : QString();
-    return QStringLiteral("select (select count(*) || ':' || total(id) || ':' || total(readtextid) || ':' || total(length(content)) || ':' "
-                          "|| total(length(explain)) from question")
-        + questions + QStringLiteral(") || '|' || (select count(*) || ':' || total(questionid) || ':' || total(length(content)) from opinion")
-        + options
-        + QStringLiteral(") || '|' || (select count(*) || ':' || total(treeid) || ':' || total(qtypeid) || ':' || total(length(content)) "
-                         "from readtext")
-        + groups + QStringLiteral(") || '|' || (select group_concat(id || '=' || code) from qtype)");
-}
-
-QString fingerprint(const QSqlDatabase& db, bool withoutNew = false)
-{
-    return sql::select(db, fingerprintQuery(withoutNew)).first().value(0).toString();
-}
 
 bool hasIndex(const QSqlDatabase& db)
 {
@@ -60,25 +36,6 @@ QString info(const QSqlDatabase& db, const QString& key)
 {
     const auto rows = sql::select(db, QStringLiteral("select value from search_info where key=?"), {key});
     return rows.isEmpty() ? QString() : rows.first().value(0).toString();
-}
-
-// The build token of each bank file whose index was found current in this run.
-QHash<QString, QString>& trusted()
-{
-    static QHash<QString, QString> tokens;
-    return tokens;
-}
-
-QMutex& trustedLock()
-{
-    static QMutex lock;
-    return lock;
-}
-
-void trust(const QSqlDatabase& db, const QString& token)
-{
-    QMutexLocker lock(&trustedLock());
-    trusted().insert(db.databaseName(), token);
 }
 
 // The engine keeps this much new index text in memory before it writes it out: an
@@ -108,6 +65,10 @@ void createTables(const QSqlDatabase& db, const QString& suffix)
     sql::exec(db, QStringLiteral("create index search_rows_qid%1 on search_rows%1(qid)").arg(suffix));
     sql::exec(db, QStringLiteral("create table search_info%1 (key text primary key, value text not null)").arg(suffix));
     allowLargeSteps(db, suffix);
+    // Pieces written by the steps are merged sixteen at a time rather than four: each
+    // piece of the index is rewritten fewer times, for a few more pieces read per search.
+    for (const QString& table : {QStringLiteral("search_text"), QStringLiteral("search_chars")})
+        sql::exec(db, QStringLiteral("insert into %1%2(%1%2, rank) values('automerge', 16)").arg(table, suffix));
 }
 
 void dropTables(const QSqlDatabase& db, const QString& suffix)
@@ -156,10 +117,11 @@ public:
     {
     }
 
-    // The rows of the questions the condition picks, in page order, from the given rank on.
-    // Returns the next free rank.
-    int write(const QSqlDatabase& db, const QString& condition, int rank)
+    // The rows of the questions the condition picks, in page order, from the given rank on,
+    // telling written after each with the number written so far. Returns the next free rank.
+    int write(const QSqlDatabase& db, const QString& condition, int rank, const std::function<void(int)>& written = {})
     {
+        const int first = rank;
         QSqlQuery rows(db);
         rows.setForwardOnly(true);
         // Options are joined by a character no text holds, and split again below.
@@ -178,6 +140,8 @@ public:
             order_.run(rank, rows.value(0).toInt(), rows.value(1).toInt(), code, rows.value(7).toInt(), rows.value(8).toInt());
             chars_.run(rank, SearchIndex::charTokens(fields));
             ++rank;
+            if (written)
+                written(rank - first);
         }
         return rank;
     }
@@ -192,6 +156,42 @@ QString newToken()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
+
+QVariant pragma(const QSqlDatabase& db, const QString& name)
+{
+    return sql::select(db, QStringLiteral("PRAGMA ") + name).first().value(0);
+}
+
+// For the time of a build its connection keeps more of the index's pages in memory, and
+// in a bank with a write-ahead log its steps wait for the disk only at checkpoints: a
+// step lost to a power cut is only index, built again at the next search, and the log
+// keeps the file whole. A bank without the log keeps waiting at every step.
+class BuildSettings {
+public:
+    explicit BuildSettings(const QSqlDatabase& db)
+        : db_(db)
+        , cache_(pragma(db, QStringLiteral("cache_size")))
+        , synchronous_(pragma(db, QStringLiteral("synchronous")))
+    {
+        sql::exec(db_, QStringLiteral("PRAGMA cache_size=-65536"));
+        if (pragma(db_, QStringLiteral("journal_mode")).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
+            sql::exec(db_, QStringLiteral("PRAGMA synchronous=NORMAL"));
+    }
+    ~BuildSettings()
+    {
+        try {
+            sql::exec(db_, QStringLiteral("PRAGMA cache_size=") + QString::number(cache_.toInt()));
+            sql::exec(db_, QStringLiteral("PRAGMA synchronous=") + QString::number(synchronous_.toInt()));
+        } catch (const KaivoraError&) {
+            // A connection that cannot take its settings back is closed after its build anyway.
+        }
+    }
+
+private:
+    QSqlDatabase db_;
+    QVariant cache_;
+    QVariant synchronous_;
+};
 }
 
 namespace SearchIndex {
@@ -250,7 +250,10 @@ QString charPhrase(const QString& text)
 
 bool isCurrent(const QSqlDatabase& db)
 {
-    return hasIndex(db) && info(db, QStringLiteral("version")) == kVersion && info(db, QStringLiteral("fingerprint")) == fingerprint(db);
+    if (!hasIndex(db) || info(db, QStringLiteral("version")) != kVersion)
+        return false;
+    const QString revision = BankRevision::of(db);
+    return !revision.isEmpty() && info(db, QStringLiteral("revision")) == revision;
 }
 
 int questionCount(const QSqlDatabase& db)
@@ -262,9 +265,10 @@ int questionCount(const QSqlDatabase& db)
 
 void build(const QSqlDatabase& db, const Progress& progress)
 {
+    const BuildSettings settings(db);
     // A build that was cut off leaves its tables behind.
     dropTables(db, kBuilding);
-    const QString builtFrom = fingerprint(db);
+    const QString builtFrom = BankRevision::of(db);
     QList<int> order;
     for (const QSqlRecord& row : sql::select(db, QStringLiteral("select q.id from question q join readtext r on r.id=q.readtextid "
                                                                 "order by r.qtypeid, r.treeid, r.id, q.id")))
@@ -282,21 +286,22 @@ void build(const QSqlDatabase& db, const Progress& progress)
             sql::Transaction transaction(db);
             RowWriter writer(db, kBuilding);
             // The ids are the bank's own integers, read just above.
-            rank = writer.write(db, QStringLiteral("q.id in (") + sql::idList(ids) + QLatin1Char(')'), rank);
+            // Progress is told while a step runs: a step holds many questions.
+            rank = writer.write(db, QStringLiteral("q.id in (") + sql::idList(ids) + QLatin1Char(')'), rank, [&](int written) {
+                if (progress && (first + written) % kProgressStep == 0)
+                    progress(first + written, total);
+            });
             transaction.commit();
-            if (progress)
-                for (int done = (first / kProgressStep + 1) * kProgressStep; done <= first + ids.size(); done += kProgressStep)
-                    progress(done, total);
         }
-        // Every build gets a token of its own: an index that comes back with another
-        // token is another bank's, or an older one, and is checked again. Content that
-        // changed while the build ran leaves the index to be built again.
-        const QString token = newToken();
+        // Every build gets a token of its own, so that a caller can tell a new build from
+        // the index it had. Content that changed while the build ran leaves the index to
+        // be built again.
         sql::Transaction transaction(db);
-        const bool unchanged = fingerprint(db) == builtFrom;
+        // A bank that keeps no count records none, and its index never reads as current.
+        const bool unchanged = !builtFrom.isEmpty() && BankRevision::of(db) == builtFrom;
         for (const auto& [key, value] : {std::pair{QStringLiteral("version"), kVersion},
-                                         std::pair{QStringLiteral("fingerprint"), unchanged ? builtFrom : QString()},
-                                         std::pair{QStringLiteral("token"), token}, std::pair{QStringLiteral("ordered"), QString::number(rank - 1)}})
+                                         std::pair{QStringLiteral("revision"), unchanged ? builtFrom : QStringLiteral("")},
+                                         std::pair{QStringLiteral("token"), newToken()}, std::pair{QStringLiteral("ordered"), QString::number(rank - 1)}})
             sql::exec(db, QStringLiteral("insert into search_info%1 (key, value) values (?, ?)").arg(kBuilding), {key, value});
         dropTables(db, QString());
         for (const QString& table : kTables)
@@ -304,8 +309,6 @@ void build(const QSqlDatabase& db, const Progress& progress)
         sql::exec(db, QStringLiteral("drop index search_rows_qid%1").arg(kBuilding));
         sql::exec(db, QStringLiteral("create index search_rows_qid on search_rows(qid)"));
         transaction.commit();
-        if (unchanged)
-            trust(db, token);
     } catch (...) {
         // The half-built tables are only clutter; the error that matters goes on.
         try {
@@ -320,7 +323,7 @@ void build(const QSqlDatabase& db, const Progress& progress)
 
 bool ensureCurrent(const QSqlDatabase& db, const Progress& progress)
 {
-    if (isTrusted(db))
+    if (isCurrent(db))
         return false;
     build(db, progress);
     return true;
@@ -334,23 +337,7 @@ bool ranksInPageOrder(const QSqlDatabase& db)
         .toBool();
 }
 
-bool isTrusted(const QSqlDatabase& db)
-{
-    const QString token = hasIndex(db) ? info(db, QStringLiteral("token")) : QString();
-    if (token.isEmpty())
-        return false;
-    {
-        QMutexLocker lock(&trustedLock());
-        if (trusted().value(db.databaseName()) == token)
-            return true;
-    }
-    if (!isCurrent(db))
-        return false;
-    trust(db, token);
-    return true;
-}
-
-void addQuestions(const QSqlDatabase& db, const QList<int>& questionIds)
+void addQuestions(const QSqlDatabase& db, const QList<int>& questionIds, const QString& revisionBefore)
 {
     // An index of an earlier layout has other columns; it is built anew at the next search.
     if (questionIds.isEmpty() || !hasIndex(db) || info(db, QStringLiteral("version")) != kVersion)
@@ -364,17 +351,13 @@ void addQuestions(const QSqlDatabase& db, const QList<int>& questionIds)
     }
     // A question the index holds already stays as it is.
     sql::exec(db, QStringLiteral("delete from temp.search_new where id in (select qid from search_rows)"));
-    const bool wasCurrent = info(db, QStringLiteral("fingerprint")) == fingerprint(db, true);
     const int rank = sql::select(db, QStringLiteral("select coalesce(max(rank), 0) + 1 from search_rows")).first().value(0).toInt();
     allowLargeSteps(db, QString());
     RowWriter(db, QString()).write(db, QStringLiteral("q.id in (select id from temp.search_new)"), rank);
-    if (wasCurrent) {
-        sql::exec(db, QStringLiteral("update search_info set value=? where key='fingerprint'"), {fingerprint(db)});
-    } else {
-        // The index was behind the bank before these questions came: it is built again
-        // at the next search, also where this run trusted it.
-        sql::exec(db, QStringLiteral("update search_info set value=? where key='token'"), {newToken()});
-    }
+    // An index that was behind the bank before these questions came keeps its revision:
+    // it is built again at the next search.
+    if (!revisionBefore.isEmpty() && info(db, QStringLiteral("revision")) == revisionBefore)
+        sql::exec(db, QStringLiteral("update search_info set value=? where key='revision'"), {BankRevision::of(db)});
     sql::exec(db, QStringLiteral("drop table temp.search_new"));
 }
 }

@@ -11,33 +11,31 @@
 // trigram index of its stem, options, explanation and case or matching text;
 // search_chars, its single characters and pairs of characters, for texts too short for
 // trigrams; search_rows, the question, group, type code and page order (type, chapter,
-// group, question) of each row; search_info, what the index was built from.
+// group, question) of each row; search_info, the bank revision it was built at
+// (BankRevision), so that knowing it current reads no question.
 namespace SearchIndex {
 // Called while the index is built with the questions done and their number; returns
 // at once.
 using Progress = std::function<void(int done, int total)>;
 
-// True when the index exists and was built from the bank's present content.
+// True when the index exists and was built from the bank's present content: its
+// revision is the bank's.
 bool isCurrent(const QSqlDatabase& db);
 // Builds the index afresh beside the one in place, in steps that leave the bank free to
 // other writers between them, and puts it in place in one short transaction; on failure
 // the bank is as before. Runs on any thread, with a connection of that thread.
 void build(const QSqlDatabase& db, const Progress& progress = {});
-// Builds the index unless it is current. Once an index has been found current it is
-// trusted for as long as it stays the same index (a restore brings another one).
-// Returns true when it built.
+// Builds the index unless it is current. Returns true when it built.
 bool ensureCurrent(const QSqlDatabase& db, const Progress& progress = {});
-// True when the index can be searched without a build: current, or found current before
-// in this run and still the same index.
-bool isTrusted(const QSqlDatabase& db);
 // True while the rows' numbers follow page order, as a build leaves them; questions
 // added since are numbered after all others.
 bool ranksInPageOrder(const QSqlDatabase& db);
 // Indexes questions just inserted into the bank, inside the caller's open transaction;
 // nothing without an index or with one of an earlier layout, which the next search
-// builds anew. An index that was current stays current; one that was
-// behind the bank before these questions is built again at the next search.
-void addQuestions(const QSqlDatabase& db, const QList<int>& questionIds);
+// builds anew. revisionBefore is the bank's revision when the transaction began, before
+// its first write: an index that was current then stays current; one that was behind
+// the bank is built again at the next search.
+void addQuestions(const QSqlDatabase& db, const QList<int>& questionIds, const QString& revisionBefore);
 // How many questions the index holds; 0 without an index.
 int questionCount(const QSqlDatabase& db);
 

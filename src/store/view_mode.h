@@ -18,6 +18,16 @@ inline QString markColumn(const QString& mode)
     return QString();
 }
 
+// A collection view's name as its toolbar picture says it, or empty for the full bank.
+inline QString collectionName(const QString& mode)
+{
+    if (mode == kFavourites)
+        return QStringLiteral("我的收藏");
+    if (mode == kWrong)
+        return QStringLiteral("错题题库");
+    return QString();
+}
+
 // The questions of one reading-text group as the view shows them.
 inline QString groupQuestionsStatement(const QString& mode, const QString& groupId)
 {

@@ -49,7 +49,10 @@ private:
         seen.append({box->text(), box->windowTitle(), buttons});
         if (onBox)
             onBox(box);
-        QTest::keyClick(box, key_);
+        // The key reaches the button that has the focus, as the candidate's does: Space
+        // presses it, Enter and Esc reach the box through it.
+        auto* button = qobject_cast<QAbstractButton*>(box->focusWidget());
+        QTest::keyClick(button ? static_cast<QWidget*>(button) : box, key_);
     }
 
     Qt::Key key_;
