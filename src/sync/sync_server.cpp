@@ -1,5 +1,7 @@
 #include "sync/sync_server.h"
 #include "store/error.h"
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -21,6 +23,28 @@ QString plain(const QString& value)
 QString braced(const QString& value)
 {
     return QLatin1Char('{') + QString(value).replace(QLatin1Char('}'), QStringLiteral("}}")) + QLatin1Char('}');
+}
+
+QByteArray jsonString(const QString& text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+// The events as one JSON array of rows; the clock written as digits, beyond what a JSON
+// double holds exactly. Events of no kind are left out.
+QByteArray asJson(const QList<SyncEvent>& events)
+{
+    QByteArray rows = "[";
+    for (const SyncEvent& e : events) {
+        if (e.kind.isEmpty())
+            continue;
+        if (rows.size() > 1)
+            rows += ',';
+        rows += "{\"seq\":" + QByteArray::number(e.seq) + ",\"hlc\":" + QByteArray::number(e.hlc) + ",\"kind\":" + jsonString(e.kind)
+            + ",\"qkey\":" + (e.qkey.isEmpty() ? QByteArray("null") : jsonString(e.qkey)) + ",\"body\":" + e.body + '}';
+    }
+    return rows + ']';
 }
 
 // What the candidate is told, from what the driver said.
@@ -112,19 +136,13 @@ qint64 SyncServer::upload(const QString& device, const QList<SyncEvent>& events,
             server.rollback();
             return held;
         }
+        // All of them in one statement: one round trip, however far the server is.
         q.prepare(QStringLiteral("insert into kvsync.event (device, seq, hlc, kind, qkey, body)"
-                                 " values (cast(? as uuid), ?, ?, ?, ?, cast(? as jsonb)) on conflict do nothing"));
-        for (const SyncEvent& e : events) {
-            if (e.kind.isEmpty())
-                continue;
-            q.addBindValue(device);
-            q.addBindValue(e.seq);
-            q.addBindValue(e.hlc);
-            q.addBindValue(e.kind);
-            q.addBindValue(e.qkey.isEmpty() ? QVariant() : QVariant(e.qkey));
-            q.addBindValue(QString::fromUtf8(e.body));
-            run();
-        }
+                                 " select cast(? as uuid), r.seq, r.hlc, r.kind, r.qkey, r.body from jsonb_to_recordset(cast(? as jsonb))"
+                                 " as r(seq bigint, hlc bigint, kind text, qkey text, body jsonb) on conflict do nothing"));
+        q.addBindValue(device);
+        q.addBindValue(QString::fromUtf8(asJson(events)));
+        run();
         if (!server.commit())
             fail(reason(server.lastError().text()));
         return held;
