@@ -188,7 +188,7 @@ int main(int argc, char* argv[])
     SyncServer candidate(settings(server, kCandidate), kPassword);
     candidate.open();
     const QString sameRows = QStringLiteral("select seq, hlc, kind, coalesce(qkey, ''), cast(body as text) from kvsync.event"
-                                            " where account = current_user and device in (cast('%1' as uuid), cast('%2' as uuid))"
+                                            " where account = current_user::text collate \"default\" and device in (cast('%1' as uuid), cast('%2' as uuid))"
                                             " order by device, seq")
                                  .arg(device, elsewhere);
     const int runs = 7;

@@ -89,22 +89,24 @@ alter table kvsync.account enable row level security;
 alter table kvsync.class enable row level security;
 alter table kvsync.member enable row level security;
 
+-- current_user is a name, collated "C"; compared with the text column as it is, no index
+-- on account could serve. Every comparison with it takes the column's own collation.
 drop policy if exists own on kvsync.event;
 create policy own on kvsync.event to kaivora_candidate
-  using (account = current_user) with check (account = current_user);
+  using (account = current_user::text collate "default") with check (account = current_user::text collate "default");
 drop policy if exists class_reads on kvsync.event;
 create policy class_reads on kvsync.event for select to kaivora_teacher
   using (account in (select kvsync.taught(current_user)));
 
 drop policy if exists self_or_class on kvsync.account;
 create policy self_or_class on kvsync.account for select to kaivora_candidate, kaivora_teacher
-  using (name = current_user or name in (select kvsync.taught(current_user)));
+  using (name = current_user::text collate "default" or name in (select kvsync.taught(current_user)));
 drop policy if exists own_classes on kvsync.class;
 create policy own_classes on kvsync.class for select to kaivora_candidate, kaivora_teacher
   using (kvsync.in_class(current_user, id));
 drop policy if exists own_memberships on kvsync.member;
 create policy own_memberships on kvsync.member for select to kaivora_candidate, kaivora_teacher
-  using (account = current_user or account in (select kvsync.taught(current_user)));
+  using (account = current_user::text collate "default" or account in (select kvsync.taught(current_user)));
 
 -- What the policies asked before they asked taught().
 drop function if exists kvsync.teaches(text, text);

@@ -9,6 +9,10 @@
 #include <QUuid>
 
 namespace {
+// The account itself, in the collation of the columns it is compared with, so that the
+// server's indexes on them serve.
+#define SYNC_ACCOUNT "current_user::text collate \"default\""
+
 // A setting spliced into the ODBC connection string: host, database and account names
 // never hold the string's own separators.
 QString plain(const QString& value)
@@ -127,7 +131,7 @@ qint64 SyncServer::upload(const QString& device, const QList<SyncEvent>& events,
         q.prepare(QStringLiteral("select pg_advisory_xact_lock(hashtext(current_user || '/' || ?))"));
         q.addBindValue(device);
         run();
-        q.prepare(QStringLiteral("select coalesce(max(seq), 0) from kvsync.event where account = current_user and device = cast(? as uuid)"));
+        q.prepare(QStringLiteral("select coalesce(max(seq), 0) from kvsync.event where account = " SYNC_ACCOUNT " and device = cast(? as uuid)"));
         q.addBindValue(device);
         run();
         q.next();
@@ -171,7 +175,7 @@ QList<QStringList> SyncServer::rows(const QString& statement)
 bool SyncServer::isTeacher()
 {
     QSqlQuery q(db());
-    if (!q.exec(QStringLiteral("select kind from kvsync.account where name = current_user")))
+    if (!q.exec(QStringLiteral("select kind from kvsync.account where name = " SYNC_ACCOUNT)))
         fail(reason(q.lastError().text()));
     return q.next() && q.value(0).toString() == QStringLiteral("teacher");
 }
@@ -179,7 +183,7 @@ bool SyncServer::isTeacher()
 qint64 SyncServer::clockOf(const QString& device, qint64 seq)
 {
     QSqlQuery q(db());
-    q.prepare(QStringLiteral("select hlc from kvsync.event where account = current_user and device = cast(? as uuid) and seq = ?"));
+    q.prepare(QStringLiteral("select hlc from kvsync.event where account = " SYNC_ACCOUNT " and device = cast(? as uuid) and seq = ?"));
     q.addBindValue(device);
     q.addBindValue(seq);
     if (!q.exec())
@@ -190,7 +194,7 @@ qint64 SyncServer::clockOf(const QString& device, qint64 seq)
 QHash<QString, qint64> SyncServer::devices(const QString& except)
 {
     QSqlQuery q(db());
-    q.prepare(QStringLiteral("select cast(device as text), max(seq) from kvsync.event where account = current_user"
+    q.prepare(QStringLiteral("select cast(device as text), max(seq) from kvsync.event where account = " SYNC_ACCOUNT
                              " and device <> cast(? as uuid) group by device"));
     q.addBindValue(except);
     if (!q.exec())
@@ -206,7 +210,7 @@ QList<SyncEvent> SyncServer::download(const QString& device, qint64 after, int l
     QSqlQuery q(db());
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("select seq, hlc, kind, coalesce(qkey, ''), cast(body as text) from kvsync.event"
-                             " where account = current_user and device = cast(? as uuid) and seq > ? order by seq limit ?"));
+                             " where account = " SYNC_ACCOUNT " and device = cast(? as uuid) and seq > ? order by seq limit ?"));
     q.addBindValue(device);
     q.addBindValue(after);
     q.addBindValue(limit);
