@@ -1,5 +1,7 @@
 #include "sync/sync_server.h"
 #include "store/error.h"
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -7,6 +9,10 @@
 #include <QUuid>
 
 namespace {
+// The account itself, in the collation of the columns it is compared with, so that the
+// server's indexes on them serve.
+#define SYNC_ACCOUNT "current_user::text collate \"default\""
+
 // A setting spliced into the ODBC connection string: host, database and account names
 // never hold the string's own separators.
 QString plain(const QString& value)
@@ -21,6 +27,28 @@ QString plain(const QString& value)
 QString braced(const QString& value)
 {
     return QLatin1Char('{') + QString(value).replace(QLatin1Char('}'), QStringLiteral("}}")) + QLatin1Char('}');
+}
+
+QByteArray jsonString(const QString& text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+// The events as one JSON array of rows; the clock written as digits, beyond what a JSON
+// double holds exactly. Events of no kind are left out.
+QByteArray asJson(const QList<SyncEvent>& events)
+{
+    QByteArray rows = "[";
+    for (const SyncEvent& e : events) {
+        if (e.kind.isEmpty())
+            continue;
+        if (rows.size() > 1)
+            rows += ',';
+        rows += "{\"seq\":" + QByteArray::number(e.seq) + ",\"hlc\":" + QByteArray::number(e.hlc) + ",\"kind\":" + jsonString(e.kind)
+            + ",\"qkey\":" + (e.qkey.isEmpty() ? QByteArray("null") : jsonString(e.qkey)) + ",\"body\":" + e.body + '}';
+    }
+    return rows + ']';
 }
 
 // What the candidate is told, from what the driver said.
@@ -103,7 +131,7 @@ qint64 SyncServer::upload(const QString& device, const QList<SyncEvent>& events,
         q.prepare(QStringLiteral("select pg_advisory_xact_lock(hashtext(current_user || '/' || ?))"));
         q.addBindValue(device);
         run();
-        q.prepare(QStringLiteral("select coalesce(max(seq), 0) from kvsync.event where account = current_user and device = cast(? as uuid)"));
+        q.prepare(QStringLiteral("select coalesce(max(seq), 0) from kvsync.event where account = " SYNC_ACCOUNT " and device = cast(? as uuid)"));
         q.addBindValue(device);
         run();
         q.next();
@@ -112,19 +140,13 @@ qint64 SyncServer::upload(const QString& device, const QList<SyncEvent>& events,
             server.rollback();
             return held;
         }
+        // All of them in one statement: one round trip, however far the server is.
         q.prepare(QStringLiteral("insert into kvsync.event (device, seq, hlc, kind, qkey, body)"
-                                 " values (cast(? as uuid), ?, ?, ?, ?, cast(? as jsonb)) on conflict do nothing"));
-        for (const SyncEvent& e : events) {
-            if (e.kind.isEmpty())
-                continue;
-            q.addBindValue(device);
-            q.addBindValue(e.seq);
-            q.addBindValue(e.hlc);
-            q.addBindValue(e.kind);
-            q.addBindValue(e.qkey.isEmpty() ? QVariant() : QVariant(e.qkey));
-            q.addBindValue(QString::fromUtf8(e.body));
-            run();
-        }
+                                 " select cast(? as uuid), r.seq, r.hlc, r.kind, r.qkey, r.body from jsonb_to_recordset(cast(? as jsonb))"
+                                 " as r(seq bigint, hlc bigint, kind text, qkey text, body jsonb) on conflict do nothing"));
+        q.addBindValue(device);
+        q.addBindValue(QString::fromUtf8(asJson(events)));
+        run();
         if (!server.commit())
             fail(reason(server.lastError().text()));
         return held;
@@ -153,7 +175,7 @@ QList<QStringList> SyncServer::rows(const QString& statement)
 bool SyncServer::isTeacher()
 {
     QSqlQuery q(db());
-    if (!q.exec(QStringLiteral("select kind from kvsync.account where name = current_user")))
+    if (!q.exec(QStringLiteral("select kind from kvsync.account where name = " SYNC_ACCOUNT)))
         fail(reason(q.lastError().text()));
     return q.next() && q.value(0).toString() == QStringLiteral("teacher");
 }
@@ -161,7 +183,7 @@ bool SyncServer::isTeacher()
 qint64 SyncServer::clockOf(const QString& device, qint64 seq)
 {
     QSqlQuery q(db());
-    q.prepare(QStringLiteral("select hlc from kvsync.event where account = current_user and device = cast(? as uuid) and seq = ?"));
+    q.prepare(QStringLiteral("select hlc from kvsync.event where account = " SYNC_ACCOUNT " and device = cast(? as uuid) and seq = ?"));
     q.addBindValue(device);
     q.addBindValue(seq);
     if (!q.exec())
@@ -172,7 +194,7 @@ qint64 SyncServer::clockOf(const QString& device, qint64 seq)
 QHash<QString, qint64> SyncServer::devices(const QString& except)
 {
     QSqlQuery q(db());
-    q.prepare(QStringLiteral("select cast(device as text), max(seq) from kvsync.event where account = current_user"
+    q.prepare(QStringLiteral("select cast(device as text), max(seq) from kvsync.event where account = " SYNC_ACCOUNT
                              " and device <> cast(? as uuid) group by device"));
     q.addBindValue(except);
     if (!q.exec())
@@ -188,7 +210,7 @@ QList<SyncEvent> SyncServer::download(const QString& device, qint64 after, int l
     QSqlQuery q(db());
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("select seq, hlc, kind, coalesce(qkey, ''), cast(body as text) from kvsync.event"
-                             " where account = current_user and device = cast(? as uuid) and seq > ? order by seq limit ?"));
+                             " where account = " SYNC_ACCOUNT " and device = cast(? as uuid) and seq > ? order by seq limit ?"));
     q.addBindValue(device);
     q.addBindValue(after);
     q.addBindValue(limit);

@@ -133,6 +133,21 @@ QString PostgresServer::psqlValue(const QString& statement)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
+QString PostgresServer::script(const QString& path, const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGHOST"), socketFolder());
+    env.insert(QStringLiteral("PGPORT"), QString::number(port_));
+    env.insert(QStringLiteral("PGUSER"), QStringLiteral("postgres"));
+    env.insert(QStringLiteral("PGDATABASE"), QStringLiteral("vazevad"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral("bash"), QStringList{path} + arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw std::runtime_error(("script " + path + ": " + QString::fromLocal8Bit(process.readAllStandardError())).toStdString());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 QSqlDatabase PostgresServer::admin()
 {
     QSqlDatabase db = QSqlDatabase::database(adminConnection_, false);

@@ -25,6 +25,9 @@ public:
     void psql(const QString& statements);
     // The first value a statement reads, run as the administrator through psql.
     QString psqlValue(const QString& statement);
+    // Runs a script (bash) as the administrator with psql's settings (PGHOST, PGPORT,
+    // PGUSER, PGDATABASE) in its environment; returns what it printed, throws when it fails.
+    QString script(const QString& path, const QStringList& arguments);
     // The administrator's own ODBC connection to vazevad, for checks.
     QSqlDatabase admin();
     // Every row of durev as its fourteen values, in the order they arrived.
