@@ -92,7 +92,8 @@ alter table kvsync.member enable row level security;
 -- current_user is a name, collated "C"; compared with the text column as it is, no index
 -- on account could serve. Every comparison with it takes the column's own collation.
 drop policy if exists own on kvsync.event;
-create policy own on kvsync.event to kaivora_candidate
+-- A teacher studies too: their own rows follow them like a candidate's.
+create policy own on kvsync.event to kaivora_candidate, kaivora_teacher
   using (account = current_user::text collate "default") with check (account = current_user::text collate "default");
 drop policy if exists class_reads on kvsync.event;
 create policy class_reads on kvsync.event for select to kaivora_teacher
@@ -113,8 +114,7 @@ drop function if exists kvsync.teaches(text, text);
 
 -- Events are never changed or taken back: a later event supersedes an earlier one.
 revoke all on kvsync.event, kvsync.account, kvsync.class, kvsync.member from public;
-grant select, insert on kvsync.event to kaivora_candidate;
-grant select on kvsync.event to kaivora_teacher;
+grant select, insert on kvsync.event to kaivora_candidate, kaivora_teacher;
 grant select on kvsync.account, kvsync.class, kvsync.member to kaivora_candidate, kaivora_teacher;
 
 -- The class view. The views run with the reader's rights, so a teacher sees the

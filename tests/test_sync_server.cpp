@@ -191,7 +191,7 @@ private slots:
         QTest::newRow("update") << "zhangsan" << "update kvsync.event set hlc = 0 where account = 'lisi'";
         QTest::newRow("delete") << "zhangsan" << "delete from kvsync.event where account = 'lisi'";
         QTest::newRow("delete own") << "zhangsan" << "delete from kvsync.event";
-        QTest::newRow("a teacher inserts") << "wang"
+        QTest::newRow("a teacher inserts for a candidate") << "wang"
                                            << "insert into kvsync.event (account, device, seq, hlc, kind) values ('lisi', '00000000-0000-0000-0000-000000000009', 7, 1, 'mark')";
         QTest::newRow("join a class") << "zhangsan" << "insert into kvsync.member (class, account) select id, 'zhangsan' from kvsync.class";
         QTest::newRow("become a teacher") << "zhangsan" << "update kvsync.account set kind = 'teacher'";

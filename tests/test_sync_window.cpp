@@ -139,9 +139,13 @@ private slots:
         auto folder = folderOf(QStringLiteral("wang"));
         answerPassword(passwords_.value(QStringLiteral("wang")));
         Program::Windows windows;
+        // A teacher's own marks go up as a candidate's do.
+        QVERIFY(Marks::toggleFavourite(folder->db(), QStringLiteral("10"), [](bool) {}));
         windows.practiceWindow->show();
         auto* classButton = windows.practiceWindow->findChild<QPushButton*>(QStringLiteral("classButton"));
         QTRY_VERIFY_WITH_TIMEOUT(classButton->isVisible(), kWaitMs);
+        QVERIFY(state(*windows.practiceWindow)->text().startsWith(QStringLiteral("已同步 ")));
+        QCOMPARE(server_->psqlValue(QStringLiteral("select count(*) from kvsync.event where account = 'wang'")), QStringLiteral("1"));
         QTest::mouseClick(classButton, Qt::LeftButton);
         auto* classWindow = windows.practiceWindow->findChild<ClassWindow*>(QStringLiteral("classWindow"));
         QVERIFY(classWindow && classWindow->isVisible());

@@ -9,6 +9,7 @@
 #include "sync/sync_job.h"
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 SyncServer::Settings settingsOf(const AppConfig::Sync& config)
@@ -58,8 +59,12 @@ SyncRoom::SyncRoom(PracticeHost& host)
 // The last changes go with the program, bounded by the job's own wait.
 SyncRoom::~SyncRoom()
 {
-    if (job_ && !job_->password().isEmpty() && !job_->running())
-        job_->start();
+    if (!job_ || job_->password().isEmpty())
+        return;
+    // A sync begun before the last changes may not carry them: it ends first, bounded.
+    if (job_->running() && !job_->wait(1000))
+        return;
+    job_->start();
 }
 
 void SyncRoom::begin()
@@ -105,15 +110,20 @@ void SyncRoom::poll()
 {
     if (job_->password().isEmpty() || job_->running())
         return;
-    const bool due = !lastSync_.isValid() || lastSync_.msecsTo(QDateTime::currentDateTime()) >= kIntervalMs;
+    const qint64 since = lastSync_.isValid() ? lastSync_.msecsTo(QDateTime::currentDateTime()) : kIntervalMs;
+    // After failures the server is asked less often: 20 s, 40 s, 80 s … up to the interval.
+    const qint64 wait = std::min<qint64>(kIntervalMs, qint64(kPollMs) << std::min(failures_, 4));
+    if (failures_ > 0 && since < wait)
+        return;
     // A read of the bank's own two keys: cheap enough every few seconds.
-    if (due || LocalChanges::hasUnsent(host_.bank().db()))
+    if (since >= kIntervalMs || LocalChanges::hasUnsent(host_.bank().db()))
         start();
 }
 
 void SyncRoom::synced(const QDateTime& at, bool teacher)
 {
     lastSync_ = at;
+    failures_ = 0;
     problem_.clear();
     state_->setText(QStringLiteral("已同步 ") + at.toString(QStringLiteral("HH:mm")));
     classButton_->setVisible(teacher);
@@ -125,6 +135,7 @@ void SyncRoom::synced(const QDateTime& at, bool teacher)
 void SyncRoom::failed(const QString& reason, bool wrongPassword)
 {
     lastSync_ = QDateTime::currentDateTime();
+    ++failures_;
     problem_ = reason;
     state_->setText(QStringLiteral("未同步：") + reason);
     if (!wrongPassword)

@@ -51,5 +51,7 @@ private:
     QTimer poll_;
     QDateTime lastSync_;
     QString problem_;
+    // Failed syncs in a row: the automatic ones wait longer after each, up to kIntervalMs.
+    int failures_ = 0;
     bool keepAfterSync_ = false;
 };
