@@ -17,6 +17,10 @@ PKGS+=(dpkg-dev fakeroot lintian desktop-file-utils appstream)
 PKGS+=(fonts-droid-fallback)
 # Importing questions from spreadsheets, and writing the template and exports.
 PKGS+=(liborcus-dev libxlsxwriter-dev)
+# The sync server's setup reads class rosters with Python's standard library.
+PKGS+=(python3)
+# The sync password in the desktop's keyring.
+PKGS+=(qtkeychain-qt6-dev)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -24,7 +24,7 @@
 namespace {
 const QString kMark = QStringLiteral("Kaivora医药软件数据备份");
 // The version this program writes.
-constexpr int kToday = 6;
+constexpr int kToday = 7;
 const QString kNewer = QString::number(kToday + 1);
 // What the program says of a bank or backup one version newer than it reads.
 QString newerText(const char* subject)
@@ -229,6 +229,7 @@ private slots:
     void earlierBackupRestoresWithEveryMark_data() { releaseRows(); }
     void earlierBackupRestoresWithEveryMark();
     void versionThreeBankGainsDrillProgress();
+    void earlierBankRecordsChangesForSync();
     void newerReleaseIsRefused_data();
     void newerReleaseIsRefused();
     void earlierBackupWithCodeIsRefused_data();
@@ -275,6 +276,23 @@ void BankVersionTest::versionThreeBankGainsDrillProgress()
              QStringLiteral("zt_answer zt_answer_chapter zt_progress"));
     QCOMPARE(fixture::valueIn(folder.bankPath(), "PRAGMA user_version"), QString::number(kToday));
     QCOMPARE(candidatesData(folder.bankPath()), before);
+}
+
+// The tables of the sync step come with their triggers: a favourite set afterwards, by
+// any program, is a change waiting to go.
+void BankVersionTest::earlierBankRecordsChangesForSync()
+{
+    TestFolder folder;
+    folder.db().close();
+    writeRelease(5, folder.bankPath(), {"PRAGMA user_version = 3"});
+    const QString before = candidatesData(folder.bankPath());
+    ScriptedDialogs dialogs;
+    QCOMPARE(startAndClose(), 0);
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "select group_concat(name, ' ') from (select name from sqlite_master where type = 'table' and name like 'tb_%' order by name)"),
+             QStringLiteral("tb_clock tb_cursor tb_event tb_mark tb_pending tb_qkey tb_sync"));
+    QCOMPARE(candidatesData(folder.bankPath()), before);
+    runOn(folder.bankPath(), {}, {"update question set scbt = case scbt when '1' then '' else '1' end where id = (select min(id) from question)"});
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "select count(*) || ' ' || min(kind) from tb_event"), QStringLiteral("1 scbt"));
 }
 
 void BankVersionTest::earlierBackupRestoresWithEveryMark()

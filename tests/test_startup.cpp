@@ -4,6 +4,7 @@
 #include "book/book_room.h"
 #include "drill/drill_room.h"
 #include "exam/exam_room.h"
+#include "sync/sync_room.h"
 #include "practice/practice_room.h"
 #include "import/import_room.h"
 #include "record/record_room.h"
@@ -168,7 +169,7 @@ void StartupTest::roomsComeInCreationOrder()
     TestFolder folder;
     Program::Windows windows;
     QVERIFY(windows.practiceWindow);
-    QCOMPARE(int(windows.rooms.size()), 9);
+    QCOMPARE(int(windows.rooms.size()), 10);
     QVERIFY(dynamic_cast<ExamRoom*>(windows.rooms.at(0).get()));
     QVERIFY(dynamic_cast<SupportRoom*>(windows.rooms.at(1).get()));
     QVERIFY(dynamic_cast<PracticeRoom*>(windows.rooms.at(2).get()));
@@ -179,6 +180,7 @@ void StartupTest::roomsComeInCreationOrder()
     QVERIFY(dynamic_cast<BookRoom*>(windows.rooms.at(7).get()));
     QCOMPARE(windows.book, windows.rooms.at(7).get());
     QVERIFY(dynamic_cast<ImportRoom*>(windows.rooms.at(8).get()));
+    QVERIFY(dynamic_cast<SyncRoom*>(windows.rooms.at(9).get()));
     // The wrong-question bank window is the practice window's own and starts hidden.
     QCOMPARE(windows.practice->wrongBankWindow()->parentWidget(), windows.practiceWindow);
     QVERIFY(!windows.practice->wrongBankWindow()->isVisible());

@@ -160,7 +160,7 @@ void StudyRecordTest::examAndTwoSelfTestsRecorded()
     QSqlDatabase db = folder_->db();
     const QString tables = "select group_concat(name) from (select name from sqlite_master where type = 'table' order by name)";
     const QString own = "bank_revision,draw_pool,draw_pool_info,fenshu,fuxi,fuxi_log,geshu,jilu,jilu_tx,kemu,opinion,qtype,question,readtext,sj,"
-                        "sj_resume,sqlite_sequence,tree,ts,ts_paper,zt_answer,zt_progress";
+                        "sj_resume,sqlite_sequence,tb_clock,tb_cursor,tb_event,tb_mark,tb_pending,tb_qkey,tb_sync,tree,ts,ts_paper,zt_answer,zt_progress";
     QCOMPARE(folder_->scalar(tables), own);
     folder_->exec("insert into fenshu (tx, sts, dd) values ('题型3', '4', '3'), ('B型题配伍选择题', '0', '0'), ('题型4', '2', '1')");
     exam(db, 2, {{"单项选择题", 10, 8}, {"多项选择题", 5, 3}, {"案例分析题", 0, 0}, {"配伍选择题", 5, 4}}, 42);

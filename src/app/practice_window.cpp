@@ -15,6 +15,7 @@
 #include "store/drill_progress.h"
 #include "store/view_mode.h"
 #include "store/program_folder.h"
+#include <QStatusBar>
 #include <QPushButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -102,6 +103,11 @@ bool PracticeWindow::cancelsNavigation(const QString& url)
 void PracticeWindow::setPageCommandHandler(std::function<void(const QString& url)> handler)
 {
     pageCommands_ = std::move(handler);
+}
+
+void PracticeWindow::addStatusWidget(QWidget* widget)
+{
+    statusBar_->addPermanentWidget(widget);
 }
 
 QString PracticeWindow::subjectLabel() const

@@ -90,6 +90,7 @@ public:
     void questionsChanged() override;
     QString updateAddress() override { return updateAddress_; }
     void setPageCommandHandler(std::function<void(const QString& url)> handler) override;
+    void addStatusWidget(QWidget* widget) override;
 
     const QString& viewMode() const { return state_.viewMode; }
     const QVector<int>& nodeIds() const { return nodeIds_; }

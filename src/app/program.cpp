@@ -17,6 +17,7 @@
 #include "selftest/selftest_room.h"
 #include "support/feedback_window.h"
 #include "support/support_room.h"
+#include "sync/sync_room.h"
 #include "platform/single_program.h"
 #include "store/bank_connection.h"
 #include "store/bank_schema.h"
@@ -60,6 +61,7 @@ Windows::Windows()
     QObject::connect(practiceWindow, &PracticeWindow::printCollectionRequested, practiceWindow,
                      [this](const QString& viewMode) { runReported([&] { book->print(BookRoom::collectionOf(viewMode), practiceWindow); }); });
     rooms.push_back(std::make_unique<ImportRoom>(*practiceWindow));
+    rooms.push_back(std::make_unique<SyncRoom>(*practiceWindow));
     for (const auto& room : rooms)
         practiceWindow->plug(*room);
 }

@@ -1,5 +1,6 @@
 #include "import/bank_writer.h"
 #include "import/import_picture.h"
+#include "import/import_record.h"
 #include "store/error.h"
 #include "store/part_file.h"
 #include "store/picture_folder.h"
@@ -305,6 +306,8 @@ ImportSummary BankWriter::write(const ImportPlan& plan, const ImportTarget& targ
         writing.group(group);
     sql::exec(db_, QStringLiteral("update geshu set kemugeshu=(select cast(count(*) as text) from question)"));
     SearchIndex::addQuestions(db_, writing.added, revisionBefore);
+    if (recordForSync_ && writing.summary.imported > 0)
+        ImportRecord::append(db_, plan, target);
     if (cancel && cancel->load())
         throw ImportCancelled();
     transaction.commit();

@@ -24,6 +24,8 @@ public:
     using Progress = std::function<void(int done, int total)>;
 
     explicit BankWriter(const QSqlDatabase& db);
+    // Questions taken in from another computer of the candidate's are not recorded again.
+    void setRecordForSync(bool record) { recordForSync_ = record; }
     ImportSummary write(const ImportPlan& plan, const ImportTarget& target, const Progress& progress = {},
                         const std::atomic_bool* cancel = nullptr);
 
@@ -32,4 +34,5 @@ public:
 
 private:
     QSqlDatabase db_;
+    bool recordForSync_ = true;
 };

@@ -50,6 +50,8 @@ public:
     virtual void questionsChanged() = 0;
     // The release descriptor's address on the update server, built at start-up.
     virtual QString updateAddress() = 0;
+    // A room's small widget at the status bar's right end, such as the sync state.
+    virtual void addStatusWidget(QWidget* widget) = 0;
     // The last search once more, in the whole bank (the link of a collection view's results).
     virtual void searchWholeBank() = 0;
     // Serves the command links the page navigates to: called from the event loop

@@ -1,4 +1,5 @@
 #include "review/review_session.h"
+#include "review/review_step.h"
 #include "platform/page_view.h"
 #include "practice/question_groups.h"
 #include "practice/unit_answers.h"
@@ -195,17 +196,7 @@ void ReviewSession::store(fsrs::Rating forRight)
     for (int qid : answered_) {
         ReviewSchedule::Card card = ReviewSchedule::card(db_, qid);
         const fsrs::Rating rating = right_.contains(qid) ? forRight : fsrs::Rating::Again;
-        const fsrs::Memory memory{card.stability, card.difficulty};
-        const int elapsed = card.lastReview.isValid() ? int(ReviewClock::dayOf(card.lastReview).daysTo(today)) : 0;
-        const fsrs::Outcome outcome = scheduler_.review(memory, std::max(0, elapsed), rating, std::uint32_t(qid) * 2654435761U + std::uint32_t(card.reps));
-        if (rating == fsrs::Rating::Again && !memory.isNew())
-            ++card.lapses;
-        card.stability = outcome.memory.stability;
-        card.difficulty = outcome.memory.difficulty;
-        card.interval = outcome.interval;
-        card.due = ReviewClock::startOf(today.addDays(outcome.interval));
-        card.lastReview = now;
-        ++card.reps;
+        card = ReviewStep::rate(scheduler_, card, rating, now, ReviewStep::seed(db_, qid, card.reps));
         ReviewSchedule::storeRating(db_, card, int(rating), today);
     }
     transaction.commit();

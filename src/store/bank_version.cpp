@@ -110,6 +110,62 @@ const char* const kDrillProgress[] = {
     "create index if not exists zt_answer_chapter on zt_answer(view, chapter)",
 };
 
+// Step 7, sync: every change of the candidate's own data, recorded as it is made so
+// that it can follow the candidate to other computers. tb_event holds the changes in
+// order, each stamped with the hybrid logical clock in tb_clock (milliseconds since 1970
+// in the high bits, a counter in the low 16); tb_clock.applying is 1 while changes that
+// came from another computer are written, which must not be recorded again. tb_mark
+// keeps the clock of the latest change of each mark, so that the latest change wins;
+// tb_qkey the content key of each question; tb_cursor how far each other computer's
+// changes have been taken in; tb_sync this computer's own settings (its upload cursor);
+// tb_pending changes that wait for their question to arrive.
+const char* const kSyncLog[] = {
+    "create table if not exists tb_event (seq integer primary key autoincrement, hlc integer not null,"
+    " kind text not null, qid integer, body text not null default '')",
+    "create table if not exists tb_clock (one integer primary key check (one = 1), hlc integer not null,"
+    " applying integer not null default 0)",
+    "insert or ignore into tb_clock (one, hlc) values (1, 0)",
+    "create table if not exists tb_mark (qid integer not null, field text not null, hlc integer not null,"
+    " primary key (qid, field))",
+    "create table if not exists tb_qkey (qid integer primary key, qkey text not null)",
+    "create index if not exists tb_qkey_key on tb_qkey (qkey)",
+    "create table if not exists tb_cursor (device text primary key, seq integer not null)",
+    "create table if not exists tb_sync (k text primary key, v text not null)",
+    // Changes from elsewhere to questions this bank does not hold yet (their import has
+    // not arrived): taken in once it has.
+    "create table if not exists tb_pending (device text not null, seq integer not null, hlc integer not null,"
+    " kind text not null, qkey text not null, body text not null, primary key (device, seq))",
+    // The clock moves on before each change of the candidate's: never backwards, and
+    // past every clock taken in from elsewhere.
+    "create trigger if not exists tb_mark_scbt after update of scbt on question"
+    " when (old.scbt = '1') <> (new.scbt = '1') and (select applying from tb_clock) = 0 begin"
+    " update tb_clock set hlc = max(hlc + 1, cast((julianday('now') - 2440587.5) * 86400000 as integer) << 16);"
+    " insert into tb_event (hlc, kind, qid, body) select hlc, 'scbt', new.id, case new.scbt when '1' then '1' else '' end from tb_clock;"
+    " insert or replace into tb_mark (qid, field, hlc) select new.id, 'scbt', hlc from tb_clock;"
+    " end",
+    "create trigger if not exists tb_mark_ct after update of ct on question"
+    " when (old.ct = '1') <> (new.ct = '1') and (select applying from tb_clock) = 0 begin"
+    " update tb_clock set hlc = max(hlc + 1, cast((julianday('now') - 2440587.5) * 86400000 as integer) << 16);"
+    " insert into tb_event (hlc, kind, qid, body) select hlc, 'ct', new.id, case new.ct when '1' then '1' else '' end from tb_clock;"
+    " insert or replace into tb_mark (qid, field, hlc) select new.id, 'ct', hlc from tb_clock;"
+    " end",
+    "create trigger if not exists tb_rating after insert on fuxi_log"
+    " when (select applying from tb_clock) = 0 begin"
+    " update tb_clock set hlc = max(hlc + 1, cast((julianday('now') - 2440587.5) * 86400000 as integer) << 16);"
+    " insert into tb_event (hlc, kind, qid, body) select hlc, 'rating', new.qid, new.id from tb_clock;"
+    " end",
+    // A key follows its question's content: an edited or removed question is keyed anew.
+    "create trigger if not exists tb_qkey_edit after update of content, answer, readtextid on question begin"
+    " delete from tb_qkey where qid = old.id; end",
+    "create trigger if not exists tb_qkey_gone after delete on question begin delete from tb_qkey where qid = old.id; end",
+    "create trigger if not exists tb_qkey_option after insert on opinion begin delete from tb_qkey where qid = new.questionid; end",
+    "create trigger if not exists tb_record after insert on jilu"
+    " when (select applying from tb_clock) = 0 begin"
+    " update tb_clock set hlc = max(hlc + 1, cast((julianday('now') - 2440587.5) * 86400000 as integer) << 16);"
+    " insert into tb_event (hlc, kind, qid, body) select hlc, 'record', null, new.id from tb_clock;"
+    " end",
+};
+
 template <size_t N>
 void run(const QSqlDatabase& db, const char* const (&statements)[N])
 {
@@ -163,6 +219,11 @@ void addDrillProgress(const QSqlDatabase& db)
     run(db, kDrillProgress);
 }
 
+void addSyncLog(const QSqlDatabase& db)
+{
+    run(db, kSyncLog);
+}
+
 struct Step {
     int version;
     void (*run)(const QSqlDatabase& db);
@@ -176,6 +237,7 @@ const Step kSteps[] = {
     {4, addScale},
     {5, addExamSeason},
     {6, addDrillProgress},
+    {7, addSyncLog},
 };
 
 // A bank of this version whose triggers another program dropped (with the table they

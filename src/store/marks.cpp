@@ -92,6 +92,21 @@ void reviewWrongOfExam(const QSqlDatabase& db, const QList<int>& ids)
     transaction.commit();
 }
 
+void setMark(const QSqlDatabase& db, int id, const QString& mark, bool on)
+{
+    const bool favourite = mark == QStringLiteral("scbt");
+    if (!favourite && mark != QStringLiteral("ct"))
+        return;
+    sql::exec(db, QStringLiteral("update question set %1 = ? where id = ?").arg(favourite ? QStringLiteral("scbt") : QStringLiteral("ct")),
+              {on ? QStringLiteral("1") : QStringLiteral(""), id});
+    if (!on)
+        ReviewSchedule::leaveUnmarked(db, {id});
+    else if (favourite)
+        ReviewSchedule::enterFavourite(db, id);
+    else
+        ReviewSchedule::enterWrong(db, {id});
+}
+
 void keepWrongOfExam(const QSqlDatabase& db, const QList<int>& ids)
 {
     if (ids.isEmpty())

@@ -136,12 +136,17 @@ Card card(const QSqlDatabase& db, int qid)
     return c;
 }
 
-void storeRating(const QSqlDatabase& db, const Card& c, int rating, const QDate& day)
+void storeCard(const QSqlDatabase& db, const Card& c)
 {
     sql::exec(db,
               QStringLiteral("update fuxi set stability = ?, difficulty = ?, due = ?, interval = ?, reps = ?, lapses = ?, last_review = ?"
                              " where qid = ?"),
               {c.stability, c.difficulty, seconds(c.due), c.interval, c.reps, c.lapses, seconds(c.lastReview), c.qid});
+}
+
+void storeRating(const QSqlDatabase& db, const Card& c, int rating, const QDate& day)
+{
+    storeCard(db, c);
     sql::exec(db,
               QStringLiteral("insert into fuxi_log (qid, at, day, rating, interval, stability, difficulty) values (?, ?, ?, ?, ?, ?, ?)"),
               {c.qid, seconds(c.lastReview), day.toString(Qt::ISODate), rating, c.interval, c.stability, c.difficulty});

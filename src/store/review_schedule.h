@@ -52,6 +52,8 @@ QDateTime nextDue(const QSqlDatabase& db);
 
 // Throws when the question has never entered the schedule.
 Card card(const QSqlDatabase& db, int qid);
+// Stores the card's memory and schedule alone.
+void storeCard(const QSqlDatabase& db, const Card& card);
 // Stores the card after a rating (1 again … 4 easy) and logs it for the given review day.
 void storeRating(const QSqlDatabase& db, const Card& card, int rating, const QDate& day);
 

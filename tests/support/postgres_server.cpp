@@ -121,6 +121,33 @@ void PostgresServer::psql(const QString& statements)
                                           QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-q"), QStringLiteral("-c"), statements});
 }
 
+QString PostgresServer::psqlValue(const QString& statement)
+{
+    const QStringList command = asPostgres(QStringLiteral("/usr/bin/psql"),
+                                           {QStringLiteral("-h"), dir_.path(), QStringLiteral("-p"), QString::number(port_), QStringLiteral("-U"),
+                                            QStringLiteral("postgres"), QStringLiteral("-d"), QStringLiteral("vazevad"), QStringLiteral("-X"),
+                                            QStringLiteral("-t"), QStringLiteral("-A"), QStringLiteral("-c"), statement});
+    QProcess process;
+    process.start(command.first(), command.mid(1));
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QString PostgresServer::script(const QString& path, const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGHOST"), socketFolder());
+    env.insert(QStringLiteral("PGPORT"), QString::number(port_));
+    env.insert(QStringLiteral("PGUSER"), QStringLiteral("postgres"));
+    env.insert(QStringLiteral("PGDATABASE"), QStringLiteral("vazevad"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral("bash"), QStringList{path} + arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw std::runtime_error(("script " + path + ": " + QString::fromLocal8Bit(process.readAllStandardError())).toStdString());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 QSqlDatabase PostgresServer::admin()
 {
     QSqlDatabase db = QSqlDatabase::database(adminConnection_, false);

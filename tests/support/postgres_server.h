@@ -17,10 +17,17 @@ public:
     void start();
     void stop();
     int port() const { return port_; }
+    // The folder of the server's local socket, for psql and the setup scripts.
+    QString socketFolder() const { return dir_.path(); }
     // The ODBC string the program is given in kaivora.ini.
     QString connectionString(const QString& password = QString::fromLatin1(kPassword)) const;
     // Runs statements as the administrator, through psql.
     void psql(const QString& statements);
+    // The first value a statement reads, run as the administrator through psql.
+    QString psqlValue(const QString& statement);
+    // Runs a script (bash) as the administrator with psql's settings (PGHOST, PGPORT,
+    // PGUSER, PGDATABASE) in its environment; returns what it printed, throws when it fails.
+    QString script(const QString& path, const QStringList& arguments);
     // The administrator's own ODBC connection to vazevad, for checks.
     QSqlDatabase admin();
     // Every row of durev as its fourteen values, in the order they arrived.

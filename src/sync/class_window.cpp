@@ -1,0 +1,103 @@
+#include "sync/class_window.h"
+#include "platform/dialogs.h"
+#include "store/error.h"
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+void fill(QTableWidget* table, const QStringList& headers, const QList<QStringList>& rows)
+{
+    table->clear();
+    table->setColumnCount(int(headers.size()));
+    table->setHorizontalHeaderLabels(headers);
+    table->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows.at(r).size(); ++c)
+            table->setItem(r, c, new QTableWidgetItem(rows.at(r).at(c)));
+    table->resizeColumnsToContents();
+}
+
+QTableWidget* table(const QString& name, QWidget* parent)
+{
+    auto* t = new QTableWidget(parent);
+    t->setObjectName(name);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->verticalHeader()->hide();
+    t->horizontalHeader()->setStretchLastSection(true);
+    return t;
+}
+}
+
+ClassWindow::ClassWindow(const SyncServer::Settings& settings, const QString& password, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , settings_(settings)
+    , password_(password)
+    , state_(new QLabel(this))
+    , candidates_(table(QStringLiteral("candidates"), this))
+    , chapters_(table(QStringLiteral("chapters"), this))
+{
+    setObjectName(QStringLiteral("classWindow"));
+    setWindowTitle(QStringLiteral("班级"));
+    resize(860, 560);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("学员"), this));
+    layout->addWidget(candidates_, 3);
+    layout->addWidget(new QLabel(QStringLiteral("全班易错章节"), this));
+    layout->addWidget(chapters_, 2);
+    auto* bar = new QHBoxLayout;
+    state_->setObjectName(QStringLiteral("classState"));
+    bar->addWidget(state_, 1);
+    auto* refreshButton = new QPushButton(QStringLiteral("刷新"), this);
+    refreshButton->setObjectName(QStringLiteral("refreshButton"));
+    auto* exportButton = new QPushButton(QStringLiteral("导出"), this);
+    exportButton->setObjectName(QStringLiteral("exportButton"));
+    auto* closeButton = new QPushButton(QStringLiteral("关闭"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    bar->addWidget(refreshButton);
+    bar->addWidget(exportButton);
+    bar->addWidget(closeButton);
+    layout->addLayout(bar);
+    connect(refreshButton, &QPushButton::clicked, this, &ClassWindow::refresh);
+    connect(exportButton, &QPushButton::clicked, this, &ClassWindow::exportWorkbook);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void ClassWindow::refresh()
+{
+    try {
+        SyncServer server(settings_, password_);
+        report_ = ClassReport::read(server);
+        state_->setText(QStringLiteral("共 %1 名学员").arg(report_.candidates.size()));
+    } catch (const KaivoraError& e) {
+        state_->setText(QStringLiteral("读取失败：") + e.text());
+    }
+    fill(candidates_, ClassReport::candidateHeaders(), report_.candidates);
+    fill(chapters_, ClassReport::chapterHeaders(), report_.chapters);
+}
+
+void ClassWindow::exportWorkbook()
+{
+    Dialogs::Owner owner(this);
+    const QString path = Dialogs::instance().saveFileName(QStringLiteral("班级学习情况.xlsx"), QStringLiteral("Excel 工作簿|*.xlsx"));
+    if (path.isEmpty())
+        return;
+    try {
+        report_.writeWorkbook(path);
+        Dialogs::instance().informInWindow(QStringLiteral("已导出到 %1").arg(path));
+    } catch (const KaivoraError& e) {
+        Dialogs::instance().informInWindow(e.text());
+    }
+}
+
+void ClassWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,293 @@
+// Two program folders of one candidate, synced through a real PostgreSQL server set up
+// by scripts/sync_server.sh and reached through ODBC, as the program reaches it.
+#include "import/bank_writer.h"
+#include "review/fsrs.h"
+#include "review/review_step.h"
+#include "store/bank_version.h"
+#include "store/marks.h"
+#include "store/review_clock.h"
+#include "store/review_schedule.h"
+#include "store/sql.h"
+#include "store/study_record.h"
+#include "support/postgres_server.h"
+#include "support/test_folder.h"
+#include "sync/local_changes.h"
+#include "sync/sync_run.h"
+#include "sync/sync_server.h"
+#include "store/error.h"
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <memory>
+
+namespace {
+using namespace fixture;
+
+// The same three questions in both banks, under other ids in the second, as imported
+// questions are.
+QString bank(int offset)
+{
+    auto q = [&](int id) { return QString::number(id + offset); };
+    return types() + node(1, "根", 0, 1) + node(2, "节一", 1, 2) + node(3, "章一", 2, 3)
+        + group(q(1).toInt(), 3, 3) + question(q(10).toInt(), q(1).toInt(), "钠泵的作用") + options(q(100).toInt(), q(10).toInt(), 5)
+        + question(q(11).toInt(), q(1).toInt(), "红细胞的功能") + options(q(200).toInt(), q(11).toInt(), 5)
+        + question(q(12).toInt(), q(1).toInt(), "血小板的功能") + options(q(300).toInt(), q(12).toInt(), 5);
+}
+
+// A program folder whose bank is at today's version, as the program opens it.
+struct Computer : TestFolder {
+    explicit Computer(int offset)
+        : TestFolder(bank(offset))
+    {
+        BankVersion::bringUpToDate(db());
+    }
+};
+
+class SyncTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PostgresServer> server_;
+    QString password_;
+    fsrs::Scheduler scheduler_;
+
+    SyncServer::Settings settings() const
+    {
+        SyncServer::Settings s;
+        s.host = QStringLiteral("127.0.0.1");
+        s.port = server_->port();
+        s.database = QStringLiteral("vazevad");
+        s.account = QStringLiteral("lin");
+        return s;
+    }
+
+    SyncRun::Outcome sync(TestFolder& folder, const QString& password = QString())
+    {
+        SyncServer server(settings(), password.isEmpty() ? password_ : password);
+        return SyncRun::run(folder.db(), server, scheduler_);
+    }
+
+    QString syncFailure(TestFolder& folder, const QString& password = QString())
+    {
+        try {
+            sync(folder, password);
+        } catch (const KaivoraError& e) {
+            return e.text();
+        }
+        return QString();
+    }
+
+    QString script(const QStringList& arguments)
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PGHOST"), server_->socketFolder());
+        env.insert(QStringLiteral("PGPORT"), QString::number(server_->port()));
+        env.insert(QStringLiteral("PGUSER"), QStringLiteral("postgres"));
+        env.insert(QStringLiteral("PGDATABASE"), QStringLiteral("vazevad"));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral("bash"), QStringList{QStringLiteral(SYNC_SERVER_SCRIPT)} + arguments);
+        process.waitForFinished(120000);
+        if (process.exitCode() != 0)
+            qFatal("sync_server.sh: %s", process.readAllStandardError().constData());
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    static void rate(TestFolder& folder, int qid, fsrs::Rating rating, const QDateTime& at)
+    {
+        const fsrs::Scheduler scheduler;
+        sql::Transaction transaction(folder.db());
+        ReviewSchedule::Card card = ReviewSchedule::card(folder.db(), qid);
+        card = ReviewStep::rate(scheduler, card, rating, at, ReviewStep::seed(folder.db(), qid, card.reps));
+        ReviewSchedule::storeRating(folder.db(), card, int(rating), ReviewClock::dayOf(at));
+        transaction.commit();
+    }
+
+    static void favourite(TestFolder& folder, int qid)
+    {
+        QVERIFY(Marks::toggleFavourite(folder.db(), QString::number(qid), [](bool) {}));
+    }
+
+    static QString marks(TestFolder& folder, int offset)
+    {
+        return folder.scalar(QStringLiteral("select group_concat((id - %1) || ':' || coalesce(scbt, '') || '/' || coalesce(ct, ''), ' ')"
+                                            " from (select * from question order by id)")
+                                 .arg(offset));
+    }
+
+    static QString schedule(TestFolder& folder, int qid)
+    {
+        return folder.scalar(QStringLiteral("select printf('%.6f %.6f %d %d %d %d', stability, difficulty, due, interval, reps, lapses)"
+                                            " from fuxi where qid = %1")
+                                 .arg(qid));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        server_ = std::make_unique<PostgresServer>();
+        script({QStringLiteral("setup")});
+        QTemporaryDir dir;
+        QFile roster(dir.filePath(QStringLiteral("roster.csv")));
+        QVERIFY(roster.open(QIODevice::WriteOnly));
+        roster.write("林一,lin\n其他,other\n");
+        roster.close();
+        const QString out = script({QStringLiteral("class"), QStringLiteral("一班"), roster.fileName()});
+        for (const QString& line : out.split(QLatin1Char('\n')))
+            if (line.startsWith(QStringLiteral("lin\t")))
+                password_ = line.section(QLatin1Char('\t'), 2);
+        QVERIFY(!password_.isEmpty());
+    }
+
+    // Each case starts from a server that holds nothing of the candidate's.
+    void init() { server_->psql(QStringLiteral("delete from kvsync.event")); }
+
+    void bothComputersHoldTheUnionAndTheLatestMarkWins()
+    {
+        Computer office(0);
+        Computer home(1000);
+        // Apart: the office keeps 10 and 11 as favourites, home takes 11 out later and
+        // puts 12 into the wrong-question bank.
+        favourite(office, 10);
+        favourite(office, 11);
+        QTest::qWait(5);
+        favourite(home, 1011);
+        favourite(home, 1011);
+        Marks::keepWrongOfSelfTest(home.db(), {QStringLiteral("1012")});
+        QCOMPARE(sync(office).sent, 2);
+        sync(home);
+        sync(office);
+        QCOMPARE(marks(office, 0), QStringLiteral("10:1/ 11:/ 12:/1"));
+        QCOMPARE(marks(home, 1000), QStringLiteral("10:1/ 11:/ 12:/1"));
+        // Nothing goes twice: a sync with nothing new sends and takes nothing.
+        const SyncRun::Outcome again = sync(home);
+        QCOMPARE(again.sent, 0);
+        QCOMPARE(again.taken, 0);
+    }
+
+    void reviewStatesAgreeAfterBothReviewedTheSameDay()
+    {
+        Computer office(0);
+        Computer home(1000);
+        favourite(office, 10);
+        sync(office);
+        sync(home);
+        const QDateTime morning = QDateTime::currentDateTime().addDays(-3);
+        rate(office, 10, fsrs::Rating::Good, morning);
+        rate(home, 1010, fsrs::Rating::Again, morning.addSecs(3600));
+        sync(office);
+        sync(home);
+        sync(office);
+        QCOMPARE(office.scalar(QStringLiteral("select count(*) from fuxi_log where qid = 10")), QStringLiteral("2"));
+        QCOMPARE(home.scalar(QStringLiteral("select count(*) from fuxi_log where qid = 1010")), QStringLiteral("2"));
+        QVERIFY(!schedule(office, 10).isEmpty());
+        QCOMPARE(schedule(home, 1010), schedule(office, 10));
+        // The again came last: a lapse on both.
+        QCOMPARE(schedule(office, 10).section(QLatin1Char(' '), 5), QStringLiteral("1"));
+    }
+
+    void recordsArriveOnceEach()
+    {
+        Computer office(0);
+        Computer home(1000);
+        StudyRecord::ExamRecord exam;
+        exam.at = QDateTime::currentDateTimeUtc();
+        exam.minutes = 42;
+        exam.types = {{QStringLiteral("A1型题"), 10, 7}, {QStringLiteral("X型题"), 5, 2}};
+        StudyRecord::appendExam(office.db(), exam);
+        sync(office);
+        sync(home);
+        sync(home);
+        QCOMPARE(home.scalar(QStringLiteral("select kind || ' ' || minutes || ' ' || units || ' ' || correct from jilu")), QStringLiteral("exam 42 15 9"));
+        QCOMPARE(home.scalar(QStringLiteral("select group_concat(type || units || '/' || correct, ' ') from jilu_tx")), QStringLiteral("A1型题10/7 X型题5/2"));
+        // Taken in from elsewhere, it is not sent back as home's own.
+        QCOMPARE(sync(home).sent, 0);
+        QCOMPARE(server_->psqlValue(QStringLiteral("select count(*) from kvsync.event where kind = 'record'")), QStringLiteral("1"));
+    }
+
+    void aCopiedBankGoesOnUnderAnIdOfItsOwn()
+    {
+        Computer office(0);
+        favourite(office, 10);
+        sync(office);
+        Computer home(1000);
+        office.db().close();
+        QFile::remove(home.bankPath());
+        QVERIFY(QFile::copy(office.bankPath(), home.bankPath()));
+        office.db().open();
+        home.db().close();
+        home.db().open();
+        // Both go on with the same bank: each change must reach the other.
+        favourite(office, 11);
+        favourite(home, 12);
+        sync(office);
+        sync(home);
+        sync(office);
+        QCOMPARE(marks(office, 0), QStringLiteral("10:1/ 11:1/ 12:1/"));
+        QCOMPARE(marks(home, 0), QStringLiteral("10:1/ 11:1/ 12:1/"));
+        QVERIFY(LocalChanges::device(home.db()) != LocalChanges::device(office.db()));
+    }
+
+    void importedQuestionsFollowWithTheirPictures()
+    {
+        Computer office(0);
+        Computer home(1000);
+        PlannedGroup group;
+        group.chapter = QStringLiteral("新单元/新节/新章");
+        group.qtypeid = 3;
+        PlannedQuestion question;
+        question.stem = QStringLiteral("导入的题");
+        question.options = QStringList{"甲", "乙", "丙", "丁", "戊"};
+        question.answer = QStringLiteral("C");
+        question.explain = QStringLiteral("解析");
+        question.picture = QStringLiteral(KAIVORA_PROGRAM_DIR "/pic/dose_response.png");
+        group.questions.append(question);
+        ImportPlan plan;
+        plan.groups.append(group);
+        plan.questionCount = 1;
+        QCOMPARE(BankWriter(office.db()).write(plan, ImportTarget()).imported, 1);
+        sync(office);
+        sync(home);
+        sync(home);
+        QCOMPARE(home.scalar(QStringLiteral("select count(*) from question where content = '导入的题' and answer = 'C'")), QStringLiteral("1"));
+        QCOMPARE(home.scalar(QStringLiteral("select t.nodename from question q join readtext r on r.id = q.readtextid join tree t on t.id = r.treeid"
+                                            " where q.content = '导入的题'")),
+                 QStringLiteral("新章"));
+        const QString picture = home.scalar(QStringLiteral("select picurl from question where content = '导入的题'"));
+        QVERIFY(picture.startsWith(QStringLiteral("pic/")));
+        QFile stored(home.path() + picture);
+        QFile original(question.picture);
+        QVERIFY(stored.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(), original.readAll());
+        // Home's favourite of the imported question reaches the office, where its id differs.
+        const QString homeId = home.scalar(QStringLiteral("select id from question where content = '导入的题'"));
+        favourite(home, homeId.toInt());
+        sync(home);
+        sync(office);
+        QCOMPARE(office.scalar(QStringLiteral("select scbt from question where content = '导入的题'")), QStringLiteral("1"));
+        // Taken in again, the import writes nothing twice.
+        server_->psql(QStringLiteral("delete from kvsync.event where kind <> 'import'"));
+        home.exec(QStringLiteral("delete from tb_cursor"));
+        sync(home);
+        QCOMPARE(home.scalar(QStringLiteral("select count(*) from question where content = '导入的题'")), QStringLiteral("1"));
+    }
+
+    void failuresSayWhyAndLoseNothing()
+    {
+        Computer office(0);
+        favourite(office, 10);
+        QCOMPARE(syncFailure(office, QStringLiteral("wrong")), QStringLiteral("账号或密码不对"));
+        server_->psql(QStringLiteral("update kvsync.protocol set version = 2"));
+        QVERIFY(syncFailure(office).startsWith(QStringLiteral("同步服务器的协议版本是 2")));
+        server_->psql(QStringLiteral("update kvsync.protocol set version = 1"));
+        server_->stop();
+        QCOMPARE(syncFailure(office), QStringLiteral("连不上同步服务器"));
+        server_->start();
+        QCOMPARE(sync(office).sent, 1);
+    }
+
+    void cleanupTestCase() { server_.reset(); }
+};
+}
+
+QTEST_GUILESS_MAIN(SyncTest)
+#include "test_sync.moc"
