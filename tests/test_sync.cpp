@@ -16,7 +16,6 @@
 #include "sync/sync_server.h"
 #include "store/error.h"
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 #include <memory>
 
@@ -76,21 +75,7 @@ class SyncTest : public QObject {
         return QString();
     }
 
-    QString script(const QStringList& arguments)
-    {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PGHOST"), server_->socketFolder());
-        env.insert(QStringLiteral("PGPORT"), QString::number(server_->port()));
-        env.insert(QStringLiteral("PGUSER"), QStringLiteral("postgres"));
-        env.insert(QStringLiteral("PGDATABASE"), QStringLiteral("vazevad"));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral("bash"), QStringList{QStringLiteral(SYNC_SERVER_SCRIPT)} + arguments);
-        process.waitForFinished(120000);
-        if (process.exitCode() != 0)
-            qFatal("sync_server.sh: %s", process.readAllStandardError().constData());
-        return QString::fromUtf8(process.readAllStandardOutput());
-    }
+    QString script(const QStringList& arguments) { return server_->script(QStringLiteral(SYNC_SERVER_SCRIPT), arguments); }
 
     static void rate(TestFolder& folder, int qid, fsrs::Rating rating, const QDateTime& at)
     {
@@ -131,10 +116,7 @@ private slots:
         QVERIFY(roster.open(QIODevice::WriteOnly));
         roster.write("林一,lin\n其他,other\n");
         roster.close();
-        const QString out = script({QStringLiteral("class"), QStringLiteral("一班"), roster.fileName()});
-        for (const QString& line : out.split(QLatin1Char('\n')))
-            if (line.startsWith(QStringLiteral("lin\t")))
-                password_ = line.section(QLatin1Char('\t'), 2);
+        password_ = PostgresServer::firstPasswords(script({QStringLiteral("class"), QStringLiteral("一班"), roster.fileName()})).value(QStringLiteral("lin"));
         QVERIFY(!password_.isEmpty());
     }
 

@@ -46,14 +46,7 @@ class SyncServerTest : public QObject {
     }
 
     // Remembers the first password of each account the script printed.
-    void keepPasswords(const QString& out)
-    {
-        for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const QStringList cells = line.split(QLatin1Char('\t'));
-            if (cells.size() == 3 && !cells[2].startsWith(QLatin1Char('(')) && cells[0] != QStringLiteral("账号"))
-                passwords_.insert(cells[0], cells[2]);
-        }
-    }
+    void keepPasswords(const QString& out) { passwords_.insert(PostgresServer::firstPasswords(out)); }
 
     QSqlDatabase connect(const QString& account, const QString& password)
     {

@@ -12,7 +12,6 @@
 #include "sync/sync_room.h"
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <memory>
@@ -45,21 +44,7 @@ class SyncWindowTest : public QObject {
 
     void script(const QStringList& arguments)
     {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PGHOST"), server_->socketFolder());
-        env.insert(QStringLiteral("PGPORT"), QString::number(server_->port()));
-        env.insert(QStringLiteral("PGUSER"), QStringLiteral("postgres"));
-        env.insert(QStringLiteral("PGDATABASE"), QStringLiteral("vazevad"));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral("bash"), QStringList{QStringLiteral(SYNC_SERVER_SCRIPT)} + arguments);
-        process.waitForFinished(120000);
-        QCOMPARE(process.exitCode(), 0);
-        for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-            const QStringList cells = line.split(QLatin1Char('\t'));
-            if (cells.size() == 3 && !cells[2].startsWith(QLatin1Char('(')) && cells[0] != QStringLiteral("账号"))
-                passwords_.insert(cells[0], cells[2]);
-        }
+        passwords_.insert(PostgresServer::firstPasswords(server_->script(QStringLiteral(SYNC_SERVER_SCRIPT), arguments)));
     }
 
     std::unique_ptr<TestFolder> folderOf(const QString& account)

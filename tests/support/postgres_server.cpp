@@ -148,6 +148,17 @@ QString PostgresServer::script(const QString& path, const QStringList& arguments
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+QHash<QString, QString> PostgresServer::firstPasswords(const QString& printed)
+{
+    QHash<QString, QString> passwords;
+    for (const QString& line : printed.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList cells = line.split(QLatin1Char('\t'));
+        if (cells.size() == 3 && !cells[2].startsWith(QLatin1Char('(')) && cells[0] != QStringLiteral("账号"))
+            passwords.insert(cells[0], cells[2]);
+    }
+    return passwords;
+}
+
 QSqlDatabase PostgresServer::admin()
 {
     QSqlDatabase db = QSqlDatabase::database(adminConnection_, false);

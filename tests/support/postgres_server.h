@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
@@ -28,6 +29,8 @@ public:
     // Runs a script (bash) as the administrator with psql's settings (PGHOST, PGPORT,
     // PGUSER, PGDATABASE) in its environment; returns what it printed, throws when it fails.
     QString script(const QString& path, const QStringList& arguments);
+    // The first passwords scripts/sync_server.sh printed, by account; accounts it kept are left out.
+    static QHash<QString, QString> firstPasswords(const QString& printed);
     // The administrator's own ODBC connection to vazevad, for checks.
     QSqlDatabase admin();
     // Every row of durev as its fourteen values, in the order they arrived.
