@@ -3,19 +3,17 @@
 #include "drill/drill_strip.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "platform/page_guard.h"
 #include "platform/page_view.h"
 #include "platform/practice_host.h"
 #include "platform/practice_state.h"
 #include "store/bank_connection.h"
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QScopeGuard>
 #include <QWidget>
 
 DrillRoom::DrillRoom(PracticeHost& host)
     : host_(host)
+    , sitting_(host.state())
     , bank_(std::make_unique<BankConnection>(QStringLiteral("DrillRoom")))
     , strip_(new DrillStrip)
 {
@@ -27,7 +25,7 @@ DrillRoom::DrillRoom(PracticeHost& host)
     connect(strip_, &DrillStrip::closeClicked, this, [this] { leave(); });
     // Any other page in the page view ends the sitting; its answers are stored already.
     connect(&host_.page(), &PageView::loadStarted, this, [this] {
-        if (!ownLoad_ && session_) {
+        if (!sitting_.stepping() && session_) {
             qApp->removeEventFilter(this);
             session_.reset();
             bank_->close();
@@ -44,16 +42,6 @@ DrillRoom::~DrillRoom()
 QVector<RoomAction> DrillRoom::actions()
 {
     return {{Action::Drill, [this] { start(); }}};
-}
-
-void DrillRoom::onPage(const std::function<void()>& step)
-{
-    PageGuard guard(host_.state());
-    if (guard.refused())
-        return;
-    ownLoad_ = true;
-    const auto own = qScopeGuard([this] { ownLoad_ = false; });
-    runReported(step);
 }
 
 void DrillRoom::start()
@@ -78,7 +66,7 @@ void DrillRoom::start()
         from = 0;
     if (from >= session->steps())
         from = 0;
-    onPage([&] {
+    sitting_.step([&] {
         session->setReciting(strip_->reciting());
         session_ = std::move(session);
         host_.showOtherPage();
@@ -94,7 +82,7 @@ void DrillRoom::submit()
 {
     if (!session_ || session_->finished() || session_->submitted())
         return;
-    onPage([this] { session_->submit(); });
+    sitting_.step([this] { session_->submit(); });
     showStrip();
 }
 
@@ -102,7 +90,7 @@ void DrillRoom::next()
 {
     if (!session_)
         return;
-    onPage([this] { session_->next(); });
+    sitting_.step([this] { session_->next(); });
     showStrip();
 }
 
@@ -110,7 +98,7 @@ void DrillRoom::previous()
 {
     if (!session_)
         return;
-    onPage([this] { session_->previous(); });
+    sitting_.step([this] { session_->previous(); });
     showStrip();
 }
 
@@ -118,7 +106,7 @@ void DrillRoom::setReciting(bool on)
 {
     if (!session_)
         return;
-    onPage([this, on] { session_->setReciting(on); });
+    sitting_.step([this, on] { session_->setReciting(on); });
     showStrip();
 }
 
@@ -151,20 +139,15 @@ void DrillRoom::leave()
 
 bool DrillRoom::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || !session_ || QApplication::activeModalWidget())
-        return QObject::eventFilter(watched, event);
-    QWidget* window = host_.dialogParent();
-    if (!window->isActiveWindow() || qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+    const QKeyEvent* key = session_ ? PageSitting::keyFor(event, host_.dialogParent()) : nullptr;
+    if (!key)
         return QObject::eventFilter(watched, event);
     // The tree keeps its own keys: arrows there move between chapters.
     if (watched->objectName() == QStringLiteral("chapterTree"))
         return QObject::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        return QObject::eventFilter(watched, event);
     const int k = key->key();
     if (k >= Qt::Key_A && k <= Qt::Key_O) {
-        onPage([this, k] { session_->pressLetter(QChar(char('A' + (k - Qt::Key_A)))); });
+        sitting_.step([this, k] { session_->pressLetter(QChar(char('A' + (k - Qt::Key_A)))); });
         showStrip();
         return true;
     }

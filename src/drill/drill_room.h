@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/page_sitting.h"
 #include "platform/room.h"
 #include <QObject>
 #include <functional>
@@ -34,12 +35,10 @@ private:
     void setReciting(bool on);
     void leave();
     void showStrip();
-    // Runs a step of the sitting on the page, refused while another page operation runs.
-    void onPage(const std::function<void()>& step);
 
     PracticeHost& host_;
+    PageSitting sitting_;
     std::unique_ptr<BankConnection> bank_;
     std::unique_ptr<DrillSession> session_;
     DrillStrip* strip_;
-    bool ownLoad_ = false;
 };

@@ -1,7 +1,6 @@
 #include "review/review_room.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "platform/page_guard.h"
 #include "platform/page_view.h"
 #include "platform/practice_host.h"
 #include "platform/practice_state.h"
@@ -15,7 +14,6 @@
 #include "store/sql.h"
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QScopeGuard>
 
 namespace {
@@ -25,6 +23,7 @@ constexpr int kCountIntervalMs = 5000;
 
 ReviewRoom::ReviewRoom(PracticeHost& host)
     : host_(host)
+    , sitting_(host.state())
     , bank_(std::make_unique<BankConnection>(QStringLiteral("ReviewRoom")))
     , strip_(new ReviewStrip)
 {
@@ -37,7 +36,7 @@ ReviewRoom::ReviewRoom(PracticeHost& host)
     connect(strip_, &ReviewStrip::closeClicked, this, [this] { end(); });
     // Any other page in the page view ends the sitting; its ratings are stored already.
     connect(&host_.page(), &PageView::loadStarted, this, [this] {
-        if (!ownLoad_ && session_)
+        if (!sitting_.stepping() && session_)
             leave();
     });
     countTimer_.setInterval(kCountIntervalMs);
@@ -70,19 +69,9 @@ void ReviewRoom::refreshCount()
     });
 }
 
-void ReviewRoom::onPage(const std::function<void()>& step)
-{
-    PageGuard guard(host_.state());
-    if (guard.refused())
-        return;
-    ownLoad_ = true;
-    const auto own = qScopeGuard([this] { ownLoad_ = false; });
-    runReported(step);
-}
-
 void ReviewRoom::startReview()
 {
-    onPage([this] {
+    sitting_.step([this] {
         session_ = std::make_unique<ReviewSession>(bank_->reopen(), host_.page(), fsrs::Scheduler(ReviewSettings::load()));
         host_.showOtherPage();
         qApp->installEventFilter(this);
@@ -98,14 +87,14 @@ void ReviewRoom::submit()
         return;
     if (!confirmUnanswered())
         return;
-    onPage([this] { session_->submit(); });
+    sitting_.step([this] { session_->submit(); });
     showStrip();
 }
 
 bool ReviewRoom::confirmUnanswered()
 {
     int blanks = -1;
-    onPage([&] { blanks = session_->unanswered(); });
+    sitting_.step([&] { blanks = session_->unanswered(); });
     if (blanks <= 0)
         return blanks == 0;
     const QString question = session_->shownCount() == 1
@@ -120,7 +109,7 @@ void ReviewRoom::rate(fsrs::Rating forRight)
 {
     if (!session_ || !session_->submitted())
         return;
-    onPage([this, forRight] { session_->rate(forRight); });
+    sitting_.step([this, forRight] { session_->rate(forRight); });
     showStrip();
     refreshCount();
 }
@@ -159,7 +148,7 @@ void ReviewRoom::showStrip()
 void ReviewRoom::end()
 {
     if (session_)
-        onPage([this] { session_->end(); });
+        sitting_.step([this] { session_->end(); });
     leave();
 }
 
@@ -184,13 +173,8 @@ void ReviewRoom::leave()
 
 bool ReviewRoom::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || !session_ || QApplication::activeModalWidget())
-        return QObject::eventFilter(watched, event);
-    QWidget* window = host_.dialogParent();
-    if (!window->isActiveWindow() || qobject_cast<QLineEdit*>(QApplication::focusWidget()))
-        return QObject::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+    const QKeyEvent* key = session_ ? PageSitting::keyFor(event, host_.dialogParent()) : nullptr;
+    if (!key)
         return QObject::eventFilter(watched, event);
     const int k = key->key();
     const bool letter = k >= Qt::Key_A && k <= Qt::Key_O;
@@ -198,7 +182,7 @@ bool ReviewRoom::eventFilter(QObject* watched, QEvent* event)
     if (choosingKey && !session_->finished() && choosingInPage())
         return QObject::eventFilter(watched, event);
     if (letter && !session_->submitted()) {
-        onPage([this, k] { session_->pressLetter(QChar(char('A' + (k - Qt::Key_A)))); });
+        sitting_.step([this, k] { session_->pressLetter(QChar(char('A' + (k - Qt::Key_A)))); });
         return true;
     }
     if (k == Qt::Key_Return || k == Qt::Key_Enter) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/page_sitting.h"
 #include "platform/room.h"
 #include "review/fsrs.h"
 #include <QObject>
@@ -44,14 +45,12 @@ private:
     // A drop-down of the page has the focus, open or not: the keys are its own.
     bool choosingInPage();
     void showStrip();
-    // Runs a step of the sitting on the page, refused while another page operation runs.
-    void onPage(const std::function<void()>& step);
 
     PracticeHost& host_;
+    PageSitting sitting_;
     std::unique_ptr<BankConnection> bank_;
     std::unique_ptr<ReviewSession> session_;
     ReviewStrip* strip_;
     QTimer countTimer_;
-    bool ownLoad_ = false;
     int dueShown_ = -1;
 };
