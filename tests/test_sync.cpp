@@ -75,8 +75,6 @@ class SyncTest : public QObject {
         return QString();
     }
 
-    QString script(const QStringList& arguments) { return server_->script(QStringLiteral(SYNC_SERVER_SCRIPT), arguments); }
-
     static void rate(TestFolder& folder, int qid, fsrs::Rating rating, const QDateTime& at)
     {
         const fsrs::Scheduler scheduler;
@@ -110,13 +108,7 @@ private slots:
     void initTestCase()
     {
         server_ = std::make_unique<PostgresServer>();
-        script({QStringLiteral("setup")});
-        QTemporaryDir dir;
-        QFile roster(dir.filePath(QStringLiteral("roster.csv")));
-        QVERIFY(roster.open(QIODevice::WriteOnly));
-        roster.write("林一,lin\n其他,other\n");
-        roster.close();
-        password_ = PostgresServer::firstPasswords(script({QStringLiteral("class"), QStringLiteral("一班"), roster.fileName()})).value(QStringLiteral("lin"));
+        password_ = server_->setUpSync({QStringLiteral("林一,lin"), QStringLiteral("其他,other")}).value(QStringLiteral("lin"));
         QVERIFY(!password_.isEmpty());
     }
 

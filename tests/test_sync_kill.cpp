@@ -187,16 +187,7 @@ private slots:
         qInfo("seed %u", seed);
         random_ = std::make_unique<QRandomGenerator>(seed);
         server_ = std::make_unique<PostgresServer>();
-        server_->script(QStringLiteral(SYNC_SERVER_SCRIPT), {QStringLiteral("setup")});
-        QTemporaryDir dir;
-        QFile roster(dir.filePath(QStringLiteral("roster.csv")));
-        QVERIFY(roster.open(QIODevice::WriteOnly));
-        roster.write("林一,lin\n");
-        roster.close();
-        const QString out = server_->script(QStringLiteral(SYNC_SERVER_SCRIPT), {QStringLiteral("class"), QStringLiteral("一班"), roster.fileName()});
-        for (const QString& line : out.split(QLatin1Char('\n')))
-            if (line.startsWith(QStringLiteral("lin\t")))
-                password_ = line.section(QLatin1Char('\t'), 2);
+        password_ = server_->setUpSync({QStringLiteral("林一,lin")}).value(QStringLiteral("lin"));
         QVERIFY(!password_.isEmpty());
     }
 

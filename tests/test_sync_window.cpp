@@ -42,11 +42,6 @@ class SyncWindowTest : public QObject {
     std::unique_ptr<PostgresServer> server_;
     QHash<QString, QString> passwords_;
 
-    void script(const QStringList& arguments)
-    {
-        passwords_.insert(PostgresServer::firstPasswords(server_->script(QStringLiteral(SYNC_SERVER_SCRIPT), arguments)));
-    }
-
     std::unique_ptr<TestFolder> folderOf(const QString& account)
     {
         auto folder = std::make_unique<TestFolder>(bank());
@@ -63,13 +58,7 @@ private slots:
     void initTestCase()
     {
         server_ = std::make_unique<PostgresServer>();
-        script({QStringLiteral("setup")});
-        QTemporaryDir dir;
-        QFile roster(dir.filePath(QStringLiteral("roster.csv")));
-        QVERIFY(roster.open(QIODevice::WriteOnly));
-        roster.write("林一,lin\n");
-        roster.close();
-        script({QStringLiteral("class"), QStringLiteral("一班"), roster.fileName(), QStringLiteral("--teacher"), QStringLiteral("wang")});
+        passwords_ = server_->setUpSync({QStringLiteral("林一,lin")}, QStringLiteral("wang"));
         QCOMPARE(passwords_.size(), 2);
     }
 

@@ -148,6 +148,20 @@ QString PostgresServer::script(const QString& path, const QStringList& arguments
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+QHash<QString, QString> PostgresServer::setUpSync(const QStringList& roster, const QString& teacher)
+{
+    const QString script = QStringLiteral(SYNC_SERVER_SCRIPT);
+    PostgresServer::script(script, {QStringLiteral("setup")});
+    QFile file(dir_.filePath(QStringLiteral("roster.csv")));
+    if (!file.open(QIODevice::WriteOnly) || file.write((roster.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) < 0)
+        throw std::runtime_error("cannot write the roster");
+    file.close();
+    QStringList arguments{QStringLiteral("class"), QStringLiteral("一班"), file.fileName()};
+    if (!teacher.isEmpty())
+        arguments << QStringLiteral("--teacher") << teacher;
+    return firstPasswords(PostgresServer::script(script, arguments));
+}
+
 QHash<QString, QString> PostgresServer::firstPasswords(const QString& printed)
 {
     QHash<QString, QString> passwords;

@@ -29,6 +29,9 @@ public:
     // Runs a script (bash) as the administrator with psql's settings (PGHOST, PGPORT,
     // PGUSER, PGDATABASE) in its environment; returns what it printed, throws when it fails.
     QString script(const QString& path, const QStringList& arguments);
+    // The sync server set up by scripts/sync_server.sh with one class 一班 of the roster's
+    // "name,account" lines (and the teacher, if any); the first passwords by account.
+    QHash<QString, QString> setUpSync(const QStringList& roster, const QString& teacher = QString());
     // The first passwords scripts/sync_server.sh printed, by account; accounts it kept are left out.
     static QHash<QString, QString> firstPasswords(const QString& printed);
     // The administrator's own ODBC connection to vazevad, for checks.
