@@ -1,5 +1,6 @@
 #include "import/question_sheet.h"
 #include "import/sheet_layout.h"
+#include "platform/workbook.h"
 #include "store/error.h"
 #include <QFileInfo>
 #include <xlsxwriter.h>
@@ -23,35 +24,6 @@ struct Layout {
     }
 };
 
-class Workbook {
-public:
-    explicit Workbook(const QString& path) : path_(path)
-    {
-        const QByteArray name = path.toLocal8Bit();
-        book_ = workbook_new(name.constData());
-        if (!book_)
-            throw KaivoraError(QStringLiteral("%1：文件无法写入。").arg(path));
-    }
-    ~Workbook()
-    {
-        if (book_)
-            workbook_close(book_);
-    }
-    lxw_worksheet* sheet(const char* name) { return workbook_add_worksheet(book_, name); }
-    lxw_format* format() { return workbook_add_format(book_); }
-    void close()
-    {
-        const lxw_error error = workbook_close(book_);
-        book_ = nullptr;
-        if (error != LXW_NO_ERROR)
-            throw KaivoraError(QStringLiteral("%1：文件无法写入（%2）。").arg(QFileInfo(path_).fileName(), QString::fromUtf8(lxw_strerror(error))));
-    }
-
-private:
-    QString path_;
-    lxw_workbook* book_ = nullptr;
-};
-
 void put(lxw_worksheet* sheet, int row, int col, const QString& text, lxw_format* format = nullptr)
 {
     if (text.isEmpty() && !format)
@@ -62,7 +34,7 @@ void put(lxw_worksheet* sheet, int row, int col, const QString& text, lxw_format
 
 void writeGuide(Workbook& book)
 {
-    lxw_worksheet* guide = book.sheet("填写说明");
+    lxw_worksheet* guide = book.sheet(QStringLiteral("填写说明"));
     const char* const lines[] = {
         "每行一道题，列的顺序可以调换，列名不能改。",
         "章节：写成 单元/章/节，例如 专业知识/药理学/抗高血压药；导入时选定了章节则可不填。",
@@ -86,7 +58,7 @@ void write(const QString& path, const QList<Row>& rows, bool withGuide)
     for (const Row& row : rows)
         layout.options = std::max(layout.options, int(row.options.size()));
     Workbook book(path);
-    lxw_worksheet* sheet = book.sheet("试题");
+    lxw_worksheet* sheet = book.sheet(QStringLiteral("试题"));
     lxw_format* bold = book.format();
     format_set_bold(bold);
     for (int c = 0; c < SheetLayout::ColumnCount; ++c)

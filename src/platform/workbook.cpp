@@ -17,12 +17,23 @@ Workbook::~Workbook()
         workbook_close(book_);
 }
 
+lxw_worksheet* Workbook::sheet(const QString& name)
+{
+    lxw_worksheet* added = workbook_add_worksheet(book_, name.toUtf8().constData());
+    if (!added)
+        throw KaivoraError(QStringLiteral("%1：工作表“%2”无法写入。").arg(QFileInfo(path_).fileName(), name));
+    return added;
+}
+
+lxw_format* Workbook::format()
+{
+    return workbook_add_format(book_);
+}
+
 void Workbook::addSheet(const QString& name, const QStringList& headers, const QList<QStringList>& rows)
 {
-    lxw_worksheet* sheet = workbook_add_worksheet(book_, name.toUtf8().constData());
-    if (!sheet)
-        throw KaivoraError(QStringLiteral("%1：工作表“%2”无法写入。").arg(QFileInfo(path_).fileName(), name));
-    lxw_format* bold = workbook_add_format(book_);
+    lxw_worksheet* sheet = Workbook::sheet(name);
+    lxw_format* bold = format();
     format_set_bold(bold);
     for (int col = 0; col < headers.size(); ++col)
         worksheet_write_string(sheet, 0, lxw_col_t(col), headers.at(col).toUtf8().constData(), bold);
