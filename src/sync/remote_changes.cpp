@@ -86,7 +86,6 @@ void applyRun(const QSqlDatabase& db, const fsrs::Scheduler& scheduler, const QS
 {
     if (events.isEmpty())
         return;
-    QuestionKey::fillMissing(db);
     sql::Transaction transaction(db);
     // What is written here came from elsewhere: the bank's triggers must not record it again.
     sql::exec(db, QStringLiteral("update tb_clock set applying = 1"));
@@ -131,6 +130,8 @@ void apply(const QSqlDatabase& db, const fsrs::Scheduler& scheduler, const QStri
         applyRun(db, scheduler, device, run);
         run.clear();
         ImportRecord::apply(db, e.body);
+        // The changes after it may be about the questions it brought.
+        QuestionKey::fillMissing(db);
         setCursor(db, device, e.seq);
     }
     applyRun(db, scheduler, device, run);
@@ -138,6 +139,9 @@ void apply(const QSqlDatabase& db, const fsrs::Scheduler& scheduler, const QStri
 
 void takeWaiting(const QSqlDatabase& db, const fsrs::Scheduler& scheduler)
 {
+    if (sql::select(db, QStringLiteral("select 1 from tb_pending limit 1")).isEmpty())
+        return;
+    // A question may have come since by an import of this computer's own.
     QuestionKey::fillMissing(db);
     const auto rows = sql::select(db, QStringLiteral("select p.device, p.seq, p.hlc, p.kind, p.qkey, p.body from tb_pending p"
                                                      " where exists (select 1 from tb_qkey k where k.qkey = p.qkey) order by p.hlc"));

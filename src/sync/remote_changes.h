@@ -14,6 +14,7 @@ namespace RemoteChanges {
 QHash<QString, qint64> cursors(const QSqlDatabase& db);
 // Takes in one computer's changes with its cursor: a kill leaves each transaction's
 // changes all in or all out, and an import taken in twice writes nothing the second time.
+// Every question of the bank has its key (QuestionKey::fillMissing) before.
 void apply(const QSqlDatabase& db, const fsrs::Scheduler& scheduler, const QString& device, const QList<SyncEvent>& events);
 // Changes that waited for their question, taken in once an import brought it.
 void takeWaiting(const QSqlDatabase& db, const fsrs::Scheduler& scheduler);

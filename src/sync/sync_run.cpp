@@ -1,4 +1,5 @@
 #include "sync/sync_run.h"
+#include "store/question_key.h"
 #include "store/sql.h"
 #include "sync/local_changes.h"
 #include "sync/remote_changes.h"
@@ -50,6 +51,8 @@ int download(const QSqlDatabase& bank, SyncServer& server, const fsrs::Scheduler
     int taken = 0;
     const QHash<QString, qint64> cursors = RemoteChanges::cursors(bank);
     const QHash<QString, qint64> devices = server.devices(LocalChanges::device(bank));
+    // Changes are matched to questions by key: every question has one before any is taken in.
+    QuestionKey::fillMissing(bank);
     for (auto it = devices.begin(); it != devices.end(); ++it) {
         qint64 after = cursors.value(it.key(), 0);
         while (after < it.value()) {
