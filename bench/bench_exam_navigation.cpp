@@ -33,6 +33,8 @@ public:
     void showFlagged(bool) override {}
     void showExamLength(int) override {}
     void showUnits(const QString&) override {}
+    QString admissionNumber() const override { return {}; }
+    void showAdmissionNumber(const QString&) override {}
     int minutesLeft() const override { return 90; }
     void showMinutes(int) override {}
     bool gone() const override { return false; }

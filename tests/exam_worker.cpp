@@ -1,12 +1,14 @@
-// exam_worker FOLDER: sits the mock exam of the program folder FOLDER in a process of its
-// own, with real clicks and keys on the real exam window, and then waits there, so that a
-// test can kill it in the middle of the exam: 1 is flagged by a click on 标记, answered A
+// exam_worker FOLDER NUMBER: sits the mock exam of the program folder FOLDER in a process of
+// its own, with real clicks and keys on the real screens, and then waits there, so that a
+// test can kill it in the middle of the exam: NUMBER is typed at the login and the exam
+// started from the candidate screen; 1 is flagged by a click on 标记, answered A
 // by a click on the page and left with "下一题", 2 the same with B (not flagged), the clock
 // runs down to 85 minutes, and on 3 the letter key C is pressed and the key M flags it; 3
 // is never left.
 #include "app/practice_window.h"
 #include "platform/widget_environment.h"
 #include "app/program.h"
+#include "exam/entry_screens.h"
 #include "exam/exam_keys.h"
 #include "exam/exam_sitting.h"
 #include "exam/exam_window.h"
@@ -17,6 +19,7 @@
 #include "support/scripted_dialogs.h"
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -69,21 +72,42 @@ bool sit(ExamWindow& exam)
         return fail("the flag was not kept");
     return true;
 }
+
+// The login with the number typed, then "开始考试" on the candidate screen.
+ExamWindow* enter(PracticeWindow& practice, const QString& number)
+{
+    auto* login = new LoginScreen(&practice);
+    auto* candidate = new CandidateScreen(practice, &practice);
+    login->setCandidateWindow(candidate);
+    candidate->setLoginWindow(login);
+    login->show();
+    auto* field = login->findChild<QLineEdit*>(QStringLiteral("admissionNumber"));
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, number);
+    QTest::mouseClick(login->findChild<QPushButton*>(QStringLiteral("loginButton")), Qt::LeftButton);
+    if (!QTest::qWaitForWindowExposed(candidate))
+        return nullptr;
+    QTest::mouseClick(candidate->findChild<QPushButton*>(QStringLiteral("startButton")), Qt::LeftButton);
+    auto* exam = candidate->findChild<ExamWindow*>();
+    if (!exam)
+        fail("开始考试 opened no exam");
+    return exam;
+}
 }
 
 int main(int argc, char* argv[])
 {
     WidgetEnvironment::prepare();
     QApplication app(argc, argv);
-    if (argc != 2)
+    if (argc != 3)
         return 2;
     ProgramFolder::override(QString::fromLocal8Bit(argv[1]));
     // The paper's own messages are closed as soon as they open.
     ScriptedDialogs dialogs;
     PracticeWindow practice;
-    auto* exam = new ExamWindow(practice, &practice);
-    exam->show();
-    if (!sit(*exam))
+    ExamWindow* exam = enter(practice, QString::fromLocal8Bit(argv[2]));
+    if (!exam || !sit(*exam))
         return 1;
     std::printf("ready\n");
     std::fflush(stdout);

@@ -1,6 +1,7 @@
 // The road into the mock exam: settings, login and candidate screens, the exam
 // window's clock, guard, calculator button and closing back to the practice window.
 #include "app/practice_window.h"
+#include "calc_link.h"
 #include "calc_window.h"
 #include "exam/drawing_notice.h"
 #include "exam/entry_screens.h"
@@ -9,6 +10,7 @@
 #include "exam/exam_sitting.h"
 #include "exam/exam_window.h"
 #include "exam/settings_window.h"
+#include "platform/companion_program.h"
 #include "platform/page_view.h"
 #include "store/bank_connection.h"
 #include "store/sql.h"
@@ -29,6 +31,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 QString bank(const QString& settings)
@@ -195,6 +198,7 @@ private slots:
     void calculatorStartsAsAProcess();
     void missingCalculatorShowsNothing();
     void calculatorIsOneProgramEndingWithTheExam();
+    void calculatorKeepsItsPlaceForTheExam();
     void drawingNoticePlacement_data();
     void drawingNoticePlacement();
     void twoExamsInARow();
@@ -642,6 +646,44 @@ void ExamEntryTest::calculatorIsOneProgramEndingWithTheExam()
     QVERIFY(exam->isVisible());
     exam->close();
     QTRY_VERIFY_WITH_TIMEOUT(calculatorsRunning(folder.path()).isEmpty(), 20000);
+}
+
+// The candidate moves the calculator, closes it and presses 计算器 again: it is back where
+// it was left, not where it first opened.
+void ExamEntryTest::calculatorKeepsItsPlaceForTheExam()
+{
+    TestFolder folder(bank(kFourRows));
+    ScriptedDialogs dialogs;
+    RecordingShell shell;
+    PracticeWindow practice;
+    ExamWindow exam(practice, &practice);
+    exam.show();
+    QTRY_VERIFY(exam.sitting()->session().drawn());
+    QTest::mouseClick(exam.calculatorButton(), Qt::LeftButton);
+    QCOMPARE(shell.started.size(), 1);
+    // The calculator the exam started, run here as its program runs it.
+    CalcWindow calculator;
+    CalcLink link(calculator, QStringList{"calc"} + shell.started.first().args);
+    calculator.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calculator));
+    const QPoint opened = calculator.frameGeometry().topLeft();
+    // Moved as the window manager moves a window dragged by its title.
+    const QPoint moved = opened - QPoint(120, 90);
+    calculator.windowHandle()->setFramePosition(moved);
+    QTRY_COMPARE(calculator.frameGeometry().topLeft(), moved);
+    calculator.close();
+    QVERIFY(calculator.isHidden());
+    // Once linked, the press brings that calculator back.
+    QTRY_VERIFY(exam.calculatorProgram()->linked());
+    QTest::mouseClick(exam.calculatorButton(), Qt::LeftButton);
+    QTRY_VERIFY(calculator.isVisible());
+    QCOMPARE(calculator.frameGeometry().topLeft(), moved);
+    QCOMPARE(shell.started.size(), 1);
+    // Closed and brought back once more, it stays where it was left.
+    calculator.close();
+    QTest::mouseClick(exam.calculatorButton(), Qt::LeftButton);
+    QTRY_VERIFY(calculator.isVisible());
+    QCOMPARE(calculator.frameGeometry().topLeft(), moved);
 }
 
 void ExamEntryTest::drawingNoticePlacement_data()

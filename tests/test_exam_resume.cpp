@@ -95,7 +95,9 @@ void ExamResumeTest::killedInTheMiddleGoesOnAndIsGraded()
     TestFolder folder(examBank(examCounts(3, 3, 0, 0)));
     QProcess worker;
     worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    worker.start(QStringLiteral(EXAM_WORKER), {folder.path()});
+    // The number as the candidate typed it, a separator of the stored counts among its characters.
+    const QString number = QStringLiteral("2026,0917-3");
+    worker.start(QStringLiteral(EXAM_WORKER), {folder.path(), number});
     QVERIFY(QTest::qWaitFor([&] { return worker.waitForReadyRead(100) || worker.state() == QProcess::NotRunning; }, 240000));
     QCOMPARE(worker.readAllStandardOutput(), QByteArray("ready\n"));
     worker.kill();
@@ -119,6 +121,8 @@ void ExamResumeTest::killedInTheMiddleGoesOnAndIsGraded()
             seen << QString(cell) + (colour(exam, cell) == SheetColour::answered() ? " blue" : colour(exam, cell) == SheetColour::current() ? " red" : " other")
                     + (exam.answerColumn()->findChild<SheetCellWidget*>(cell)->flagged() ? " flagged" : "");
         seen << exam.flagButton()->text();
+        // The header names the candidate by the number typed before the kill.
+        seen << exam.findChild<QLabel*>("roomText")->text().section('\n', 1);
         // The exam goes on: 4 answered AC, 5 and 6 left open, and submitted.
         QTest::mouseClick(exam.nextButton(), Qt::LeftButton);
         if (exam.sitting()->session().currentTid() != QLatin1String("4"))
@@ -136,7 +140,8 @@ void ExamResumeTest::killedInTheMiddleGoesOnAndIsGraded()
     });
     QVERIFY2(complaint.isEmpty(), qPrintable(complaint));
     QCOMPARE(seen, (QStringList{"上次考试尚未交卷（已答 3/6 题，剩余 85 分钟），是否继续？", "85", "3", "3", "C ticked", "a1 blue flagged", "a2 blue",
-                                "a3 red flagged", "a4 other", "取消标记", "多项选择题，里边有多个正确答案",
+                                "a3 red flagged", "a4 other", "取消标记", "姓名：张三      准考证号：2026,0917-3      科目：根",
+                                "多项选择题，里边有多个正确答案",
                                 "还有 2 题未答（第 5、6 题），2 题已标记（第 1、3 题），确定交卷吗？", "您是否把这次的错题放到错题题库中？"}));
     QCOMPARE(folder.scalar("select group_concat(tid || '=' || tjda, ' ') from (select * from sj order by id)"),
              QString("1=A 2=B 3=C 4=AC 5= 6="));

@@ -52,6 +52,9 @@ public:
     }
     void showUnits(const QString& shown) override { units = shown; }
     QString units;
+    QString admissionNumber() const override { return number; }
+    void showAdmissionNumber(const QString& shown) override { number = shown; }
+    QString number;
     void stopClock() override { log << "clock stopped"; }
     void showSubmitted() override { log << "submitted"; }
     void focusNext() override { log << "focus next"; }

@@ -49,6 +49,7 @@ private slots:
     void minimizePicture();
     void narrowWindowKeepsItsPictures_data();
     void narrowWindowKeepsItsPictures();
+    void pageBarKeepsItsDesignedPlacesWhereItCan();
     void clockTicks();
     void onlyStripAndFrameDrag_data();
     void onlyStripAndFrameDrag();
@@ -299,13 +300,15 @@ void WindowChromeTest::narrowWindowKeepsItsPictures_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("maximized");
     QTest::newRow("designed width") << 1007 << false;
+    QTest::newRow("1366 × 768 at 150 %") << 910 << false;
     QTest::newRow("800 wide") << 800 << false;
     QTest::newRow("as narrow as it goes") << 640 << false;
     QTest::newRow("maximized on the 800 wide screen") << 1007 << true;
 }
 
 // Where the screen is narrow (200 % of 1600 × 900 is 800 × 450), the title pictures stay
-// inside the title strip side by side, and the status bar's clock is whole.
+// inside the title strip side by side, every page tool is whole inside the page bar and
+// clear of the search field, and the status bar's panels show their text whole.
 void WindowChromeTest::narrowWindowKeepsItsPictures()
 {
     QFETCH(int, width);
@@ -330,11 +333,59 @@ void WindowChromeTest::narrowWindowKeepsItsPictures()
         taken << button->geometry();
     }
     QCOMPARE(picture(window, "close")->geometry().right(), strip->width() - 1);
+    QWidget* bar = window.findChild<QWidget*>("pageBar");
+    QWidget* search = window.findChild<QWidget*>("searchField");
+    taken = {(search->isVisible() ? search : window.findChild<QWidget*>("SearchOpener"))->geometry()};
+    for (const char* name : {"showAnswers", "answerAgain", "gradePage", "studyRecord", "zoomIn", "zoomOut", "fullScreen"}) {
+        PictureButton* button = picture(window, name);
+        QVERIFY2(button->isVisible() && inside(button, bar) && button->visibleRegion().boundingRect() == button->rect(),
+                 qPrintable(QString("%1 at %2+%3 of %4").arg(name).arg(button->x()).arg(button->width()).arg(bar->width())));
+        for (const QRect& other : std::as_const(taken))
+            QVERIFY2(!other.intersects(button->geometry()), name);
+        taken << button->geometry();
+    }
     QWidget* status = window.findChild<QWidget*>("statusBar");
     auto* clock = window.findChild<QLabel*>("datePanel");
     QVERIFY2(inside(clock, status), qPrintable(QString("%1+%2 of %3").arg(clock->mapTo(status, QPoint(0, 0)).x()).arg(clock->width()).arg(status->width())));
     QVERIFY(clock->width() >= clock->fontMetrics().horizontalAdvance(clock->text()));
     QVERIFY(clock->height() >= clock->fontMetrics().height());
+}
+
+// The normal window shows the page tools where they were designed; a narrow one packs them
+// and takes from the tree what they need, and gives it back when it widens again.
+void WindowChromeTest::pageBarKeepsItsDesignedPlacesWhereItCan()
+{
+    PracticeWindow window;
+    window.resize(1007, 551);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget* tree = window.findChild<QWidget*>("treePanel");
+    const QList<QPair<const char*, int>> designed{{"showAnswers", 30}, {"answerAgain", 147}, {"gradePage", 261}, {"studyRecord", 368},
+                                                  {"zoomIn", 466},     {"zoomOut", 561},     {"fullScreen", 648}};
+    const auto places = [&] {
+        QList<int> lefts;
+        for (const auto& [name, left] : designed)
+            lefts << picture(window, name)->x();
+        return lefts;
+    };
+    QList<int> wanted;
+    for (const auto& [name, left] : designed)
+        wanted << left;
+    QCOMPARE(places(), wanted);
+    QCOMPARE(tree->width(), 257);
+
+    window.resize(800, 551);
+    QApplication::processEvents();
+    QVERIFY(places() != wanted);
+    QVERIFY(tree->width() < 257);
+    // Pictures that take turns share their place.
+    QCOMPARE(picture(window, "hideAnswers")->pos(), picture(window, "showAnswers")->pos());
+    QCOMPARE(picture(window, "leaveFullScreen")->pos(), picture(window, "fullScreen")->pos());
+
+    window.resize(1007, 551);
+    QApplication::processEvents();
+    QCOMPARE(places(), wanted);
+    QCOMPARE(tree->width(), 257);
 }
 
 void WindowChromeTest::clockTicks()

@@ -16,6 +16,7 @@ class PracticeSearch;
 class QKeyEvent;
 class QLabel;
 class SearchField;
+class QSplitter;
 class QStatusBar;
 class QVBoxLayout;
 class QPushButton;
@@ -136,6 +137,10 @@ private:
     // "重新答题" and "提交试卷", which only a chapter page has.
     void showGradingTools(bool shown);
     void placeTitlePictures();
+    // The page bar's tools as designed where the bar is wide enough, else packed.
+    void collectPageBarSlots();
+    void placePageBarPictures();
+    void shareSplitter();
     void readStartValues();
 
     void fillTree(const QVector<ChapterNode>& nodes);
@@ -180,6 +185,15 @@ private:
     QPushButton* printCollection_ = nullptr;
     std::unique_ptr<PracticeSearch> search_;
     QMultiHash<Action, PictureButton*> pictures_;
+    // A place of the page bar, in the designed order; pictures that take turns share one.
+    struct PageBarSlot {
+        int left;
+        int width;
+        QList<PictureButton*> buttons;
+    };
+    QList<PageBarSlot> pageBarSlots_;
+    QSplitter* splitter_ = nullptr;
+    int treeWidth_ = 0;
     QHash<Action, std::function<void()>> handlers_;
     std::function<void(const QString&)> pageCommands_;
     QLabel* subjectLabel_ = nullptr;

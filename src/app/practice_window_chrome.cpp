@@ -33,6 +33,11 @@ const QColor kFrameColour(0, 134, 143);
 constexpr int kClientWidth = 1001;
 constexpr int kClientHeight = 545;
 constexpr int kPageBarHeight = 31;
+constexpr int kTreeWidth = 257;
+// The page bar beside the tree and its handle in the window's normal size.
+constexpr int kDesignedBarWidth = kClientWidth - kTreeWidth - 1;
+// Between the page tools where a narrow bar packs them.
+constexpr int kLeastGap = 4;
 
 QLabel* backgroundPicture(QWidget* parent, const QString& name, const QString& file)
 {
@@ -191,7 +196,12 @@ void PracticeWindow::buildChrome()
     splitter->addWidget(buildTreePanel());
     splitter->addWidget(buildPageArea());
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({257, kClientWidth - 258});
+    splitter->setSizes({kTreeWidth, kDesignedBarWidth});
+    // The width the candidate gave the tree, which it takes back when the window widens.
+    connect(splitter, &QSplitter::splitterMoved, this, [this] { treeWidth_ = splitter_->sizes().constFirst(); });
+    splitter->installEventFilter(this);
+    splitter_ = splitter;
+    treeWidth_ = kTreeWidth;
     column->addWidget(splitter, 1);
     buildStatusBar();
     column->addWidget(statusBar_);
@@ -333,6 +343,8 @@ QWidget* PracticeWindow::buildPageArea()
     bar->setFixedHeight(kPageBarHeight);
     pageBar_ = bar;
     addPictures(bar, int(PictureTable::Bar::PageBar));
+    collectPageBarSlots();
+    bar->installEventFilter(this);
     searchField_ = new SearchField(bar);
     connect(searchField_, &SearchField::searchRequested, this, [this](const QString& text) { runReported([&] { searchQuestions(text); }); });
     auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
@@ -396,6 +408,61 @@ void PracticeWindow::placeTitlePictures()
         // The restore picture takes the maximize picture's place.
         if (action == Action::Maximize)
             picture(Action::RestoreSize)->move(right, button->y());
+    }
+}
+
+void PracticeWindow::collectPageBarSlots()
+{
+    // Pictures that take turns (显示/隐藏答案, 全屏/退出) overlap by design and share a place.
+    for (const auto& entry : PictureTable::kEntries) {
+        if (entry.bar != PictureTable::Bar::PageBar)
+            continue;
+        auto shared = std::find_if(pageBarSlots_.begin(), pageBarSlots_.end(), [&](const PageBarSlot& slot) {
+            return entry.left < slot.left + slot.width && slot.left < entry.left + entry.width;
+        });
+        if (shared == pageBarSlots_.end())
+            shared = pageBarSlots_.insert(pageBarSlots_.end(), PageBarSlot{entry.left, entry.width, {}});
+        shared->buttons.append(picture(entry.action));
+    }
+    std::sort(pageBarSlots_.begin(), pageBarSlots_.end(), [](const PageBarSlot& a, const PageBarSlot& b) { return a.left < b.left; });
+    int least = SearchField::kOpenerRoom + kLeastGap;
+    for (const PageBarSlot& slot : std::as_const(pageBarSlots_))
+        least += slot.width + kLeastGap;
+    // The page beside the tree keeps room for every tool whole; the tree gives way.
+    pageBar_->setMinimumWidth(least);
+}
+
+void PracticeWindow::shareSplitter()
+{
+    // Before the splitter lays out its new width: the tree keeps its width where the page
+    // bar's tools fit beside it and gives way where they do not.
+    const int room = splitter_->width() - splitter_->handleWidth() - pageBar_->minimumWidth();
+    const int tree = std::max(treePanel_->minimumWidth(), std::min(treeWidth_, room));
+    splitter_->setSizes({tree, splitter_->width() - splitter_->handleWidth() - tree});
+}
+
+void PracticeWindow::placePageBarPictures()
+{
+    const int top = PictureTable::geometryOf(PictureTable::Bar::PageBar).top;
+    if (pageBar_->width() >= kDesignedBarWidth) {
+        for (const auto& entry : PictureTable::kEntries)
+            if (entry.bar == PictureTable::Bar::PageBar)
+                picture(entry.action)->move(entry.left, top);
+        return;
+    }
+    // Narrower than designed: side by side from the left, the room left over shared
+    // evenly between them, clear of the search picture at the right end.
+    int tools = 0;
+    for (const PageBarSlot& slot : std::as_const(pageBarSlots_))
+        tools += slot.width;
+    const int gaps = int(pageBarSlots_.size()) + 1;
+    const int spare = std::max(gaps * kLeastGap, pageBar_->width() - SearchField::kOpenerRoom - tools);
+    int x = 0;
+    for (int k = 0; k < pageBarSlots_.size(); ++k) {
+        x += spare / gaps + (k < spare % gaps ? 1 : 0);
+        for (PictureButton* button : pageBarSlots_.at(k).buttons)
+            button->move(x, top);
+        x += pageBarSlots_.at(k).width;
     }
 }
 

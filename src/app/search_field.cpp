@@ -9,7 +9,6 @@ namespace {
 constexpr int kTop = 3;
 constexpr int kHeight = 25;
 constexpr int kRightMargin = 6;
-constexpr int kOpenerWidth = 19;
 }
 
 SearchField::SearchField(QWidget* bar)
@@ -56,7 +55,7 @@ void SearchField::place()
     }
     // Open over the page tools while in use, closed to a small picture otherwise.
     setGeometry(right - kWidth, kTop, kWidth, kHeight);
-    opener_->setGeometry(barWidth - kOpenerWidth - 1, kTop, kOpenerWidth, kHeight);
+    opener_->setGeometry(barWidth - kOpenerRoom, kTop, kOpenerRoom, kHeight);
     opener_->show();
     setVisible(hasFocus());
 }

@@ -14,6 +14,8 @@ public:
     static constexpr int kFreeLeft = 732;
     static constexpr int kWidth = 240;
     static constexpr int kMinWidth = 150;
+    // The small picture at the bar's right end, clear of 全屏 at the bar's normal width.
+    static constexpr int kOpenerRoom = 19;
 
     explicit SearchField(QWidget* bar);
 

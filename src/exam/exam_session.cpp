@@ -145,7 +145,8 @@ void ExamSession::start(DrawSource& draws)
     const int type = typeIndex(text(first, "lx"));
     if (type >= 0)
         prompted_[type] = true;
-    ExamResume::start(db, {counts, screen_.minutesLeft(), text(first, "tid"), QString(), QStringList(), prompted_, plan.minutes});
+    ExamResume::start(db, {counts, screen_.minutesLeft(), text(first, "tid"), QString(), QStringList(), prompted_, plan.minutes,
+                           screen_.admissionNumber()});
     kept_ = true;
     if (type >= 0)
         Dialogs::instance().inform(QString::fromUtf8(kOpeningPrompts[type]), QStringLiteral("提示"));
@@ -194,6 +195,8 @@ void ExamSession::resume(const ExamResume::State& state)
     screen_.showProgress(answered, answered);
     screen_.showExamLength(state.total);
     screen_.showUnits(PaperOutline::read(db).unitsText());
+    if (!state.admissionNumber.isNull())
+        screen_.showAdmissionNumber(state.admissionNumber);
     screen_.showMinutes(state.minutes);
     minutesBefore_ = std::max(0, state.total - state.minutes);
     prompted_ = state.prompted;

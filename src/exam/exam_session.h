@@ -29,6 +29,10 @@ public:
     virtual void showProgress(int position, int answered) = 0;
     // The units of the bank the paper draws from, for the header.
     virtual void showUnits(const QString& units) = 0;
+    // The admission number typed at the login, kept with the paper for a resume; null
+    // when the exam did not start from the login.
+    virtual QString admissionNumber() const = 0;
+    virtual void showAdmissionNumber(const QString& number) = 0;
     virtual void stopClock() = 0;
     // The legend reads "答对" and "答错" from now on.
     virtual void showSubmitted() = 0;

@@ -86,6 +86,16 @@ void ExamSitting::showUnits(const QString& units)
     window_.setPaperUnits(units);
 }
 
+QString ExamSitting::admissionNumber() const
+{
+    return window_.admissionNumber();
+}
+
+void ExamSitting::showAdmissionNumber(const QString& number)
+{
+    window_.setAdmissionNumber(number);
+}
+
 void ExamSitting::stopClock()
 {
     window_.clock()->stop();

@@ -24,6 +24,8 @@ public:
     void showTotal(int rows) override;
     void showProgress(int position, int answered) override;
     void showUnits(const QString& units) override;
+    QString admissionNumber() const override;
+    void showAdmissionNumber(const QString& number) override;
     void stopClock() override;
     void showSubmitted() override;
     void focusNext() override;

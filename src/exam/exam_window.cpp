@@ -348,6 +348,11 @@ void ExamWindow::countDownMinute()
         timer_->stop();
 }
 
+CompanionProgram* ExamWindow::calculatorProgram() const
+{
+    return calculator_program_;
+}
+
 void ExamWindow::openCalculator()
 {
     if (!calculator_program_)

@@ -40,12 +40,15 @@ public:
     // The header's candidate line: the admission number typed at the login, and the
     // units of the bank the paper draws from.
     void setAdmissionNumber(const QString& number);
+    const QString& admissionNumber() const { return admissionNumber_; }
     void setPaperUnits(const QString& units);
 
     // Runs once, right after the first show: announces firstActivated().
     void activateOnce();
     // The calculator, a separate program of the program folder.
     void openCalculator();
+    // The calculator started from this exam, none before the first press.
+    CompanionProgram* calculatorProgram() const;
     // One minute of the exam has passed.
     void countDownMinute();
 
@@ -139,7 +142,7 @@ private:
     // While the exam is up, every message and question belongs to this window.
     std::unique_ptr<Dialogs::Owner> owner_;
     QPointer<CompanionProgram> calculator_program_;
-    // Unknown for an exam resumed after a restart: the header leaves it out.
+    // Unknown for an exam that did not start from the login: the header leaves it out.
     QString admissionNumber_;
     QString paperUnits_;
     int minutesLeft_ = 90;

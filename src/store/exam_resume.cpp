@@ -28,6 +28,9 @@ void start(const QSqlDatabase& db, const State& state)
     QStringList counts;
     for (int count : state.counts)
         counts.append(QString::number(count));
+    // The number goes last, whatever it holds: a reader of the counts takes the first four.
+    if (!state.admissionNumber.isNull())
+        counts.append(state.admissionNumber);
     sql::Transaction transaction(db);
     sql::exec(db, QStringLiteral("delete from sj_resume"));
     sql::exec(db, QStringLiteral("insert into sj_resume (counts, minutes, tid, answer, choices, prompted, total) values (?, ?, ?, ?, ?, ?, ?)"),
@@ -58,9 +61,12 @@ std::optional<State> load(const QSqlDatabase& db)
         return std::nullopt;
     const QSqlRecord& row = rows.first();
     State state;
-    const QStringList counts = sql::text(row, QStringLiteral("counts")).split(kSeparator);
+    const QString countsText = sql::text(row, QStringLiteral("counts"));
+    const QStringList counts = countsText.split(kSeparator);
     for (int k = 0; k < 4 && k < counts.size(); ++k)
         state.counts[k] = counts.at(k).toInt();
+    if (counts.size() > 4)
+        state.admissionNumber = nonNull(countsText.section(kSeparator, 4));
     state.minutes = row.value(QStringLiteral("minutes")).toInt();
     state.total = row.value(QStringLiteral("total")).toInt();
     state.tid = sql::text(row, QStringLiteral("tid"));

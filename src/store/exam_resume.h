@@ -8,7 +8,8 @@
 // What an exam that was not submitted leaves behind so that it can go on: the paper
 // stays in sj with its answers and flags; one row of a table of its own (sj_resume) keeps the remaining minutes,
 // the question on show with the answer given on its page so far, the counts the answer
-// sheet was laid out from and the type prompts already shown. Submission removes it.
+// sheet was laid out from (followed by the admission number typed at the login, which
+// the header shows again) and the type prompts already shown. Submission removes it.
 namespace ExamResume {
 struct State {
     std::array<int, 4> counts{};
@@ -18,6 +19,8 @@ struct State {
     QStringList choices; // for a matching group, each item's choice in item order
     std::array<bool, 4> prompted{};
     int total = 90;      // the minutes the exam was given
+    // As typed at the login; null when the exam did not start from it.
+    QString admissionNumber;
 };
 
 // What the question before continuing tells: answered and all units as the

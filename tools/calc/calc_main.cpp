@@ -3,30 +3,9 @@
 // above the exam, comes to the front where it was when the exam asks again ("front" on
 // the local link NAME) and ends with the exam, when the link closes.
 #include "../tool_usage.h"
+#include "calc_link.h"
 #include "calc_window.h"
 #include <QApplication>
-#include <QCommandLineParser>
-#include <QLocalSocket>
-#include <QRect>
-
-namespace {
-QRect areaFrom(const QString& text)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    if (parts.size() != 4)
-        return {};
-    return {parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt(), parts.at(3).toInt()};
-}
-
-QList<QRect> areasFrom(const QString& text)
-{
-    QList<QRect> areas;
-    for (const QString& part : text.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        if (const QRect area = areaFrom(part); area.isValid())
-            areas.append(area);
-    return areas;
-}
-}
 
 namespace {
 constexpr char kUsage[] =
@@ -47,31 +26,11 @@ int main(int argc, char** argv)
         return status;
     app.setApplicationName(QStringLiteral("calc"));
     app.setApplicationDisplayName(QStringLiteral("计算器"));
-    QCommandLineParser options;
-    const QCommandLineOption beside(QStringLiteral("beside"), QStringLiteral("area to open beside"), QStringLiteral("x,y,w,h"));
-    const QCommandLineOption link(QStringLiteral("link"), QStringLiteral("local link of the exam"), QStringLiteral("name"));
-    const QCommandLineOption clear(QStringLiteral("clear"), QStringLiteral("places to keep clear"), QStringLiteral("x,y,w,h;..."));
-    options.addOptions({beside, link, clear});
-    options.process(app);
-
     CalcWindow window;
-    const QRect area = areaFrom(options.value(beside));
-    if (area.isValid())
-        window.keepBeside(area, areasFrom(options.value(clear)));
-    QLocalSocket exam;
-    if (options.isSet(link)) {
-        // Closed, it waits hidden where the candidate left it; the exam brings it back there.
-        app.setQuitOnLastWindowClosed(false);
-        QObject::connect(&exam, &QLocalSocket::readyRead, &window, [&] {
-            while (exam.canReadLine())
-                if (exam.readLine().trimmed() == "front")
-                    window.comeToFront();
-        });
-        // The exam is over (or never answered): the calculator goes with it.
-        QObject::connect(&exam, &QLocalSocket::disconnected, &app, &QApplication::quit);
-        QObject::connect(&exam, &QLocalSocket::errorOccurred, &app, &QApplication::quit);
-        exam.connectToServer(options.value(link));
-    }
+    CalcLink exam(window, app.arguments());
+    // Closed, it waits hidden where the candidate left it; the exam brings it back there.
+    app.setQuitOnLastWindowClosed(!exam.linked());
+    QObject::connect(&exam, &CalcLink::ended, &app, &QApplication::quit);
     window.show();
     return app.exec();
 }

@@ -175,8 +175,16 @@ void CalcWindow::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
 }
 
+void CalcWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    leftAt_ = frameGeometry().topLeft();
+}
+
 void CalcWindow::comeToFront()
 {
+    if (leftAt_ && isHidden())
+        move(*leftAt_);
     showNormal();
     raise();
     activateWindow();

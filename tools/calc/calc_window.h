@@ -3,6 +3,7 @@
 #include <QList>
 #include <QRect>
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 
@@ -24,13 +25,16 @@ public:
     // Opens beside the area (or, with places to keep clear, as keepingClear says) and
     // stays above the window that asked for it.
     void keepBeside(const QRect& area, const QList<QRect>& clear = {});
-    // In front of everything, with the keyboard.
+    // In front of everything, with the keyboard, where the candidate left it.
     void comeToFront();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     // A press on the calculator's ground moves it, with or without a frame to hold.
     void mousePressEvent(QMouseEvent* event) override;
+    // Closed or hidden, it remembers where it stood: a window system may place a window
+    // shown again anew.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void press(const QString& key);
@@ -38,4 +42,5 @@ private:
     CalcEngine engine_;
     QLabel* display_ = nullptr;
     QLabel* memory_ = nullptr;
+    std::optional<QPoint> leftAt_;
 };
