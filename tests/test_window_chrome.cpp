@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSet>
 #include <QTimer>
 
 namespace {
@@ -349,10 +350,16 @@ void WindowChromeTest::narrowWindowKeepsItsPictures()
     QVERIFY2(inside(clock, status), qPrintable(QString("%1+%2 of %3").arg(clock->mapTo(status, QPoint(0, 0)).x()).arg(clock->width()).arg(status->width())));
     QVERIFY(clock->width() >= clock->fontMetrics().horizontalAdvance(clock->text()));
     QVERIFY(clock->height() >= clock->fontMetrics().height());
+    // Each panel shows what it shows whole; where the text is too long it says so with "…".
+    for (const char* name : {"countPanel", "infoPanel", "bankPanel", "datePanel"}) {
+        auto* panel = window.findChild<QLabel*>(name);
+        QVERIFY2(inside(panel, status) && panel->contentsRect().width() - 12 >= panel->fontMetrics().horizontalAdvance(panel->text()), name);
+    }
+    QVERIFY2(window.findChild<QLabel*>("infoPanel")->text().startsWith("客服：support@kaivora.com"), qPrintable(window.findChild<QLabel*>("infoPanel")->text()));
 }
 
-// The normal window shows the page tools where they were designed; a narrow one packs them
-// and takes from the tree what they need, and gives it back when it widens again.
+// The normal window shows the page tools where they were designed; a narrower one packs
+// them on one line (1366 × 768 at 150 %), or two (800 wide), and the tree keeps its width.
 void WindowChromeTest::pageBarKeepsItsDesignedPlacesWhereItCan()
 {
     PracticeWindow window;
@@ -371,21 +378,33 @@ void WindowChromeTest::pageBarKeepsItsDesignedPlacesWhereItCan()
     QList<int> wanted;
     for (const auto& [name, left] : designed)
         wanted << left;
+    QWidget* bar = window.findChild<QWidget*>("pageBar");
+    const auto lines = [&] {
+        QSet<int> tops;
+        for (const auto& [name, left] : designed)
+            tops << picture(window, name)->y();
+        return tops.size();
+    };
     QCOMPARE(places(), wanted);
+    QCOMPARE(bar->height(), 31);
     QCOMPARE(tree->width(), 257);
 
-    window.resize(800, 551);
-    QApplication::processEvents();
-    QVERIFY(places() != wanted);
-    QVERIFY(tree->width() < 257);
-    // Pictures that take turns share their place.
-    QCOMPARE(picture(window, "hideAnswers")->pos(), picture(window, "showAnswers")->pos());
-    QCOMPARE(picture(window, "leaveFullScreen")->pos(), picture(window, "fullScreen")->pos());
+    for (const auto& [width, wantedLines] : QList<QPair<int, int>>{{910, 1}, {800, 2}}) {
+        window.resize(width, 551);
+        QApplication::processEvents();
+        QVERIFY(places() != wanted);
+        QCOMPARE(lines(), wantedLines);
+        QCOMPARE(bar->height(), 31 + (wantedLines - 1) * 28);
+        QCOMPARE(tree->width(), 257);
+        // Pictures that take turns share their place.
+        QCOMPARE(picture(window, "hideAnswers")->pos(), picture(window, "showAnswers")->pos());
+        QCOMPARE(picture(window, "leaveFullScreen")->pos(), picture(window, "fullScreen")->pos());
+    }
 
     window.resize(1007, 551);
     QApplication::processEvents();
     QCOMPARE(places(), wanted);
-    QCOMPARE(tree->width(), 257);
+    QCOMPARE(bar->height(), 31);
 }
 
 void WindowChromeTest::clockTicks()

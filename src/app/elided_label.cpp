@@ -1,9 +1,10 @@
 #include "app/elided_label.h"
 #include <QResizeEvent>
 
-ElidedLabel::ElidedLabel(const QString& text, QWidget* parent)
+ElidedLabel::ElidedLabel(const QString& text, Qt::TextElideMode mode, QWidget* parent)
     : QLabel(text, parent)
     , full_(text)
+    , mode_(mode)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
@@ -24,5 +25,5 @@ void ElidedLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
     // The style's padding of 6 px on either side.
-    setText(fontMetrics().elidedText(full_, Qt::ElideMiddle, std::max(0, contentsRect().width() - 12 - 1)));
+    setText(fontMetrics().elidedText(full_, mode_, std::max(0, contentsRect().width() - 12 - 1)));
 }

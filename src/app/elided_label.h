@@ -1,11 +1,12 @@
 #pragma once
 #include <QLabel>
 
-// A label for a long path: it takes the width it is given and leaves out the middle of
-// its text where the text does not fit; the whole text is its tool tip.
+// A label for a long text: it takes the width it is given and leaves out what does not
+// fit, by default the middle (of a path, whose ends tell most); the whole text is its
+// tool tip.
 class ElidedLabel : public QLabel {
 public:
-    explicit ElidedLabel(const QString& text, QWidget* parent = nullptr);
+    explicit ElidedLabel(const QString& text, Qt::TextElideMode mode = Qt::ElideMiddle, QWidget* parent = nullptr);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -14,4 +15,5 @@ protected:
 
 private:
     QString full_;
+    Qt::TextElideMode mode_;
 };

@@ -25,7 +25,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSplitter>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -417,8 +416,6 @@ bool PracticeWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == pageBar_ && event->type() == QEvent::Resize)
         placePageBarPictures();
-    if (watched == splitter_ && event->type() == QEvent::Resize)
-        shareSplitter();
     if (tree_ && watched == tree_->viewport() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         treeMouseDown_ = event->type() == QEvent::MouseButtonPress;

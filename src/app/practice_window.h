@@ -16,7 +16,6 @@ class PracticeSearch;
 class QKeyEvent;
 class QLabel;
 class SearchField;
-class QSplitter;
 class QStatusBar;
 class QVBoxLayout;
 class QPushButton;
@@ -139,8 +138,10 @@ private:
     void placeTitlePictures();
     // The page bar's tools as designed where the bar is wide enough, else packed.
     void collectPageBarSlots();
+    // The page bar's places on each line at the given width, by index; one empty line
+    // where the bar is wide enough for the designed places.
+    QList<QList<int>> pageBarLines(int width) const;
     void placePageBarPictures();
-    void shareSplitter();
     void readStartValues();
 
     void fillTree(const QVector<ChapterNode>& nodes);
@@ -192,8 +193,6 @@ private:
         QList<PictureButton*> buttons;
     };
     QList<PageBarSlot> pageBarSlots_;
-    QSplitter* splitter_ = nullptr;
-    int treeWidth_ = 0;
     QHash<Action, std::function<void()>> handlers_;
     std::function<void(const QString&)> pageCommands_;
     QLabel* subjectLabel_ = nullptr;

@@ -36,8 +36,11 @@ constexpr int kPageBarHeight = 31;
 constexpr int kTreeWidth = 257;
 // The page bar beside the tree and its handle in the window's normal size.
 constexpr int kDesignedBarWidth = kClientWidth - kTreeWidth - 1;
-// Between the page tools where a narrow bar packs them.
-constexpr int kLeastGap = 4;
+// Between the page tools where a narrow bar packs them, and the widest designed gap.
+constexpr int kLeastGap = 3;
+constexpr int kWidestGap = 22;
+// A further line of page tools where one is not enough.
+constexpr int kLineHeight = 28;
 
 QLabel* backgroundPicture(QWidget* parent, const QString& name, const QString& file)
 {
@@ -61,11 +64,24 @@ public:
         background_->lower();
     }
 
+    // Its height follows from its width, in the same layout pass that gives it the width.
+    void setHeightRule(std::function<int(int)> rule)
+    {
+        heightRule_ = std::move(rule);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    bool hasHeightForWidth() const override { return bool(heightRule_); }
+    int heightForWidth(int width) const override { return heightRule_ ? heightRule_(width) : -1; }
+    QSize sizeHint() const override { return heightRule_ ? QSize(QWidget::sizeHint().width(), heightRule_(width())) : QWidget::sizeHint(); }
+
 protected:
     void resizeEvent(QResizeEvent*) override { background_->setGeometry(rect()); }
 
 private:
     QLabel* background_;
+    std::function<int(int)> heightRule_;
 };
 
 QFont fontOf(const QStringList& families, int pixels, bool bold)
@@ -197,11 +213,6 @@ void PracticeWindow::buildChrome()
     splitter->addWidget(buildPageArea());
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({kTreeWidth, kDesignedBarWidth});
-    // The width the candidate gave the tree, which it takes back when the window widens.
-    connect(splitter, &QSplitter::splitterMoved, this, [this] { treeWidth_ = splitter_->sizes().constFirst(); });
-    splitter->installEventFilter(this);
-    splitter_ = splitter;
-    treeWidth_ = kTreeWidth;
     column->addWidget(splitter, 1);
     buildStatusBar();
     column->addWidget(statusBar_);
@@ -340,10 +351,10 @@ QWidget* PracticeWindow::buildPageArea()
     pageColumn_ = column;
 
     auto* bar = new PicturePanel(area, QStringLiteral("pageBar"), QStringLiteral("/tp/pagebar-bg.jpg"));
-    bar->setFixedHeight(kPageBarHeight);
     pageBar_ = bar;
     addPictures(bar, int(PictureTable::Bar::PageBar));
     collectPageBarSlots();
+    bar->setHeightRule([this](int width) { return kPageBarHeight + (int(pageBarLines(width).size()) - 1) * kLineHeight; });
     bar->installEventFilter(this);
     searchField_ = new SearchField(bar);
     connect(searchField_, &SearchField::searchRequested, this, [this](const QString& text) { runReported([&] { searchQuestions(text); }); });
@@ -374,7 +385,10 @@ void PracticeWindow::buildStatusBar()
     countPanel_->setMinimumWidth(countPanel_->sizeHint().width());
     countPanel_->setMaximumWidth(255);
     countPanel_->setAlignment(Qt::AlignCenter);
-    infoPanel_ = new ElidedLabel(QStringLiteral("客服：support@kaivora.com　·　© 2026 Kaivora"));
+    // The address stays whole; the notice after it gives way first.
+    const QString address = QStringLiteral("客服：support@kaivora.com");
+    infoPanel_ = new ElidedLabel(address + QStringLiteral("　·　© 2026 Kaivora"), Qt::ElideRight);
+    infoPanel_->setMinimumWidth(infoPanel_->fontMetrics().horizontalAdvance(address + QStringLiteral("…")) + 14);
     infoPanel_->setObjectName(QStringLiteral("infoPanel"));
     infoPanel_->setAlignment(Qt::AlignCenter);
     // Where the candidate's marks are kept, so that they can find and back up the file.
@@ -425,20 +439,27 @@ void PracticeWindow::collectPageBarSlots()
         shared->buttons.append(picture(entry.action));
     }
     std::sort(pageBarSlots_.begin(), pageBarSlots_.end(), [](const PageBarSlot& a, const PageBarSlot& b) { return a.left < b.left; });
-    int least = SearchField::kOpenerRoom + kLeastGap;
-    for (const PageBarSlot& slot : std::as_const(pageBarSlots_))
-        least += slot.width + kLeastGap;
-    // The page beside the tree keeps room for every tool whole; the tree gives way.
-    pageBar_->setMinimumWidth(least);
 }
 
-void PracticeWindow::shareSplitter()
+QList<QList<int>> PracticeWindow::pageBarLines(int width) const
 {
-    // Before the splitter lays out its new width: the tree keeps its width where the page
-    // bar's tools fit beside it and gives way where they do not.
-    const int room = splitter_->width() - splitter_->handleWidth() - pageBar_->minimumWidth();
-    const int tree = std::max(treePanel_->minimumWidth(), std::min(treeWidth_, room));
-    splitter_->setSizes({tree, splitter_->width() - splitter_->handleWidth() - tree});
+    if (width >= kDesignedBarWidth)
+        return {{}};
+    // Narrower than designed: side by side from the left, clear of the search picture at
+    // the right end, on as many lines as they need.
+    const int room = width - SearchField::kOpenerRoom;
+    QList<QList<int>> lines{{}};
+    int used = kLeastGap;
+    for (int k = 0; k < pageBarSlots_.size(); ++k) {
+        const int slotWidth = pageBarSlots_.at(k).width;
+        if (!lines.constLast().isEmpty() && used + slotWidth + kLeastGap > room) {
+            lines.append(QList<int>());
+            used = kLeastGap;
+        }
+        lines.last().append(k);
+        used += slotWidth + kLeastGap;
+    }
+    return lines;
 }
 
 void PracticeWindow::placePageBarPictures()
@@ -450,19 +471,22 @@ void PracticeWindow::placePageBarPictures()
                 picture(entry.action)->move(entry.left, top);
         return;
     }
-    // Narrower than designed: side by side from the left, the room left over shared
-    // evenly between them, clear of the search picture at the right end.
-    int tools = 0;
-    for (const PageBarSlot& slot : std::as_const(pageBarSlots_))
-        tools += slot.width;
-    const int gaps = int(pageBarSlots_.size()) + 1;
-    const int spare = std::max(gaps * kLeastGap, pageBar_->width() - SearchField::kOpenerRoom - tools);
-    int x = 0;
-    for (int k = 0; k < pageBarSlots_.size(); ++k) {
-        x += spare / gaps + (k < spare % gaps ? 1 : 0);
-        for (PictureButton* button : pageBarSlots_.at(k).buttons)
-            button->move(x, top);
-        x += pageBarSlots_.at(k).width;
+    // Each line shares its spare room evenly between its tools, up to the designed gaps.
+    const QList<QList<int>> lines = pageBarLines(pageBar_->width());
+    const int room = pageBar_->width() - SearchField::kOpenerRoom;
+    for (int line = 0; line < lines.size(); ++line) {
+        int tools = 0;
+        for (int k : lines.at(line))
+            tools += pageBarSlots_.at(k).width;
+        const int gaps = int(lines.at(line).size()) + 1;
+        const int gap = std::clamp((room - tools) / gaps, kLeastGap, kWidestGap);
+        int x = 0;
+        for (int k : lines.at(line)) {
+            x += gap;
+            for (PictureButton* button : pageBarSlots_.at(k).buttons)
+                button->move(x, top + line * kLineHeight);
+            x += pageBarSlots_.at(k).width;
+        }
     }
 }
 
