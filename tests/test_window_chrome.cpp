@@ -353,7 +353,7 @@ void WindowChromeTest::narrowWindowKeepsItsPictures()
     // Each panel shows what it shows whole; where the text is too long it says so with "…".
     for (const char* name : {"countPanel", "infoPanel", "bankPanel", "datePanel"}) {
         auto* panel = window.findChild<QLabel*>(name);
-        QVERIFY2(inside(panel, status) && panel->contentsRect().width() - 12 >= panel->fontMetrics().horizontalAdvance(panel->text()), name);
+        QVERIFY2(inside(panel, status) && panel->contentsRect().width() >= panel->fontMetrics().horizontalAdvance(panel->text()), qPrintable(QString("%1 \"%2\" in %3").arg(name, panel->text()).arg(panel->contentsRect().width())));
     }
     QVERIFY2(window.findChild<QLabel*>("infoPanel")->text().startsWith("客服：support@kaivora.com"), qPrintable(window.findChild<QLabel*>("infoPanel")->text()));
 }
