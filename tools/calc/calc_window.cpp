@@ -178,13 +178,15 @@ void CalcWindow::mousePressEvent(QMouseEvent* event)
 void CalcWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    leftAt_ = frameGeometry().topLeft();
+    // The window's own corner: placed by it, the window system puts the frame around it
+    // exactly as before.
+    leftAt_ = geometry().topLeft();
 }
 
 void CalcWindow::comeToFront()
 {
     if (leftAt_ && isHidden())
-        move(*leftAt_);
+        setGeometry(QRect(*leftAt_, size()));
     showNormal();
     raise();
     activateWindow();
