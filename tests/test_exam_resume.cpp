@@ -98,7 +98,8 @@ void ExamResumeTest::killedInTheMiddleGoesOnAndIsGraded()
     // The number as the candidate typed it, a separator of the stored counts among its characters.
     const QString number = QStringLiteral("2026,0917-3");
     worker.start(QStringLiteral(EXAM_WORKER), {folder.path(), number});
-    QVERIFY(QTest::qWaitFor([&] { return worker.waitForReadyRead(100) || worker.state() == QProcess::NotRunning; }, 240000));
+    // The line may have been read in between, while the event loop ran.
+    QVERIFY(QTest::qWaitFor([&] { return worker.canReadLine() || worker.waitForReadyRead(100) || worker.state() == QProcess::NotRunning; }, 240000));
     QCOMPARE(worker.readAllStandardOutput(), QByteArray("ready\n"));
     worker.kill();
     QVERIFY(worker.waitForFinished(30000));
