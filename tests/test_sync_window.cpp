@@ -2,6 +2,7 @@
 // teacher's class view, against a real PostgreSQL server reached through ODBC.
 #include "app/practice_window.h"
 #include "app/program.h"
+#include "store/bank_connection.h"
 #include "store/marks.h"
 #include "support/modal_window.h"
 #include "support/postgres_server.h"
@@ -95,6 +96,21 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(server_->psqlValue(QStringLiteral("select count(*) from kvsync.event where account = 'lin' and kind = 'scbt'")),
                                   QStringLiteral("1"), kWaitMs);
         QVERIFY(!windows.practiceWindow->findChild<QPushButton*>(QStringLiteral("classButton"))->isVisible());
+    }
+
+    // A change goes by itself soon after, with the window's own connection closed between
+    // its uses as the window leaves it.
+    void aChangeGoesByItself()
+    {
+        auto folder = folderOf(QStringLiteral("lin"));
+        answerPassword(passwords_.value(QStringLiteral("lin")));
+        Program::Windows windows;
+        windows.practiceWindow->show();
+        QTRY_VERIFY_WITH_TIMEOUT(state(*windows.practiceWindow)->text().startsWith(QStringLiteral("已同步 ")), kWaitMs);
+        const int before = server_->psqlValue(QStringLiteral("select count(*) from kvsync.event where account = 'lin'")).toInt();
+        windows.practiceWindow->bank().close();
+        QVERIFY(Marks::toggleFavourite(folder->db(), QStringLiteral("10"), [](bool) {}));
+        QTRY_COMPARE_WITH_TIMEOUT(server_->psqlValue(QStringLiteral("select count(*) from kvsync.event where account = 'lin'")).toInt(), before + 1, kWaitMs);
     }
 
     void aServerThatIsDownIsSaid()
