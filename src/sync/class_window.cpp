@@ -28,7 +28,6 @@ QTableWidget* table(const QString& name, QWidget* parent)
     t->setObjectName(name);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->verticalHeader()->hide();
-    t->horizontalHeader()->setStretchLastSection(true);
     return t;
 }
 }
@@ -67,6 +66,9 @@ ClassWindow::ClassWindow(const SyncServer::Settings& settings, const QString& pa
     connect(refreshButton, &QPushButton::clicked, this, &ClassWindow::refresh);
     connect(exportButton_, &QPushButton::clicked, this, &ClassWindow::exportWorkbook);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    // The column heads are there while the first read runs.
+    fill(candidates_, ClassReport::candidateHeaders(), {});
+    fill(chapters_, ClassReport::chapterHeaders(), {});
     connect(job_, &BackgroundJob::finished, this, &ClassWindow::read);
     connect(job_, &BackgroundJob::failed, this, &ClassWindow::readFailed);
 }

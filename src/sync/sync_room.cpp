@@ -160,8 +160,12 @@ void SyncRoom::failed(const QString& reason, bool wrongPassword)
 
 void SyncRoom::openClass()
 {
-    if (!classWindow_)
-        classWindow_ = new ClassWindow(settings_, job_->password(), host_.dialogParent());
+    if (!classWindow_) {
+        QWidget* parent = host_.dialogParent();
+        classWindow_ = new ClassWindow(settings_, job_->password(), parent);
+        // Over the window it was opened from, not wherever the desktop puts a new window.
+        classWindow_->move(parent->window()->geometry().center() - classWindow_->rect().center());
+    }
     classWindow_->refresh();
     classWindow_->show();
     classWindow_->raise();
