@@ -130,7 +130,10 @@ qint64 sentThrough(const QSqlDatabase& db)
 
 bool hasUnsent(const QSqlDatabase& db)
 {
-    return sql::select(db, QStringLiteral("select coalesce((select max(seq) from tb_event), 0) > coalesce((select cast(v as integer) from tb_sync where k = 'sent'), 0)"))
+    // The unfinished exam changes every minute and carries its whole paper: it goes with
+    // the next other change, the regular sync or the one at exit, not after each answer.
+    return sql::select(db, QStringLiteral("select coalesce((select seq from tb_event where kind <> 'resume' order by seq desc limit 1), 0)"
+                                          " > coalesce((select cast(v as integer) from tb_sync where k = 'sent'), 0)"))
         .first()
         .value(0)
         .toBool();
