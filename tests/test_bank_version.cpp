@@ -24,7 +24,7 @@
 namespace {
 const QString kMark = QStringLiteral("Kaivora医药软件数据备份");
 // The version this program writes.
-constexpr int kToday = 7;
+constexpr int kToday = 8;
 const QString kNewer = QString::number(kToday + 1);
 // What the program says of a bank or backup one version newer than it reads.
 QString newerText(const char* subject)
@@ -230,6 +230,8 @@ private slots:
     void earlierBackupRestoresWithEveryMark();
     void versionThreeBankGainsDrillProgress();
     void earlierBankRecordsChangesForSync();
+    void versionThreeBankRecordsTheUnfinishedExam_data();
+    void versionThreeBankRecordsTheUnfinishedExam();
     void newerReleaseIsRefused_data();
     void newerReleaseIsRefused();
     void earlierBackupWithCodeIsRefused_data();
@@ -293,6 +295,31 @@ void BankVersionTest::earlierBankRecordsChangesForSync()
     QCOMPARE(candidatesData(folder.bankPath()), before);
     runOn(folder.bankPath(), {}, {"update question set scbt = case scbt when '1' then '' else '1' end where id = (select min(id) from question)"});
     QCOMPARE(fixture::valueIn(folder.bankPath(), "select count(*) || ' ' || min(kind) from tb_event"), QStringLiteral("1 scbt"));
+}
+
+// The unfinished exam follows the candidate from a bank of any earlier version: each
+// change of it, by any program, is a change waiting to go, with the clock the latest wins by.
+void BankVersionTest::versionThreeBankRecordsTheUnfinishedExam_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("exam kept") << "insert into sj_resume (counts, minutes, tid, prompted) values ('1,0,0,0', 80, '1', '0000')";
+    QTest::newRow("answer on the paper") << "update sj set tjda = 'B' where id = (select min(id) from sj)";
+    QTest::newRow("flag on the paper") << "update sj set bj = '1' where id = (select min(id) from sj)";
+}
+
+void BankVersionTest::versionThreeBankRecordsTheUnfinishedExam()
+{
+    QFETCH(QString, change);
+    TestFolder folder;
+    folder.db().close();
+    writeRelease(5, folder.bankPath(), {"PRAGMA user_version = 3", "delete from sj_resume"});
+    ScriptedDialogs dialogs;
+    QCOMPARE(startAndClose(), 0);
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "select count(*) from tb_event where kind = 'resume'"), QStringLiteral("0"));
+    runOn(folder.bankPath(), {}, {change});
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "select count(*) || ' ' || min(kind) from tb_event"), QStringLiteral("1 resume"));
+    QCOMPARE(fixture::valueIn(folder.bankPath(), "select count(*) from tb_mark m join tb_event e on e.hlc = m.hlc where m.qid = 0 and m.field = 'resume'"),
+             QStringLiteral("1"));
 }
 
 void BankVersionTest::earlierBackupRestoresWithEveryMark()

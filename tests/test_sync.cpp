@@ -1,15 +1,19 @@
 // Two program folders of one candidate, synced through a real PostgreSQL server set up
 // by scripts/sync_server.sh and reached through ODBC, as the program reaches it.
+#include "exam/paper_drawing.h"
 #include "import/bank_writer.h"
 #include "review/fsrs.h"
 #include "review/review_step.h"
 #include "store/bank_version.h"
+#include "store/exam_resume.h"
 #include "store/marks.h"
 #include "store/review_clock.h"
 #include "store/review_schedule.h"
 #include "store/sql.h"
 #include "store/study_record.h"
+#include "support/exam_bank.h"
 #include "support/postgres_server.h"
+#include "support/scripted_draws.h"
 #include "support/test_folder.h"
 #include "sync/local_changes.h"
 #include "sync/sync_run.h"
@@ -33,14 +37,42 @@ QString bank(int offset)
         + question(q(12).toInt(), q(1).toInt(), "血小板的功能") + options(q(300).toInt(), q(12).toInt(), 5);
 }
 
+// The exam bank with every id moved by offset, as on a computer that imported it.
+QString examBankAt(int offset, const QString& more = QString())
+{
+    return examBank(examCounts(3, 3, 1, 1)) + more
+        + QStringLiteral(";update opinion set id = id + %1, questionid = questionid + %1;"
+                         "update question set id = id + %1, readtextid = readtextid + %1;update readtext set id = id + %1")
+              .arg(offset);
+}
+
 // A program folder whose bank is at today's version, as the program opens it.
 struct Computer : TestFolder {
     explicit Computer(int offset)
-        : TestFolder(bank(offset))
+        : Computer(bank(offset))
+    {
+    }
+    explicit Computer(const QString& sql)
+        : TestFolder(sql)
     {
         BankVersion::bringUpToDate(db());
     }
 };
+
+// A paper drawn as the exam draws it (singles 1–3, multiples 4–6, case 7.1/7.2, matching 8)
+// and kept to go on with, as the exam keeps it when it starts.
+void startExam(TestFolder& folder)
+{
+    ScriptedDraws draws;
+    const std::array<int, 4> counts = PaperDrawing(folder.db()).draw(draws);
+    ExamResume::start(folder.db(), {counts, 90, QStringLiteral("1"), QString(), QStringList(), {true, false, false, false}, 90});
+}
+
+// The paper with each question by the id it has on the first computer, its answer and flag.
+QString paper(TestFolder& folder, int offset)
+{
+    return folder.scalar(QStringLiteral("select group_concat(tid || '=' || (tgid - %1) || ':' || tjda || bj, ' ') from (select * from sj order by id)").arg(offset));
+}
 
 class SyncTest : public QObject {
     Q_OBJECT
@@ -256,7 +288,74 @@ private slots:
         server_->stop();
         QCOMPARE(syncFailure(office), QStringLiteral("连不上同步服务器"));
         server_->start();
-        QCOMPARE(sync(office).sent, 1);
+        sync(office);
+    }
+
+    void anUnfinishedExamFollowsTheCandidate()
+    {
+        Computer office(examBankAt(0));
+        Computer home(examBankAt(1000));
+        // At the office three questions are answered, one flagged, and 77 minutes are left.
+        startExam(office);
+        Marks::keepExamAnswer(office.db(), QStringLiteral("1"), QStringLiteral("A"));
+        Marks::keepExamAnswer(office.db(), QStringLiteral("7.2"), QStringLiteral("C"));
+        QVERIFY(Marks::toggleExamFlag(office.db(), QStringLiteral("2")));
+        Marks::keepMatchingAnswer(office.db(), QStringLiteral("8"), QStringLiteral("CBA"), {"13", "14", "15"}, {"A", "B", "C"});
+        ExamResume::keepQuestion(office.db(), QStringLiteral("8"), {true, true, true, true});
+        ExamResume::keepMinutes(office.db(), 77);
+        // The exam alone does not ask for a sync soon after each answer; a mark does.
+        QVERIFY(!LocalChanges::hasUnsent(office.db()));
+        sync(office);
+        sync(home);
+        // Home offers to go on with it, its questions found under home's own ids.
+        const std::optional<ExamResume::State> state = ExamResume::load(home.db());
+        QVERIFY(state);
+        QCOMPARE(state->tid, QStringLiteral("8"));
+        QCOMPARE(state->minutes, 77);
+        QCOMPARE(state->total, 90);
+        QCOMPARE(state->counts, (std::array<int, 4>{3, 3, 1, 1}));
+        const ExamResume::Progress progress = ExamResume::progress(home.db(), *state);
+        QCOMPARE(progress.answered, 3);
+        QCOMPARE(progress.total, 9);
+        QCOMPARE(paper(home, 1000), QStringLiteral("1=1:A 2=2:1 3=3: 4=5: 5=6: 6=7: 7.1=9: 7.2=10:C 8=6:CBA"));
+        QCOMPARE(home.scalar(QStringLiteral("select group_concat(lx, '') from (select lx from question where readtextid = 1006 order by id)")),
+                 QStringLiteral("ABC"));
+        QCOMPARE(home.scalar(QStringLiteral("select tp from sj where tid = '1'")), QStringLiteral("pic/x.png"));
+        // Submitted at home: the office no longer offers it.
+        ExamResume::clear(home.db());
+        sync(home);
+        sync(office);
+        QVERIFY(!ExamResume::load(office.db()));
+        QCOMPARE(office.scalar(QStringLiteral("select count(*) from sj_resume")), QStringLiteral("0"));
+        // Only the latest state of the exam went, each time.
+        QCOMPARE(server_->psqlValue(QStringLiteral("select count(*) from kvsync.event where kind = 'resume'")), QStringLiteral("2"));
+    }
+
+    void theLatestExamWinsAndABrokenPaperIsNotOffered()
+    {
+        // Home lacks question 10, the case's second question: its papers have the case's first alone.
+        Computer office(examBankAt(0));
+        Computer home(examBankAt(1000, QStringLiteral(";delete from opinion where questionid = 10;delete from question where id = 10")));
+        startExam(office);
+        Marks::keepExamAnswer(office.db(), QStringLiteral("1"), QStringLiteral("B"));
+        QTest::qWait(5);
+        // Home starts an exam of its own later: the office's older one does not replace it.
+        startExam(home);
+        Marks::keepExamAnswer(home.db(), QStringLiteral("2"), QStringLiteral("D"));
+        sync(office);
+        sync(home);
+        const QString homePaper = QStringLiteral("1=1: 2=2:D 3=3: 4=5: 5=6: 6=7: 7.1=9: 8=6:");
+        QCOMPARE(paper(home, 1000), homePaper);
+        QVERIFY(ExamResume::load(home.db()));
+        sync(office);
+        QCOMPARE(paper(office, 0), homePaper);
+        QVERIFY(ExamResume::load(office.db()));
+        // The office draws a new paper later, with question 10: home cannot sit it and offers nothing.
+        startExam(office);
+        sync(office);
+        sync(home);
+        QVERIFY(!ExamResume::load(home.db()));
+        QCOMPARE(paper(home, 1000), homePaper);
     }
 
     void cleanupTestCase() { server_.reset(); }

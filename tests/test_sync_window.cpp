@@ -2,6 +2,7 @@
 // teacher's class view, against a real PostgreSQL server reached through ODBC.
 #include "app/practice_window.h"
 #include "app/program.h"
+#include "store/bank_connection.h"
 #include "store/marks.h"
 #include "support/modal_window.h"
 #include "support/postgres_server.h"
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <memory>
 
@@ -95,6 +98,21 @@ private slots:
         QVERIFY(!windows.practiceWindow->findChild<QPushButton*>(QStringLiteral("classButton"))->isVisible());
     }
 
+    // A change goes by itself soon after, with the window's own connection closed between
+    // its uses as the window leaves it.
+    void aChangeGoesByItself()
+    {
+        auto folder = folderOf(QStringLiteral("lin"));
+        answerPassword(passwords_.value(QStringLiteral("lin")));
+        Program::Windows windows;
+        windows.practiceWindow->show();
+        QTRY_VERIFY_WITH_TIMEOUT(state(*windows.practiceWindow)->text().startsWith(QStringLiteral("已同步 ")), kWaitMs);
+        const int before = server_->psqlValue(QStringLiteral("select count(*) from kvsync.event where account = 'lin'")).toInt();
+        windows.practiceWindow->bank().close();
+        QVERIFY(Marks::toggleFavourite(folder->db(), QStringLiteral("10"), [](bool) {}));
+        QTRY_COMPARE_WITH_TIMEOUT(server_->psqlValue(QStringLiteral("select count(*) from kvsync.event where account = 'lin'")).toInt(), before + 1, kWaitMs);
+    }
+
     void aServerThatIsDownIsSaid()
     {
         auto folder = folderOf(QStringLiteral("lin"));
@@ -120,14 +138,52 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(classButton->isVisible(), kWaitMs);
         QVERIFY(state(*windows.practiceWindow)->text().startsWith(QStringLiteral("已同步 ")));
         QCOMPARE(server_->psqlValue(QStringLiteral("select count(*) from kvsync.event where account = 'wang'")), QStringLiteral("1"));
+        // A slow server: the class's rows stay locked until the test lets them go.
+        QSqlDatabase admin = server_->admin();
+        QVERIFY(admin.transaction());
+        QSqlQuery lock(admin);
+        QVERIFY2(lock.exec(QStringLiteral("lock table kvsync.member in access exclusive mode")), qPrintable(lock.lastError().text()));
         QTest::mouseClick(classButton, Qt::LeftButton);
         auto* classWindow = windows.practiceWindow->findChild<ClassWindow*>(QStringLiteral("classWindow"));
         QVERIFY(classWindow && classWindow->isVisible());
+        auto* classState = classWindow->findChild<QLabel*>(QStringLiteral("classState"));
         auto* candidates = classWindow->findChild<QTableWidget*>(QStringLiteral("candidates"));
-        QCOMPARE(candidates->rowCount(), 1);
-        QCOMPARE(candidates->item(0, 1)->text(), QStringLiteral("林一"));
+        // While the read waits, the window says so and answers the keys and clicks.
+        QTest::qWait(300);
+        QVERIFY(classWindow->reading());
+        QCOMPARE(classState->text(), QStringLiteral("正在读取班级数据…"));
+        QCOMPARE(candidates->rowCount(), 0);
         QTest::keyClick(classWindow, Qt::Key_Escape);
         QVERIFY(!classWindow->isVisible());
+        QTest::mouseClick(classButton, Qt::LeftButton);
+        QVERIFY(classWindow->isVisible());
+        QCOMPARE(classState->text(), QStringLiteral("正在读取班级数据…"));
+        QVERIFY(admin.commit());
+        QTRY_COMPARE_WITH_TIMEOUT(candidates->rowCount(), 1, kWaitMs);
+        QCOMPARE(candidates->item(0, 1)->text(), QStringLiteral("林一"));
+        QCOMPARE(classState->text(), QStringLiteral("共 1 名学员"));
+        QTest::keyClick(classWindow, Qt::Key_Escape);
+        QVERIFY(!classWindow->isVisible());
+    }
+
+    // A read that fails says why in the window, which stays usable.
+    void aFailedClassReadIsSaid()
+    {
+        auto folder = folderOf(QStringLiteral("wang"));
+        answerPassword(passwords_.value(QStringLiteral("wang")));
+        Program::Windows windows;
+        windows.practiceWindow->show();
+        auto* classButton = windows.practiceWindow->findChild<QPushButton*>(QStringLiteral("classButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(classButton->isVisible(), kWaitMs);
+        server_->stop();
+        QTest::mouseClick(classButton, Qt::LeftButton);
+        auto* classWindow = windows.practiceWindow->findChild<ClassWindow*>(QStringLiteral("classWindow"));
+        auto* classState = classWindow->findChild<QLabel*>(QStringLiteral("classState"));
+        QTRY_COMPARE_WITH_TIMEOUT(classState->text(), QStringLiteral("读取失败：连不上同步服务器"), kWaitMs);
+        QVERIFY(classWindow->findChild<QPushButton*>(QStringLiteral("refreshButton"))->isEnabled());
+        server_->start();
+        QTest::mouseClick(classWindow->findChild<QPushButton*>(QStringLiteral("refreshButton")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(classWindow->findChild<QTableWidget*>(QStringLiteral("candidates"))->rowCount(), 1, kWaitMs);
     }
 
     void cleanupTestCase() { server_.reset(); }

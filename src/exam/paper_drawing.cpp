@@ -3,6 +3,7 @@
 #include "store/bank_revision.h"
 #include "store/bank_version.h"
 #include "store/error.h"
+#include "store/marks.h"
 #include "store/question_type.h"
 #include "store/sql.h"
 #include <QSet>
@@ -130,8 +131,7 @@ void PaperDrawing::repairExamTypes()
     // With the questions unchanged since the lists were built, only the items of the last
     // paper's matching groups can hold anything but their exam type: the choices made.
     // Those groups were of the matching type when drawn, and a change of type moves the count.
-    sql::exec(db_, QStringLiteral("update question set lx='%1' where readtextid in (select tgid from sj where lx='%1') and lx is not '%1'")
-                       .arg(QuestionType::lxOf(Kind::Matching)));
+    Marks::restoreMatchingTypes(db_);
 }
 
 void PaperDrawing::writeExamTypes()

@@ -166,6 +166,25 @@ const char* const kSyncLog[] = {
     " end",
 };
 
+// Step 8, the unfinished exam follows the candidate: every change of it (sj_resume, and
+// the answers and flags of the paper in sj) is recorded as a 'resume' change; what it
+// changed to is read when the change goes, so only the latest one is sent. tb_mark's row
+// (0, 'resume') keeps the clock of the latest change, here or taken in, so that the
+// latest wins.
+#define KAIVORA_RESUME_CHANGE \
+    " when (select applying from tb_clock) = 0 begin" \
+    " update tb_clock set hlc = max(hlc + 1, cast((julianday('now') - 2440587.5) * 86400000 as integer) << 16);" \
+    " insert into tb_event (hlc, kind, qid, body) select hlc, 'resume', null, '' from tb_clock;" \
+    " insert or replace into tb_mark (qid, field, hlc) select 0, 'resume', hlc from tb_clock;" \
+    " end"
+const char* const kResumeSync[] = {
+    "create trigger if not exists tb_resume_insert after insert on sj_resume" KAIVORA_RESUME_CHANGE,
+    "create trigger if not exists tb_resume_update after update on sj_resume" KAIVORA_RESUME_CHANGE,
+    "create trigger if not exists tb_resume_delete after delete on sj_resume" KAIVORA_RESUME_CHANGE,
+    "create trigger if not exists tb_resume_answer after update of tjda, bj on sj" KAIVORA_RESUME_CHANGE,
+};
+#undef KAIVORA_RESUME_CHANGE
+
 template <size_t N>
 void run(const QSqlDatabase& db, const char* const (&statements)[N])
 {
@@ -224,6 +243,11 @@ void addSyncLog(const QSqlDatabase& db)
     run(db, kSyncLog);
 }
 
+void addResumeSync(const QSqlDatabase& db)
+{
+    run(db, kResumeSync);
+}
+
 struct Step {
     int version;
     void (*run)(const QSqlDatabase& db);
@@ -238,6 +262,7 @@ const Step kSteps[] = {
     {5, addExamSeason},
     {6, addDrillProgress},
     {7, addSyncLog},
+    {8, addResumeSync},
 };
 
 // A bank of this version whose triggers another program dropped (with the table they

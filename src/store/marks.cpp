@@ -1,4 +1,5 @@
 #include "store/marks.h"
+#include "store/question_type.h"
 #include "store/review_schedule.h"
 #include "store/sql.h"
 
@@ -140,5 +141,11 @@ void keepMatchingAnswer(const QSqlDatabase& db, const QString& tid, const QStrin
         sql::exec(db, QStringLiteral("update question set lx=? where id=") + itemIds.at(k), {choices.at(k)});
     keepExamAnswer(db, tid, answer);
     transaction.commit();
+}
+
+void restoreMatchingTypes(const QSqlDatabase& db)
+{
+    sql::exec(db, QStringLiteral("update question set lx='%1' where readtextid in (select tgid from sj where lx='%1') and lx is not '%1'")
+                      .arg(QuestionType::lxOf(QuestionType::Kind::Matching)));
 }
 }

@@ -53,4 +53,7 @@ bool toggleExamFlag(const QSqlDatabase& db, const QString& tid);
 // A matching group's answer, with each item's choice kept in its own question row.
 void keepMatchingAnswer(const QSqlDatabase& db, const QString& tid, const QString& answer, const QStringList& itemIds,
                         const QStringList& choices);
+// The items of the paper's matching groups hold the choices made; they get their exam type
+// back before the paper makes way for another.
+void restoreMatchingTypes(const QSqlDatabase& db);
 }

@@ -1,4 +1,5 @@
 #include "sync/class_window.h"
+#include "platform/background_job.h"
 #include "platform/dialogs.h"
 #include "store/error.h"
 #include <QHeaderView>
@@ -27,7 +28,6 @@ QTableWidget* table(const QString& name, QWidget* parent)
     t->setObjectName(name);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->verticalHeader()->hide();
-    t->horizontalHeader()->setStretchLastSection(true);
     return t;
 }
 }
@@ -39,6 +39,9 @@ ClassWindow::ClassWindow(const SyncServer::Settings& settings, const QString& pa
     , state_(new QLabel(this))
     , candidates_(table(QStringLiteral("candidates"), this))
     , chapters_(table(QStringLiteral("chapters"), this))
+    , exportButton_(new QPushButton(QStringLiteral("导出"), this))
+    // The program's end waits for a read on a slow server at most this long.
+    , job_(new BackgroundJob(this, 2000))
 {
     setObjectName(QStringLiteral("classWindow"));
     setWindowTitle(QStringLiteral("班级"));
@@ -53,30 +56,59 @@ ClassWindow::ClassWindow(const SyncServer::Settings& settings, const QString& pa
     bar->addWidget(state_, 1);
     auto* refreshButton = new QPushButton(QStringLiteral("刷新"), this);
     refreshButton->setObjectName(QStringLiteral("refreshButton"));
-    auto* exportButton = new QPushButton(QStringLiteral("导出"), this);
-    exportButton->setObjectName(QStringLiteral("exportButton"));
+    exportButton_->setObjectName(QStringLiteral("exportButton"));
     auto* closeButton = new QPushButton(QStringLiteral("关闭"), this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
     bar->addWidget(refreshButton);
-    bar->addWidget(exportButton);
+    bar->addWidget(exportButton_);
     bar->addWidget(closeButton);
     layout->addLayout(bar);
     connect(refreshButton, &QPushButton::clicked, this, &ClassWindow::refresh);
-    connect(exportButton, &QPushButton::clicked, this, &ClassWindow::exportWorkbook);
+    connect(exportButton_, &QPushButton::clicked, this, &ClassWindow::exportWorkbook);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    // The column heads are there while the first read runs.
+    fill(candidates_, ClassReport::candidateHeaders(), {});
+    fill(chapters_, ClassReport::chapterHeaders(), {});
+    connect(job_, &BackgroundJob::finished, this, &ClassWindow::read);
+    connect(job_, &BackgroundJob::failed, this, &ClassWindow::readFailed);
 }
 
 void ClassWindow::refresh()
 {
-    try {
-        SyncServer server(settings_, password_);
-        report_ = ClassReport::read(server);
-        state_->setText(QStringLiteral("共 %1 名学员").arg(report_.candidates.size()));
-    } catch (const KaivoraError& e) {
-        state_->setText(QStringLiteral("读取失败：") + e.text());
-    }
+    const SyncServer::Settings settings = settings_;
+    const QString password = password_;
+    const std::shared_ptr<ClassReport> arrived = arrived_;
+    const bool started = job_->start([settings, password, arrived](const BackgroundJob::Control&) {
+        SyncServer server(settings, password);
+        *arrived = ClassReport::read(server);
+    });
+    if (!started)
+        return;
+    state_->setText(QStringLiteral("正在读取班级数据…"));
+    exportButton_->setEnabled(false);
+}
+
+bool ClassWindow::reading() const
+{
+    return job_->running();
+}
+
+void ClassWindow::read()
+{
+    report_ = *arrived_;
+    state_->setText(QStringLiteral("共 %1 名学员").arg(report_.candidates.size()));
     fill(candidates_, ClassReport::candidateHeaders(), report_.candidates);
     fill(chapters_, ClassReport::chapterHeaders(), report_.chapters);
+    exportButton_->setEnabled(true);
+}
+
+// The report read before, if any, stays on show and can still be exported.
+void ClassWindow::readFailed(const QString& reason)
+{
+    state_->setText(QStringLiteral("读取失败：") + reason);
+    fill(candidates_, ClassReport::candidateHeaders(), report_.candidates);
+    fill(chapters_, ClassReport::chapterHeaders(), report_.chapters);
+    exportButton_->setEnabled(true);
 }
 
 void ClassWindow::exportWorkbook()

@@ -1,4 +1,5 @@
 #include "sync/local_changes.h"
+#include "store/exam_resume_copy.h"
 #include "store/question_key.h"
 #include "store/sql.h"
 #include <QDateTime>
@@ -66,6 +67,13 @@ QByteArray recordBody(const QSqlDatabase& db, qint64 recordId)
                  {QStringLiteral("types"), types}});
 }
 
+// Only the latest change of the unfinished exam goes, carrying the exam as it is now;
+// the ones before it go as nothing.
+bool latestResume(const QSqlDatabase& db, qint64 seq)
+{
+    return sql::select(db, QStringLiteral("select max(seq) from tb_event where kind = 'resume'")).first().value(0).toLongLong() == seq;
+}
+
 SyncEvent expand(const QSqlDatabase& db, const QSqlRecord& row)
 {
     SyncEvent e;
@@ -78,6 +86,8 @@ SyncEvent expand(const QSqlDatabase& db, const QSqlRecord& row)
         e.body = recordBody(db, body.toLongLong());
     } else if (kind == QStringLiteral("import")) {
         e.body = body.toUtf8();
+    } else if (kind == QStringLiteral("resume")) {
+        e.body = latestResume(db, e.seq) ? ExamResumeCopy::of(db) : QByteArray();
     } else {
         e.qkey = QuestionKey::of(db, qid);
         if (e.qkey.isEmpty())
@@ -120,7 +130,10 @@ qint64 sentThrough(const QSqlDatabase& db)
 
 bool hasUnsent(const QSqlDatabase& db)
 {
-    return sql::select(db, QStringLiteral("select coalesce((select max(seq) from tb_event), 0) > coalesce((select cast(v as integer) from tb_sync where k = 'sent'), 0)"))
+    // The unfinished exam changes every minute and carries its whole paper: it goes with
+    // the next other change, the regular sync or the one at exit, not after each answer.
+    return sql::select(db, QStringLiteral("select coalesce((select seq from tb_event where kind <> 'resume' order by seq desc limit 1), 0)"
+                                          " > coalesce((select cast(v as integer) from tb_sync where k = 'sent'), 0)"))
         .first()
         .value(0)
         .toBool();

@@ -14,7 +14,8 @@ QString device(const QSqlDatabase& db);
 // A change of a question the bank no longer holds goes as nothing (an empty kind).
 QList<SyncEvent> unsent(const QSqlDatabase& db, int limit);
 qint64 sentThrough(const QSqlDatabase& db);
-// Whether the bank holds changes not yet sent; one read of two keys.
+// Whether the bank holds changes not yet sent that should go soon: all but those of the
+// unfinished exam. One read of two keys.
 bool hasUnsent(const QSqlDatabase& db);
 void markSent(const QSqlDatabase& db, qint64 seq);
 // This bank goes on under a new id; the changes of the old id after what this bank sent

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 PasswordWindow::PasswordWindow(const QString& account, const QString& host, const QString& problem, QWidget* parent)
     : QDialog(parent)
@@ -20,6 +21,8 @@ PasswordWindow::PasswordWindow(const QString& account, const QString& host, cons
     }
     auto* label = new QLabel(QStringLiteral("请输入账号 %1 在同步服务器 %2 上的密码：").arg(account, host), this);
     label->setWordWrap(true);
+    // One line for a usual account and host; a long host name wraps.
+    label->setMinimumWidth(std::min(label->fontMetrics().horizontalAdvance(label->text()) + 8, 560));
     layout->addWidget(label);
     field_->setObjectName(QStringLiteral("passwordField"));
     field_->setEchoMode(QLineEdit::Password);

@@ -1,6 +1,7 @@
 #include "sync/remote_changes.h"
 #include "import/import_record.h"
 #include "review/review_step.h"
+#include "store/exam_resume_copy.h"
 #include "store/marks.h"
 #include "store/question_key.h"
 #include "store/review_clock.h"
@@ -62,6 +63,17 @@ void applyRecord(const QSqlDatabase& db, const SyncEvent& e)
                   {record, type.at(0).toInt(), type.at(1).toString(), type.at(2).toInt(), type.at(3).toInt()});
     }
 }
+// The unfinished exam goes to its latest change, as a mark does.
+void applyResume(const QSqlDatabase& db, const SyncEvent& e)
+{
+    const auto kept = sql::select(db, QStringLiteral("select hlc from tb_mark where qid = 0 and field = 'resume'"));
+    if (!kept.isEmpty() && kept.first().value(0).toLongLong() >= e.hlc)
+        return;
+    sql::exec(db, QStringLiteral("insert or replace into tb_mark (qid, field, hlc) values (0, 'resume', ?)"), {e.hlc});
+    // A paper with a question this bank lacks is not taken: nothing is offered to continue.
+    ExamResumeCopy::take(db, e.body);
+}
+
 void setCursor(const QSqlDatabase& db, const QString& device, qint64 seq)
 {
     sql::exec(db, QStringLiteral("insert or replace into tb_cursor (device, seq) values (?, ?)"), {device, seq});
@@ -95,6 +107,8 @@ void applyRun(const QSqlDatabase& db, const fsrs::Scheduler& scheduler, const QS
         latest = std::max(latest, e.hlc);
         if (e.kind == QStringLiteral("record")) {
             applyRecord(db, e);
+        } else if (e.kind == QStringLiteral("resume")) {
+            applyResume(db, e);
         } else if (!e.qkey.isEmpty() && !applyOne(db, e, rated)) {
             sql::exec(db, QStringLiteral("insert or ignore into tb_pending (device, seq, hlc, kind, qkey, body) values (?, ?, ?, ?, ?, ?)"),
                       {device, e.seq, e.hlc, e.kind, e.qkey, QString::fromUtf8(e.body)});

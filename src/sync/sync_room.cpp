@@ -2,6 +2,7 @@
 #include "platform/app_config.h"
 #include "platform/practice_host.h"
 #include "store/bank_connection.h"
+#include "store/error.h"
 #include "sync/class_window.h"
 #include "sync/local_changes.h"
 #include "sync/password_keeper.h"
@@ -115,9 +116,20 @@ void SyncRoom::poll()
     const qint64 wait = std::min<qint64>(kIntervalMs, qint64(kPollMs) << std::min(failures_, 4));
     if (failures_ > 0 && since < wait)
         return;
-    // A read of the bank's own two keys: cheap enough every few seconds.
-    if (since >= kIntervalMs || LocalChanges::hasUnsent(host_.bank().db()))
+    if (since >= kIntervalMs || hasUnsent())
         start();
+}
+
+// A read of the bank's own two keys: cheap enough every few seconds. The window's
+// connection may be closed between its own uses.
+bool SyncRoom::hasUnsent()
+{
+    try {
+        return LocalChanges::hasUnsent(host_.bank().open());
+    } catch (const KaivoraError&) {
+        // A bank that cannot be read now is asked again at the next poll.
+        return false;
+    }
 }
 
 void SyncRoom::synced(const QDateTime& at, bool teacher)
@@ -148,8 +160,12 @@ void SyncRoom::failed(const QString& reason, bool wrongPassword)
 
 void SyncRoom::openClass()
 {
-    if (!classWindow_)
-        classWindow_ = new ClassWindow(settings_, job_->password(), host_.dialogParent());
+    if (!classWindow_) {
+        QWidget* parent = host_.dialogParent();
+        classWindow_ = new ClassWindow(settings_, job_->password(), parent);
+        // Over the window it was opened from, not wherever the desktop puts a new window.
+        classWindow_->move(parent->window()->geometry().center() - classWindow_->rect().center());
+    }
     classWindow_->refresh();
     classWindow_->show();
     classWindow_->raise();

@@ -36,6 +36,7 @@ private:
     void askPassword(const QString& problem);
     void start();
     void poll();
+    bool hasUnsent();
     void synced(const QDateTime& at, bool teacher);
     void failed(const QString& reason, bool wrongPassword);
     void openClass();
