@@ -68,6 +68,8 @@ void synthetic(const QString& name, int questionsPerChapter)
     SyntheticBank bank;
     bank.questionsPerChapter = questionsPerChapter;
     bank.generate(folder.db());
+    // The program meets a bank at rest, not one another connection still holds open.
+    folder.db().close();
     compare(name, folder);
 }
 }

@@ -5,11 +5,13 @@
 #include "store/plain_text.h"
 #include "store/row_insert.h"
 #include "store/sql.h"
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
 #include <algorithm>
+#include <future>
 #include <vector>
 
 namespace {
@@ -62,7 +64,6 @@ void createTables(const QSqlDatabase& db, const QString& suffix)
     sql::exec(db, QStringLiteral("create table search_rows%1 (rank integer primary key, qid integer not null, groupid integer not null, "
                                  "code integer not null, typeid integer not null, treeid integer not null)")
                       .arg(suffix));
-    sql::exec(db, QStringLiteral("create index search_rows_qid%1 on search_rows%1(qid)").arg(suffix));
     sql::exec(db, QStringLiteral("create table search_info%1 (key text primary key, value text not null)").arg(suffix));
     allowLargeSteps(db, suffix);
     // Pieces written by the steps are merged sixteen at a time rather than four: each
@@ -107,38 +108,111 @@ QByteArray statement(const char* text, const QString& suffix)
     return QString::fromLatin1(text).arg(suffix).toUtf8();
 }
 
+// One question as the index holds it, its texts ready to be written.
+struct IndexRow {
+    int qid = 0;
+    int groupId = 0;
+    int code = 0;
+    int typeId = 0;
+    int treeId = 0;
+    QByteArray text;
+    QByteArray chars;
+};
+
+// The questions of the given ids, in no particular order: sorting rows this wide costs
+// more than reading them.
+std::vector<IndexRow> readRows(const QSqlDatabase& db, const QList<int>& ids)
+{
+    QSqlQuery rows(db);
+    rows.setForwardOnly(true);
+    // Options are joined by a character no text holds, and split again below. The ids
+    // are the bank's own integers.
+    if (!rows.exec(QStringLiteral("select q.id, q.readtextid, t.code, q.content, q.explain, r.content, "
+                                  "(select group_concat(content, char(31)) from opinion where questionid=q.id), r.qtypeid, r.treeid "
+                                  "from question q join readtext r on r.id=q.readtextid join qtype t on t.id=r.qtypeid where q.id in (")
+                   + sql::idList(ids) + QLatin1Char(')')))
+        throw KaivoraError(rows.lastError().text());
+    std::vector<IndexRow> read;
+    read.reserve(size_t(ids.size()));
+    while (rows.next()) {
+        const int code = rows.value(2).toInt();
+        // Only case and matching groups show their text on the page.
+        const QString group = QuestionType::sharesText(code) ? PlainText::of(rows.value(5).toString()) : QString();
+        const QStringList fields = {PlainText::of(rows.value(3).toString()), optionsText(rows.value(6).toString()),
+                                    PlainText::of(rows.value(4).toString()), group};
+        read.push_back({rows.value(0).toInt(), rows.value(1).toInt(), code, rows.value(7).toInt(), rows.value(8).toInt(),
+                        fields.join(QLatin1Char('\n')).toUtf8(), SearchIndex::charTokens(fields)});
+    }
+    return read;
+}
+
+// Reads a build step on a thread and connection of its own, so that the next step's
+// rows are read while this one's are written.
+std::future<std::vector<IndexRow>> readAhead(const QString& file, const QList<int>& ids)
+{
+    return std::async(std::launch::async, [file, ids] {
+        const QString name = QStringLiteral("search-index-read-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        std::vector<IndexRow> rows;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(file);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (!db.open()) {
+                const QString problem = db.lastError().text();
+                db = QSqlDatabase();
+                QSqlDatabase::removeDatabase(name);
+                throw KaivoraError(problem);
+            }
+            try {
+                rows = readRows(db, ids);
+            } catch (...) {
+                db.close();
+                db = QSqlDatabase();
+                QSqlDatabase::removeDatabase(name);
+                throw;
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return rows;
+    });
+}
+
 // Writes questions into the index tables of the given suffix, one row each.
 class RowWriter {
 public:
     RowWriter(const QSqlDatabase& db, const QString& suffix)
-        : text_(db, statement("insert into search_text%1 (rowid, body) values (?,?)", suffix))
+        : db_(db)
+        , text_(db, statement("insert into search_text%1 (rowid, body) values (?,?)", suffix))
         , order_(db, statement("insert into search_rows%1 (rank, qid, groupid, code, typeid, treeid) values (?,?,?,?,?,?)", suffix))
         , chars_(db, statement("insert into search_chars%1 (rowid, body) values (?,?)", suffix))
     {
     }
 
-    // The rows of the questions the condition picks, in page order, from the given rank on,
+    // The rows of the questions, in the order given (page order), from the given rank on,
     // telling written after each with the number written so far. Returns the next free rank.
-    int write(const QSqlDatabase& db, const QString& condition, int rank, const std::function<void(int)>& written = {})
+    int write(const QList<int>& ids, int rank, const std::function<void(int)>& written = {})
     {
+        return write(ids, readRows(db_, ids), rank, written);
+    }
+
+    // The same with the rows read already.
+    int write(const QList<int>& ids, const std::vector<IndexRow>& rows, int rank, const std::function<void(int)>& written = {})
+    {
+        QHash<int, const IndexRow*> byId;
+        byId.reserve(qsizetype(rows.size()));
+        for (const IndexRow& row : rows)
+            byId.insert(row.qid, &row);
+        // The full-text tables take rows in rising rank only; one out of order writes
+        // out all they hold.
         const int first = rank;
-        QSqlQuery rows(db);
-        rows.setForwardOnly(true);
-        // Options are joined by a character no text holds, and split again below.
-        if (!rows.exec(QStringLiteral("select q.id, q.readtextid, t.code, q.content, q.explain, r.content, "
-                                      "(select group_concat(content, char(31)) from opinion where questionid=q.id), r.qtypeid, r.treeid "
-                                      "from question q join readtext r on r.id=q.readtextid join qtype t on t.id=r.qtypeid where ")
-                       + condition + QStringLiteral(" order by r.qtypeid, r.treeid, r.id, q.id")))
-            throw KaivoraError(rows.lastError().text());
-        while (rows.next()) {
-            const int code = rows.value(2).toInt();
-            // Only case and matching groups show their text on the page.
-            const QString group = QuestionType::sharesText(code) ? PlainText::of(rows.value(5).toString()) : QString();
-            const QStringList fields = {PlainText::of(rows.value(3).toString()), optionsText(rows.value(6).toString()),
-                                        PlainText::of(rows.value(4).toString()), group};
-            text_.run(rank, fields.join(QLatin1Char('\n')));
-            order_.run(rank, rows.value(0).toInt(), rows.value(1).toInt(), code, rows.value(7).toInt(), rows.value(8).toInt());
-            chars_.run(rank, SearchIndex::charTokens(fields));
+        for (const int id : ids) {
+            const IndexRow* row = byId.value(id);
+            if (!row)
+                continue;
+            text_.run(rank, row->text);
+            order_.run(rank, row->qid, row->groupId, row->code, row->typeId, row->treeId);
+            chars_.run(rank, row->chars);
             ++rank;
             if (written)
                 written(rank - first);
@@ -147,10 +221,21 @@ public:
     }
 
 private:
+    QSqlDatabase db_;
     RowInsert text_;
     RowInsert order_;
     RowInsert chars_;
 };
+
+// The questions the condition picks, in page order: type, chapter, group, question.
+QList<int> inPageOrder(const QSqlDatabase& db, const QString& condition)
+{
+    QList<int> ids;
+    for (const QSqlRecord& row : sql::select(db, QStringLiteral("select q.id from question q join readtext r on r.id=q.readtextid ") + condition
+                                                     + QStringLiteral(" order by r.qtypeid, r.treeid, r.id, q.id")))
+        ids << row.value(0).toInt();
+    return ids;
+}
 
 QString newToken()
 {
@@ -269,10 +354,7 @@ void build(const QSqlDatabase& db, const Progress& progress)
     // A build that was cut off leaves its tables behind.
     dropTables(db, kBuilding);
     const QString builtFrom = BankRevision::of(db);
-    QList<int> order;
-    for (const QSqlRecord& row : sql::select(db, QStringLiteral("select q.id from question q join readtext r on r.id=q.readtextid "
-                                                                "order by r.qtypeid, r.treeid, r.id, q.id")))
-        order << row.value(0).toInt();
+    const QList<int> order = inPageOrder(db, QString());
     const int total = order.size();
     try {
         {
@@ -281,13 +363,17 @@ void build(const QSqlDatabase& db, const Progress& progress)
             transaction.commit();
         }
         int rank = 1;
+        const QString file = db.databaseName();
+        std::future<std::vector<IndexRow>> next = readAhead(file, order.mid(0, kBuildStep));
         for (int first = 0; first < total; first += kBuildStep) {
             const QList<int> ids = order.mid(first, kBuildStep);
+            const std::vector<IndexRow> rows = next.get();
+            if (first + kBuildStep < total)
+                next = readAhead(file, order.mid(first + kBuildStep, kBuildStep));
             sql::Transaction transaction(db);
             RowWriter writer(db, kBuilding);
-            // The ids are the bank's own integers, read just above.
             // Progress is told while a step runs: a step holds many questions.
-            rank = writer.write(db, QStringLiteral("q.id in (") + sql::idList(ids) + QLatin1Char(')'), rank, [&](int written) {
+            rank = writer.write(ids, rows, rank, [&](int written) {
                 if (progress && (first + written) % kProgressStep == 0)
                     progress(first + written, total);
             });
@@ -306,7 +392,7 @@ void build(const QSqlDatabase& db, const Progress& progress)
         dropTables(db, QString());
         for (const QString& table : kTables)
             sql::exec(db, QStringLiteral("alter table %1%2 rename to %1").arg(table, kBuilding));
-        sql::exec(db, QStringLiteral("drop index search_rows_qid%1").arg(kBuilding));
+        // Made once at the end, not kept up row by row through the build.
         sql::exec(db, QStringLiteral("create index search_rows_qid on search_rows(qid)"));
         transaction.commit();
     } catch (...) {
@@ -353,7 +439,7 @@ void addQuestions(const QSqlDatabase& db, const QList<int>& questionIds, const Q
     sql::exec(db, QStringLiteral("delete from temp.search_new where id in (select qid from search_rows)"));
     const int rank = sql::select(db, QStringLiteral("select coalesce(max(rank), 0) + 1 from search_rows")).first().value(0).toInt();
     allowLargeSteps(db, QString());
-    RowWriter(db, QString()).write(db, QStringLiteral("q.id in (select id from temp.search_new)"), rank);
+    RowWriter(db, QString()).write(inPageOrder(db, QStringLiteral("where q.id in (select id from temp.search_new)")), rank);
     // An index that was behind the bank before these questions came keeps its revision:
     // it is built again at the next search.
     if (!revisionBefore.isEmpty() && info(db, QStringLiteral("revision")) == revisionBefore)
