@@ -2,13 +2,20 @@
 #include "store/question_key.h"
 #include "store/review_clock.h"
 #include "store/sql.h"
+#include <QHash>
 #include <algorithm>
 
 namespace ReviewStep {
+namespace {
+std::uint32_t seedOf(const QString& key, int reps)
+{
+    return std::uint32_t(key.left(8).toUInt(nullptr, 16)) * 2654435761U + std::uint32_t(reps);
+}
+}
+
 std::uint32_t seed(const QSqlDatabase& db, int qid, int reps)
 {
-    const QString key = QuestionKey::of(db, qid);
-    return std::uint32_t(key.left(8).toUInt(nullptr, 16)) * 2654435761U + std::uint32_t(reps);
+    return seedOf(QuestionKey::of(db, qid), reps);
 }
 
 ReviewSchedule::Card rate(const fsrs::Scheduler& scheduler, ReviewSchedule::Card card, fsrs::Rating rating, const QDateTime& at,
@@ -29,21 +36,31 @@ ReviewSchedule::Card rate(const fsrs::Scheduler& scheduler, ReviewSchedule::Card
     return card;
 }
 
-void replay(const QSqlDatabase& db, const fsrs::Scheduler& scheduler, int qid)
+void replay(const QSqlDatabase& db, const fsrs::Scheduler& scheduler, const QList<int>& qids)
 {
-    ReviewSchedule::Card card = ReviewSchedule::card(db, qid);
-    card.stability = card.difficulty = 0;
-    card.interval = card.reps = card.lapses = 0;
-    card.lastReview = QDateTime();
-    const auto ratings = sql::select(db, QStringLiteral("select id, at, rating from fuxi_log where qid = ? order by at, id"), {qid});
-    if (ratings.isEmpty())
+    if (qids.isEmpty())
         return;
-    for (const QSqlRecord& row : ratings) {
-        const QDateTime at = QDateTime::fromSecsSinceEpoch(row.value(1).toLongLong());
-        card = rate(scheduler, card, fsrs::Rating(row.value(2).toInt()), at, seed(db, qid, card.reps));
-        sql::exec(db, QStringLiteral("update fuxi_log set interval = ?, stability = ?, difficulty = ? where id = ?"),
-                  {card.interval, card.stability, card.difficulty, row.value(0)});
+    // Ids read from the bank itself.
+    const QString list = sql::idList(qids);
+    QHash<int, QString> keys;
+    for (const QSqlRecord& row : sql::select(db, QStringLiteral("select qid, qkey from tb_qkey where qid in (%1)").arg(list)))
+        keys.insert(row.value(0).toInt(), row.value(1).toString());
+    sql::Statement logged(db, QStringLiteral("update fuxi_log set interval = ?, stability = ?, difficulty = ? where id = ?"));
+    QList<ReviewSchedule::Card> cards;
+    for (const QSqlRecord& row : sql::select(db, QStringLiteral("select qid, id, at, rating from fuxi_log where qid in (%1) order by qid, at, id").arg(list))) {
+        const int qid = row.value(0).toInt();
+        if (cards.isEmpty() || cards.last().qid != qid) {
+            if (!keys.contains(qid))
+                keys.insert(qid, QuestionKey::of(db, qid));
+            ReviewSchedule::Card fresh;
+            fresh.qid = qid;
+            cards.append(fresh);
+        }
+        ReviewSchedule::Card& card = cards.last();
+        card = rate(scheduler, card, fsrs::Rating(row.value(3).toInt()), QDateTime::fromSecsSinceEpoch(row.value(2).toLongLong()),
+                    seedOf(keys.value(qid), card.reps));
+        logged.exec({card.interval, card.stability, card.difficulty, row.value(1)});
     }
-    ReviewSchedule::storeCard(db, card);
+    ReviewSchedule::storeCards(db, cards);
 }
 }

@@ -2,6 +2,7 @@
 #include "review/fsrs.h"
 #include "store/review_schedule.h"
 #include <QDateTime>
+#include <QList>
 #include <QSqlDatabase>
 #include <cstdint>
 
@@ -13,7 +14,7 @@ namespace ReviewStep {
 std::uint32_t seed(const QSqlDatabase& db, int qid, int reps);
 ReviewSchedule::Card rate(const fsrs::Scheduler& scheduler, ReviewSchedule::Card card, fsrs::Rating rating, const QDateTime& at,
                           std::uint32_t seed);
-// The question's card computed again from all its ratings in time order; each logged
-// rating gets the interval and memory it led to.
-void replay(const QSqlDatabase& db, const fsrs::Scheduler& scheduler, int qid);
+// Each question's card computed again from all its ratings in time order; each logged
+// rating gets the interval and memory it led to. One read for all the questions.
+void replay(const QSqlDatabase& db, const fsrs::Scheduler& scheduler, const QList<int>& qids);
 }

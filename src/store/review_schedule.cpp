@@ -63,7 +63,12 @@ void enterWrong(const QSqlDatabase& db, const QList<int>& ids)
 
 void enterFavourite(const QSqlDatabase& db, int id)
 {
-    enter(db, {id}, false);
+    enterFavourites(db, {id});
+}
+
+void enterFavourites(const QSqlDatabase& db, const QList<int>& ids)
+{
+    enter(db, ids, false);
 }
 
 void leaveUnmarked(const QSqlDatabase& db, const QList<int>& ids)
@@ -138,10 +143,15 @@ Card card(const QSqlDatabase& db, int qid)
 
 void storeCard(const QSqlDatabase& db, const Card& c)
 {
-    sql::exec(db,
-              QStringLiteral("update fuxi set stability = ?, difficulty = ?, due = ?, interval = ?, reps = ?, lapses = ?, last_review = ?"
-                             " where qid = ?"),
-              {c.stability, c.difficulty, seconds(c.due), c.interval, c.reps, c.lapses, seconds(c.lastReview), c.qid});
+    storeCards(db, {c});
+}
+
+void storeCards(const QSqlDatabase& db, const QList<Card>& cards)
+{
+    sql::Statement store(db, QStringLiteral("update fuxi set stability = ?, difficulty = ?, due = ?, interval = ?, reps = ?, lapses = ?,"
+                                            " last_review = ? where qid = ?"));
+    for (const Card& c : cards)
+        store.exec({c.stability, c.difficulty, seconds(c.due), c.interval, c.reps, c.lapses, seconds(c.lastReview), c.qid});
 }
 
 void storeRating(const QSqlDatabase& db, const Card& c, int rating, const QDate& day)

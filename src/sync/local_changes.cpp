@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlRecord>
 #include <QUuid>
 
 namespace {
@@ -19,72 +20,83 @@ void setSetting(const QSqlDatabase& db, const QString& key, const QString& value
     sql::exec(db, QStringLiteral("insert or replace into tb_sync (k, v) values (?, ?)"), {key, value});
 }
 
-QString chapterOf(const QSqlDatabase& db, int qid)
-{
-    const auto rows = sql::select(db, QStringLiteral("select t.nodename from question q join readtext r on r.id = q.readtextid"
-                                                     " join tree t on t.id = r.treeid where q.id = ?"),
-                                  {qid});
-    return rows.isEmpty() ? QString() : rows.first().value(0).toString();
-}
-
 QByteArray json(const QJsonObject& object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-// The rating as logged, with the due moment it led to for the class view.
-QByteArray ratingBody(const QSqlDatabase& db, qint64 logId)
+// The changes after a seq with all their bodies need, in one read: the question's key
+// and chapter, and a rating as logged with the due moment it led to, for the class view.
+const QString kUnsent = QStringLiteral(
+    "select e.seq, e.hlc, e.kind, e.qid, e.body, k.qkey, q.id, t.nodename, l.at, l.day, l.rating, l.at + l.interval * 86400"
+    " from tb_event e left join tb_qkey k on k.qid = e.qid left join question q on q.id = e.qid"
+    " left join readtext r on r.id = q.readtextid left join tree t on t.id = r.treeid"
+    " left join fuxi_log l on e.kind = 'rating' and l.id = cast(e.body as integer)"
+    " where e.seq > ? order by e.seq limit ?");
+
+QByteArray ratingBody(const QSqlRecord& row)
 {
-    const auto rows = sql::select(db, QStringLiteral("select l.at, l.day, l.rating, l.at + l.interval * 86400 from fuxi_log l where l.id = ?"), {logId});
-    if (rows.isEmpty())
+    if (row.isNull(8))
         return QByteArray();
-    const QSqlRecord& r = rows.first();
-    return json({{QStringLiteral("at"), r.value(0).toLongLong()},
-                 {QStringLiteral("day"), r.value(1).toString()},
-                 {QStringLiteral("rating"), r.value(2).toInt()},
-                 {QStringLiteral("due"), r.value(3).toLongLong()}});
+    return json({{QStringLiteral("at"), row.value(8).toLongLong()},
+                 {QStringLiteral("day"), row.value(9).toString()},
+                 {QStringLiteral("rating"), row.value(10).toInt()},
+                 {QStringLiteral("due"), row.value(11).toLongLong()}});
 }
 
-QByteArray recordBody(const QSqlDatabase& db, qint64 recordId)
-{
-    const auto rows = sql::select(db, QStringLiteral("select j.kind, j.at, coalesce(t.nodename, ''), j.view, j.minutes, j.units, j.correct"
-                                                     " from jilu j left join tree t on t.id = j.chapter where j.id = ?"),
-                                  {recordId});
-    if (rows.isEmpty())
-        return QByteArray();
-    const QSqlRecord& r = rows.first();
-    QJsonArray types;
-    for (const QSqlRecord& t : sql::select(db, QStringLiteral("select seq, type, units, correct from jilu_tx where record = ? order by seq"), {recordId}))
-        types.append(QJsonArray{t.value(0).toInt(), t.value(1).toString(), t.value(2).toInt(), t.value(3).toInt()});
-    return json({{QStringLiteral("kind"), r.value(0).toString()},
-                 {QStringLiteral("at"), r.value(1).toLongLong()},
-                 {QStringLiteral("chapter"), r.value(2).toString()},
-                 {QStringLiteral("view"), r.value(3).toString()},
-                 {QStringLiteral("minutes"), r.value(4).toInt()},
-                 {QStringLiteral("score"), r.value(6).toInt()},
-                 {QStringLiteral("total"), r.value(5).toInt()},
-                 {QStringLiteral("types"), types}});
-}
+// A graded exam or self-test with its scores per type; records are few, one read each.
+class RecordBodies {
+public:
+    explicit RecordBodies(const QSqlDatabase& db)
+        : record_(db, QStringLiteral("select j.kind, j.at, coalesce(t.nodename, ''), j.view, j.minutes, j.units, j.correct"
+                                     " from jilu j left join tree t on t.id = j.chapter where j.id = ?"))
+        , types_(db, QStringLiteral("select seq, type, units, correct from jilu_tx where record = ? order by seq"))
+    {
+    }
 
-SyncEvent expand(const QSqlDatabase& db, const QSqlRecord& row)
+    QByteArray of(qint64 recordId)
+    {
+        const auto rows = record_.select({recordId});
+        if (rows.isEmpty())
+            return QByteArray();
+        const QSqlRecord& r = rows.first();
+        QJsonArray types;
+        for (const QSqlRecord& t : types_.select({recordId}))
+            types.append(QJsonArray{t.value(0).toInt(), t.value(1).toString(), t.value(2).toInt(), t.value(3).toInt()});
+        return json({{QStringLiteral("kind"), r.value(0).toString()},
+                     {QStringLiteral("at"), r.value(1).toLongLong()},
+                     {QStringLiteral("chapter"), r.value(2).toString()},
+                     {QStringLiteral("view"), r.value(3).toString()},
+                     {QStringLiteral("minutes"), r.value(4).toInt()},
+                     {QStringLiteral("score"), r.value(6).toInt()},
+                     {QStringLiteral("total"), r.value(5).toInt()},
+                     {QStringLiteral("types"), types}});
+    }
+
+private:
+    sql::Statement record_;
+    sql::Statement types_;
+};
+
+SyncEvent expand(const QSqlDatabase& db, const QSqlRecord& row, RecordBodies& records)
 {
     SyncEvent e;
     e.seq = row.value(0).toLongLong();
     e.hlc = row.value(1).toLongLong();
     const QString kind = row.value(2).toString();
-    const int qid = row.value(3).toInt();
     const QString body = row.value(4).toString();
     if (kind == QStringLiteral("record")) {
-        e.body = recordBody(db, body.toLongLong());
+        e.body = records.of(body.toLongLong());
     } else if (kind == QStringLiteral("import")) {
         e.body = body.toUtf8();
     } else {
-        e.qkey = QuestionKey::of(db, qid);
+        // A question not keyed yet is keyed now.
+        e.qkey = !row.isNull(5) ? row.value(5).toString() : row.isNull(6) ? QString() : QuestionKey::of(db, row.value(3).toInt());
         if (e.qkey.isEmpty())
             return e;
         e.body = kind == QStringLiteral("rating")
-            ? ratingBody(db, body.toLongLong())
-            : json({{QStringLiteral("on"), body == QStringLiteral("1")}, {QStringLiteral("chapter"), chapterOf(db, qid)}});
+            ? ratingBody(row)
+            : json({{QStringLiteral("on"), body == QStringLiteral("1")}, {QStringLiteral("chapter"), row.value(7).toString()}});
     }
     if (!e.body.isEmpty())
         e.kind = kind;
@@ -105,11 +117,10 @@ QString device(const QSqlDatabase& db)
 
 QList<SyncEvent> unsent(const QSqlDatabase& db, int limit)
 {
+    RecordBodies records(db);
     QList<SyncEvent> events;
-    const auto rows = sql::select(db, QStringLiteral("select seq, hlc, kind, qid, body from tb_event where seq > ? order by seq limit ?"),
-                                  {sentThrough(db), limit});
-    for (const QSqlRecord& row : rows)
-        events.append(expand(db, row));
+    for (const QSqlRecord& row : sql::select(db, kUnsent, {sentThrough(db), limit}))
+        events.append(expand(db, row, records));
     return events;
 }
 
