@@ -3,10 +3,12 @@
 // each. Measured on one connection each: one computer's sync of 500 new local and 500
 // remote events against a plain select of those 1,000 rows, and a teacher's class report
 // of 500 candidates against a plain select of the events it reads; and the server's
-// bytes per event. bench_sync [CANDIDATES [EVENTS]] runs at a smaller scale.
+// bytes per event. The bank is opened as the program's sync opens it. bench_sync
+// [CANDIDATES [EVENTS]] runs at a smaller scale.
 #include "bench_support.h"
 #include "review/fsrs.h"
 #include "review/review_step.h"
+#include "store/bank_connection.h"
 #include "store/bank_version.h"
 #include "store/marks.h"
 #include "store/question_key.h"
@@ -24,6 +26,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -218,14 +221,18 @@ int main(int argc, char* argv[])
     const int runs = 7;
     QList<double> syncs, selects;
     SyncRun::Outcome outcome;
+    // The bank opened as the program's sync opens it (its own connection, in WAL mode).
+    BankConnection bank(QStringLiteral("bench-sync"));
     for (int run = 0; run < runs; ++run) {
         server.psql(QStringLiteral("delete from kvsync.event where device = '%1'").arg(device));
-        folder.db().close();
+        bank.close();
         copyFile(before, folder.bankPath());
         QFile::remove(folder.bankPath() + QStringLiteral("-wal"));
         QFile::remove(folder.bankPath() + QStringLiteral("-shm"));
-        folder.db().open();
-        syncs << timed([&] { outcome = SyncRun::run(folder.db(), candidate, scheduler); });
+        const QSqlDatabase db = bank.open();
+        if (QFileInfo(db.databaseName()) != QFileInfo(folder.bankPath()))
+            qFatal("the sync opened %s", qPrintable(db.databaseName()));
+        syncs << timed([&] { outcome = SyncRun::run(db, candidate, scheduler); });
         // The rows the sync sent and took.
         int read = 0;
         selects << timed([&] { read = candidate.rows(sameRows).size(); });

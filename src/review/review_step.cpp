@@ -3,6 +3,9 @@
 #include "store/review_clock.h"
 #include "store/sql.h"
 #include <QHash>
+#include <QSqlQuery>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <algorithm>
 
 namespace ReviewStep {
@@ -43,15 +46,17 @@ void replay(const QSqlDatabase& db, const fsrs::Scheduler& scheduler, const QLis
     // Ids read from the bank itself.
     const QString list = sql::idList(qids);
     QHash<int, QString> keys;
-    for (const QSqlRecord& row : sql::select(db, QStringLiteral("select qid, qkey from tb_qkey where qid in (%1)").arg(list)))
+    sql::Statement(db, QStringLiteral("select qid, qkey from tb_qkey where qid in (%1)").arg(list)).each({}, [&](const QSqlQuery& row) {
         keys.insert(row.value(0).toInt(), row.value(1).toString());
-    sql::Statement logged(db, QStringLiteral("update fuxi_log set interval = ?, stability = ?, difficulty = ? where id = ?"));
+    });
+    for (const int qid : qids)
+        if (!keys.contains(qid))
+            keys.insert(qid, QuestionKey::of(db, qid));
+    QJsonArray logged;
     QList<ReviewSchedule::Card> cards;
-    for (const QSqlRecord& row : sql::select(db, QStringLiteral("select qid, id, at, rating from fuxi_log where qid in (%1) order by qid, at, id").arg(list))) {
+    sql::Statement(db, QStringLiteral("select qid, id, at, rating from fuxi_log where qid in (%1) order by qid, at, id").arg(list)).each({}, [&](const QSqlQuery& row) {
         const int qid = row.value(0).toInt();
         if (cards.isEmpty() || cards.last().qid != qid) {
-            if (!keys.contains(qid))
-                keys.insert(qid, QuestionKey::of(db, qid));
             ReviewSchedule::Card fresh;
             fresh.qid = qid;
             cards.append(fresh);
@@ -59,8 +64,12 @@ void replay(const QSqlDatabase& db, const fsrs::Scheduler& scheduler, const QLis
         ReviewSchedule::Card& card = cards.last();
         card = rate(scheduler, card, fsrs::Rating(row.value(3).toInt()), QDateTime::fromSecsSinceEpoch(row.value(2).toLongLong()),
                     seedOf(keys.value(qid), card.reps));
-        logged.exec({card.interval, card.stability, card.difficulty, row.value(1)});
-    }
+        logged.append(QJsonArray{row.value(1).toLongLong(), card.interval, card.stability, card.difficulty});
+    });
+    sql::exec(db,
+              QStringLiteral("update fuxi_log set interval = r.value ->> 1, stability = r.value ->> 2, difficulty = r.value ->> 3"
+                             " from json_each(?) r where fuxi_log.id = r.value ->> 0"),
+              {QString::fromUtf8(QJsonDocument(logged).toJson(QJsonDocument::Compact))});
     ReviewSchedule::storeCards(db, cards);
 }
 }

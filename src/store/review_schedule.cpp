@@ -2,6 +2,8 @@
 #include "store/error.h"
 #include "store/review_clock.h"
 #include "store/sql.h"
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -148,10 +150,17 @@ void storeCard(const QSqlDatabase& db, const Card& c)
 
 void storeCards(const QSqlDatabase& db, const QList<Card>& cards)
 {
-    sql::Statement store(db, QStringLiteral("update fuxi set stability = ?, difficulty = ?, due = ?, interval = ?, reps = ?, lapses = ?,"
-                                            " last_review = ? where qid = ?"));
+    if (cards.isEmpty())
+        return;
+    // All of them in one statement, bound as one JSON array of rows.
+    QJsonArray rows;
     for (const Card& c : cards)
-        store.exec({c.stability, c.difficulty, seconds(c.due), c.interval, c.reps, c.lapses, seconds(c.lastReview), c.qid});
+        rows.append(QJsonArray{c.qid, c.stability, c.difficulty, seconds(c.due), c.interval, c.reps, c.lapses, seconds(c.lastReview)});
+    sql::exec(db,
+              QStringLiteral("update fuxi set stability = c.value ->> 1, difficulty = c.value ->> 2, due = c.value ->> 3, interval = c.value ->> 4,"
+                             " reps = c.value ->> 5, lapses = c.value ->> 6, last_review = c.value ->> 7 from json_each(?) c"
+                             " where fuxi.qid = c.value ->> 0"),
+              {QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
 }
 
 void storeRating(const QSqlDatabase& db, const Card& c, int rating, const QDate& day)

@@ -142,6 +142,14 @@ QList<QSqlRecord> Statement::select(const QVariantList& values)
     return rows;
 }
 
+void Statement::each(const QVariantList& values, const std::function<void(const QSqlQuery& row)>& read)
+{
+    run(values);
+    while (query_.next())
+        read(query_);
+    query_.finish();
+}
+
 void Statement::exec(const QVariantList& values)
 {
     // Left active: its lastInsertId is read from it.

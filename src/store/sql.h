@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 
 // The statements are plain text; these run them and read their columns.
 // Every failure throws KaivoraError with the engine's text.
@@ -34,6 +35,9 @@ class Statement {
 public:
     Statement(const QSqlDatabase& db, const QString& statement);
     QList<QSqlRecord> select(const QVariantList& values);
+    // Hands each row to read as the query stands on it: for many rows, where copying each
+    // out as a record costs more than reading it.
+    void each(const QVariantList& values, const std::function<void(const QSqlQuery& row)>& read);
     void exec(const QVariantList& values);
     // The rowid the last insert gave its row.
     qint64 lastInsertId() const;

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
 
@@ -34,7 +35,7 @@ const QString kUnsent = QStringLiteral(
     " left join fuxi_log l on e.kind = 'rating' and l.id = cast(e.body as integer)"
     " where e.seq > ? order by e.seq limit ?");
 
-QByteArray ratingBody(const QSqlRecord& row)
+QByteArray ratingBody(const QSqlQuery& row)
 {
     if (row.isNull(8))
         return QByteArray();
@@ -78,28 +79,24 @@ private:
     sql::Statement types_;
 };
 
-SyncEvent expand(const QSqlDatabase& db, const QSqlRecord& row, RecordBodies& records)
+// The change as it goes; one about a question not keyed yet gets its key after the read.
+SyncEvent expand(const QSqlQuery& row, RecordBodies& records)
 {
     SyncEvent e;
     e.seq = row.value(0).toLongLong();
     e.hlc = row.value(1).toLongLong();
-    const QString kind = row.value(2).toString();
+    e.kind = row.value(2).toString();
     const QString body = row.value(4).toString();
-    if (kind == QStringLiteral("record")) {
+    if (e.kind == QStringLiteral("record")) {
         e.body = records.of(body.toLongLong());
-    } else if (kind == QStringLiteral("import")) {
+    } else if (e.kind == QStringLiteral("import")) {
         e.body = body.toUtf8();
-    } else {
-        // A question not keyed yet is keyed now.
-        e.qkey = !row.isNull(5) ? row.value(5).toString() : row.isNull(6) ? QString() : QuestionKey::of(db, row.value(3).toInt());
-        if (e.qkey.isEmpty())
-            return e;
-        e.body = kind == QStringLiteral("rating")
+    } else if (!row.isNull(6)) {
+        e.qkey = row.value(5).toString();
+        e.body = e.kind == QStringLiteral("rating")
             ? ratingBody(row)
             : json({{QStringLiteral("on"), body == QStringLiteral("1")}, {QStringLiteral("chapter"), row.value(7).toString()}});
     }
-    if (!e.body.isEmpty())
-        e.kind = kind;
     return e;
 }
 }
@@ -119,8 +116,23 @@ QList<SyncEvent> unsent(const QSqlDatabase& db, int limit)
 {
     RecordBodies records(db);
     QList<SyncEvent> events;
-    for (const QSqlRecord& row : sql::select(db, kUnsent, {sentThrough(db), limit}))
-        events.append(expand(db, row, records));
+    QList<int> unkeyed;
+    sql::Statement(db, kUnsent).each({sentThrough(db), limit}, [&](const QSqlQuery& row) {
+        events.append(expand(row, records));
+        if (!events.last().body.isEmpty() && !row.isNull(6) && row.isNull(5))
+            unkeyed.append(row.value(3).toInt());
+        else
+            unkeyed.append(0);
+    });
+    for (int k = 0; k < events.size(); ++k) {
+        SyncEvent& e = events[k];
+        if (unkeyed.at(k) != 0)
+            e.qkey = QuestionKey::of(db, unkeyed.at(k));
+        // A change of a question the bank no longer holds, or of a rating or record gone,
+        // goes as nothing.
+        if (e.body.isEmpty() || (e.qkey.isEmpty() && e.kind != QStringLiteral("record") && e.kind != QStringLiteral("import")))
+            e.kind.clear();
+    }
     return events;
 }
 

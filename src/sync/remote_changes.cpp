@@ -54,12 +54,14 @@ struct Intake::Work {
         , scheduler(rules)
         , cursor(db, QStringLiteral("select seq from tb_cursor where device = ?"))
         , setCursor(db, QStringLiteral("insert or replace into tb_cursor (device, seq) values (?, ?)"))
-        , questions(db, QStringLiteral("select qkey, min(qid) from tb_qkey where qkey in (select value from json_each(?)) group by qkey"))
+        , questions(db, QStringLiteral("select k.value, (select min(qid) from tb_qkey where qkey = k.value) from json_each(?) k"))
         , wait(db, QStringLiteral("insert or ignore into tb_pending (device, seq, hlc, kind, qkey, body) values (?, ?, ?, ?, ?, ?)"))
         , waited(db, QStringLiteral("delete from tb_pending where device = ? and seq = ?"))
         , keepMark(db, QStringLiteral("insert or replace into tb_mark (qid, field, hlc) values (?, ?, ?)"))
-        , enterReview(db, QStringLiteral("insert or ignore into fuxi (qid, queued, due, entered) values (?, 0, ?, ?)"))
-        , logRating(db, QStringLiteral("insert into fuxi_log (qid, at, day, rating, interval, stability, difficulty) values (?, ?, ?, ?, 0, 0, 0)"))
+        , enterReview(db, QStringLiteral("insert or ignore into fuxi (qid, queued, due, entered)"
+                                         " select r.value ->> 0, 0, r.value ->> 1, r.value ->> 1 from json_each(?) r order by r.key"))
+        , logRating(db, QStringLiteral("insert into fuxi_log (qid, at, day, rating, interval, stability, difficulty)"
+                                       " select r.value ->> 0, r.value ->> 1, r.value ->> 2, r.value ->> 3, 0, 0, 0 from json_each(?) r order by r.key"))
         , chapter(db, QStringLiteral("select id from tree where nodename = ? order by id limit 1"))
         , addRecord(db, QStringLiteral("insert into jilu (kind, at, chapter, view, minutes, units, correct) values (?, ?, ?, ?, ?, ?, ?)"))
         , addRecordType(db, QStringLiteral("insert into jilu_tx (record, seq, type, units, correct) values (?, ?, ?, ?, ?)"))
@@ -74,6 +76,8 @@ struct Intake::Work {
     QHash<QPair<int, QString>, qint64> markClocks;
     QHash<QPair<int, QString>, bool> marks;
     QSet<int> rated;
+    // The ratings as rows [qid, at, day, rating], written all at once.
+    QJsonArray ratings;
     qint64 latest = 0;
 
     // Within the caller's transaction: what is written from here on came from elsewhere,
@@ -87,14 +91,16 @@ struct Intake::Work {
             if (!e.qkey.isEmpty())
                 keys.append(e.qkey);
         qids.clear();
-        for (const QSqlRecord& row : questions.select({QString::fromUtf8(QJsonDocument(keys).toJson(QJsonDocument::Compact))}))
-            qids.insert(row.value(0).toString(), row.value(1).toInt());
+        questions.each({QString::fromUtf8(QJsonDocument(keys).toJson(QJsonDocument::Compact))}, [this](const QSqlQuery& row) {
+            if (!row.isNull(1))
+                qids.insert(row.value(0).toString(), row.value(1).toInt());
+        });
         markClocks.clear();
         if (qids.isEmpty())
             return;
         // Ids read from the bank itself.
-        for (const QSqlRecord& row : sql::select(db, QStringLiteral("select qid, field, hlc from tb_mark where qid in (%1)").arg(sql::idList(qids.values()))))
-            markClocks.insert({row.value(0).toInt(), row.value(1).toString()}, row.value(2).toLongLong());
+        sql::Statement(db, QStringLiteral("select qid, field, hlc from tb_mark where qid in (%1)").arg(sql::idList(qids.values())))
+            .each({}, [this](const QSqlQuery& row) { markClocks.insert({row.value(0).toInt(), row.value(1).toString()}, row.value(2).toLongLong()); });
     }
 
     // Returns false when the change waits for its question.
@@ -113,9 +119,15 @@ struct Intake::Work {
         return true;
     }
 
-    // The marks at their latest changes, the rated questions' schedules computed again.
+    // The ratings, the marks at their latest changes, the rated questions' schedules
+    // computed again.
     void finish()
     {
+        if (!ratings.isEmpty()) {
+            const QString rows = QString::fromUtf8(QJsonDocument(ratings).toJson(QJsonDocument::Compact));
+            enterReview.exec({rows});
+            logRating.exec({rows});
+        }
         QList<Marks::MarkChange> changes;
         for (auto it = marks.cbegin(); it != marks.cend(); ++it) {
             keepMark.exec({it.key().first, it.key().second, markClocks.value(it.key())});
@@ -128,6 +140,7 @@ struct Intake::Work {
         sql::exec(db, QStringLiteral("update tb_clock set applying = 0, hlc = max(hlc, ?)"), {latest});
         marks.clear();
         rated.clear();
+        ratings = QJsonArray();
         latest = 0;
     }
 
@@ -161,8 +174,7 @@ struct Intake::Work {
         const int rating = body.value(QStringLiteral("rating")).toInt();
         if (rating < 1 || rating > 4)
             return;
-        enterReview.exec({qid, at, at});
-        logRating.exec({qid, at, body.value(QStringLiteral("day")).toString(), rating});
+        ratings.append(QJsonArray{qid, at, body.value(QStringLiteral("day")).toString(), rating});
         rated.insert(qid);
     }
 
@@ -224,22 +236,21 @@ void Intake::apply(const QString& device, const QList<SyncEvent>& events)
 void Intake::takeWaiting()
 {
     Work& w = *work_;
-    if (sql::select(w.db, QStringLiteral("select 1 from tb_pending limit 1")).isEmpty())
-        return;
-    // A question may have come since by an import of this computer's own.
-    QuestionKey::fillMissing(w.db);
-    const auto rows = sql::select(w.db, QStringLiteral("select p.device, p.seq, p.hlc, p.kind, p.qkey, p.body from tb_pending p"
-                                                       " where exists (select 1 from tb_qkey k where k.qkey = p.qkey) order by p.hlc"));
-    if (rows.isEmpty())
-        return;
+    QStringList devices;
     QList<SyncEvent> events;
-    for (const QSqlRecord& r : rows)
-        events.append({r.value(1).toLongLong(), r.value(2).toLongLong(), r.value(3).toString(), r.value(4).toString(), r.value(5).toString().toUtf8()});
+    sql::Statement(w.db, QStringLiteral("select p.device, p.seq, p.hlc, p.kind, p.qkey, p.body from tb_pending p"
+                                        " where exists (select 1 from tb_qkey k where k.qkey = p.qkey) order by p.hlc"))
+        .each({}, [&](const QSqlQuery& r) {
+            devices.append(r.value(0).toString());
+            events.append({r.value(1).toLongLong(), r.value(2).toLongLong(), r.value(3).toString(), r.value(4).toString(), r.value(5).toString().toUtf8()});
+        });
+    if (events.isEmpty())
+        return;
     sql::Transaction transaction(w.db);
     w.begin(events);
     for (int k = 0; k < events.size(); ++k)
-        if (w.take(rows.at(k).value(0).toString(), events.at(k)))
-            w.waited.exec({rows.at(k).value(0), events.at(k).seq});
+        if (w.take(devices.at(k), events.at(k)))
+            w.waited.exec({devices.at(k), events.at(k).seq});
     w.finish();
     transaction.commit();
 }

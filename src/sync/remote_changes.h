@@ -30,7 +30,8 @@ public:
     // transaction's changes all in or all out, and an import taken in twice writes
     // nothing the second time.
     void apply(const QString& device, const QList<SyncEvent>& events);
-    // Changes that waited for their question, taken in once an import brought it.
+    // Changes that waited for their question, taken in once an import brought it (this
+    // computer's own too: the caller keys the bank's questions before).
     void takeWaiting();
 
 private:
