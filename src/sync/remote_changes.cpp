@@ -9,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPair>
-#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -57,11 +56,10 @@ struct Intake::Work {
         , questions(db, QStringLiteral("select k.value, (select min(qid) from tb_qkey where qkey = k.value) from json_each(?) k"))
         , wait(db, QStringLiteral("insert or ignore into tb_pending (device, seq, hlc, kind, qkey, body) values (?, ?, ?, ?, ?, ?)"))
         , waited(db, QStringLiteral("delete from tb_pending where device = ? and seq = ?"))
-        , keepMark(db, QStringLiteral("insert or replace into tb_mark (qid, field, hlc) values (?, ?, ?)"))
+        , keepMarks(db, QStringLiteral("insert or replace into tb_mark (qid, field, hlc) select r.value ->> 0, r.value ->> 1, r.value ->> 2"
+                                       " from json_each(?) r"))
         , enterReview(db, QStringLiteral("insert or ignore into fuxi (qid, queued, due, entered)"
                                          " select r.value ->> 0, 0, r.value ->> 1, r.value ->> 1 from json_each(?) r order by r.key"))
-        , logRating(db, QStringLiteral("insert into fuxi_log (qid, at, day, rating, interval, stability, difficulty)"
-                                       " select r.value ->> 0, r.value ->> 1, r.value ->> 2, r.value ->> 3, 0, 0, 0 from json_each(?) r order by r.key"))
         , chapter(db, QStringLiteral("select id from tree where nodename = ? order by id limit 1"))
         , addRecord(db, QStringLiteral("insert into jilu (kind, at, chapter, view, minutes, units, correct) values (?, ?, ?, ?, ?, ?, ?)"))
         , addRecordType(db, QStringLiteral("insert into jilu_tx (record, seq, type, units, correct) values (?, ?, ?, ?, ?)"))
@@ -70,14 +68,13 @@ struct Intake::Work {
 
     QSqlDatabase db;
     const fsrs::Scheduler& scheduler;
-    sql::Statement cursor, setCursor, questions, wait, waited, keepMark, enterReview, logRating, chapter, addRecord, addRecordType;
+    sql::Statement cursor, setCursor, questions, wait, waited, keepMarks, enterReview, chapter, addRecord, addRecordType;
 
     QHash<QString, int> qids;
     QHash<QPair<int, QString>, qint64> markClocks;
     QHash<QPair<int, QString>, bool> marks;
-    QSet<int> rated;
-    // The ratings as rows [qid, at, day, rating], written all at once.
-    QJsonArray ratings;
+    // The ratings, logged all at once.
+    QList<ReviewStep::Given> ratings;
     qint64 latest = 0;
 
     // Within the caller's transaction: what is written from here on came from elsewhere,
@@ -123,24 +120,25 @@ struct Intake::Work {
     // computed again.
     void finish()
     {
-        if (!ratings.isEmpty()) {
-            const QString rows = QString::fromUtf8(QJsonDocument(ratings).toJson(QJsonDocument::Compact));
-            enterReview.exec({rows});
-            logRating.exec({rows});
-        }
+        // A rated question is in the schedule from its first rating on.
+        QJsonArray entered;
+        for (const ReviewStep::Given& g : ratings)
+            entered.append(QJsonArray{g.qid, g.at});
+        if (!entered.isEmpty())
+            enterReview.exec({QString::fromUtf8(QJsonDocument(entered).toJson(QJsonDocument::Compact))});
         QList<Marks::MarkChange> changes;
+        QJsonArray clocks;
         for (auto it = marks.cbegin(); it != marks.cend(); ++it) {
-            keepMark.exec({it.key().first, it.key().second, markClocks.value(it.key())});
+            clocks.append(QJsonArray{it.key().first, it.key().second, markClocks.value(it.key())});
             changes.append({it.key().first, it.key().second, it.value()});
         }
+        if (!changes.isEmpty())
+            keepMarks.exec({QString::fromUtf8(QJsonDocument(clocks).toJson(QJsonDocument::Compact))});
         Marks::setMarks(db, changes);
-        QList<int> replayed = rated.values();
-        std::sort(replayed.begin(), replayed.end());
-        ReviewStep::replay(db, scheduler, replayed);
+        ReviewStep::logAndReplay(db, scheduler, ratings);
         sql::exec(db, QStringLiteral("update tb_clock set applying = 0, hlc = max(hlc, ?)"), {latest});
         marks.clear();
-        rated.clear();
-        ratings = QJsonArray();
+        ratings.clear();
         latest = 0;
     }
 
@@ -174,8 +172,7 @@ struct Intake::Work {
         const int rating = body.value(QStringLiteral("rating")).toInt();
         if (rating < 1 || rating > 4)
             return;
-        ratings.append(QJsonArray{qid, at, body.value(QStringLiteral("day")).toString(), rating});
-        rated.insert(qid);
+        ratings.append({qid, at, body.value(QStringLiteral("day")).toString(), rating});
     }
 
     void record(const SyncEvent& e, int)
