@@ -26,24 +26,17 @@ QByteArray json(const QJsonObject& object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-// The changes after a seq with all their bodies need, in one read: the question's key
-// and chapter, and a rating as logged with the due moment it led to, for the class view.
+// The changes after a seq, in one read, with the question's key and, for a change of a
+// question, its body as it goes: a mark with the question's chapter, a rating as logged
+// with the due moment it led to, for the class view (null when the rating is gone).
 const QString kUnsent = QStringLiteral(
-    "select e.seq, e.hlc, e.kind, e.qid, e.body, k.qkey, q.id, t.nodename, l.at, l.day, l.rating, l.at + l.interval * 86400"
+    "select e.seq, e.hlc, e.kind, e.qid, e.body, k.qkey, q.id,"
+    " case e.kind when 'rating' then (select json_object('at', l.at, 'day', l.day, 'rating', l.rating, 'due', l.at + l.interval * 86400)"
+    "                                 from fuxi_log l where l.id = cast(e.body as integer))"
+    " else json_object('on', json(case e.body when '1' then 'true' else 'false' end), 'chapter', coalesce(t.nodename, '')) end"
     " from tb_event e left join tb_qkey k on k.qid = e.qid left join question q on q.id = e.qid"
     " left join readtext r on r.id = q.readtextid left join tree t on t.id = r.treeid"
-    " left join fuxi_log l on e.kind = 'rating' and l.id = cast(e.body as integer)"
     " where e.seq > ? order by e.seq limit ?");
-
-QByteArray ratingBody(const QSqlQuery& row)
-{
-    if (row.isNull(8))
-        return QByteArray();
-    return json({{QStringLiteral("at"), row.value(8).toLongLong()},
-                 {QStringLiteral("day"), row.value(9).toString()},
-                 {QStringLiteral("rating"), row.value(10).toInt()},
-                 {QStringLiteral("due"), row.value(11).toLongLong()}});
-}
 
 // A graded exam or self-test with its scores per type; records are few, one read each.
 class RecordBodies {
@@ -93,9 +86,7 @@ SyncEvent expand(const QSqlQuery& row, RecordBodies& records)
         e.body = body.toUtf8();
     } else if (!row.isNull(6)) {
         e.qkey = row.value(5).toString();
-        e.body = e.kind == QStringLiteral("rating")
-            ? ratingBody(row)
-            : json({{QStringLiteral("on"), body == QStringLiteral("1")}, {QStringLiteral("chapter"), row.value(7).toString()}});
+        e.body = row.value(7).toString().toUtf8();
     }
     return e;
 }
