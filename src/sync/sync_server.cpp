@@ -44,13 +44,13 @@ QByteArray jsonString(const QString& text)
     return quoted + '"';
 }
 
-// The events as one JSON array of rows; the clock written as digits, beyond what a JSON
-// double holds exactly. Events of no kind are left out.
-QByteArray asJson(const QList<SyncEvent>& events)
+// The events after a number as one JSON array of rows; the clock written as digits,
+// beyond what a JSON double holds exactly. Events of no kind are left out.
+QByteArray asJson(const QList<SyncEvent>& events, qint64 after)
 {
     QByteArray rows = "[";
     for (const SyncEvent& e : events) {
-        if (e.kind.isEmpty())
+        if (e.kind.isEmpty() || e.seq <= after)
             continue;
         if (rows.size() > 1)
             rows += ',';
@@ -149,12 +149,14 @@ qint64 SyncServer::upload(const QString& device, const QList<SyncEvent>& events,
             server.rollback();
             return held;
         }
-        // All of them in one statement: one round trip, however far the server is.
+        // All of them in one statement: one round trip, however far the server is. Under
+        // the device's lock nothing beyond what it holds can be there: a plain insert,
+        // without the cost of looking for a conflict row by row.
         q.prepare(QStringLiteral("insert into kvsync.event (device, seq, hlc, kind, qkey, body)"
                                  " select cast(? as uuid), r.seq, r.hlc, r.kind, r.qkey, r.body from jsonb_to_recordset(cast(? as jsonb))"
-                                 " as r(seq bigint, hlc bigint, kind text, qkey text, body jsonb) on conflict do nothing"));
+                                 " as r(seq bigint, hlc bigint, kind text, qkey text, body jsonb)"));
         q.addBindValue(device);
-        q.addBindValue(QString::fromUtf8(asJson(events)));
+        q.addBindValue(QString::fromUtf8(asJson(events, held)));
         run();
         if (!server.commit())
             fail(reason(server.lastError().text()));
