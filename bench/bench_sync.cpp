@@ -185,8 +185,13 @@ int main(int argc, char* argv[])
     QDir().mkpath(QStringLiteral(KAIVORA_BENCH_BANKS));
     PostgresServer server(kept);
     if (server.reused()) {
-        // What earlier runs added: the candidate's other computers and bank copies.
-        server.psql(QStringLiteral("delete from kvsync.event where account = '%1' and device <> md5('device1')::uuid").arg(kCandidate));
+        // What earlier runs added: the candidate's other computers and bank copies, and
+        // their dead rows, which would slow the candidate's reads from run to run.
+        QSqlQuery admin(server.admin());
+        for (const QString& statement : {QStringLiteral("delete from kvsync.event where account = '%1' and device <> md5('device1')::uuid").arg(kCandidate),
+                                         QStringLiteral("vacuum analyze kvsync.event")})
+            if (!admin.exec(statement))
+                qFatal("clean-up: %s", qPrintable(admin.lastError().text()));
         std::printf("%s events of %d candidates kept from an earlier fill\n",
                     qPrintable(server.psqlValue(QStringLiteral("select count(*) from kvsync.event"))), candidates);
     } else {
