@@ -3,10 +3,12 @@
 // each. Measured on one connection each: one computer's sync of 500 new local and 500
 // remote events against a plain select of those 1,000 rows, and a teacher's class report
 // of 500 candidates against a plain select of the events it reads; and the server's
-// bytes per event. bench_sync [CANDIDATES [EVENTS]] runs at a smaller scale.
+// bytes per event. The bank is opened as the program's sync opens it. bench_sync
+// [CANDIDATES [EVENTS]] runs at a smaller scale.
 #include "bench_support.h"
 #include "review/fsrs.h"
 #include "review/review_step.h"
+#include "store/bank_connection.h"
 #include "store/bank_version.h"
 #include "store/marks.h"
 #include "store/question_key.h"
@@ -21,8 +23,10 @@
 #include "sync/sync_run.h"
 #include "sync/sync_server.h"
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -129,6 +133,32 @@ QString changeElsewhere(PostgresServer& server, const QSqlDatabase& bank)
     return device;
 }
 
+// A server of its own set up and filled as a training school's.
+void fill(PostgresServer& server, int candidates, int events)
+{
+    // A server's memory, not a laptop's; the bench's own server may skip full pages in its log.
+    for (const char* setting : {"shared_buffers = '2GB'", "max_wal_size = '16GB'", "full_page_writes = off", "maintenance_work_mem = '1GB'"})
+        server.psql(QStringLiteral("alter system set ") + QLatin1String(setting));
+    server.stop();
+    server.start();
+    server.script(QStringLiteral(SYNC_SERVER_SCRIPT), {QStringLiteral("setup")});
+    QElapsedTimer clock;
+    clock.start();
+    // On the administrator's own connection: psql's runs are bounded, the fill is not.
+    QSqlQuery admin(server.admin());
+    for (const QString& statement : fillStatement(candidates, events).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (!admin.exec(statement))
+            qFatal("fill: %s", qPrintable(admin.lastError().text()));
+    for (const char* table : {"event", "member", "account"})
+        if (!admin.exec(QStringLiteral("vacuum analyze kvsync.") + QLatin1String(table)))
+            qFatal("vacuum: %s", qPrintable(admin.lastError().text()));
+    server.psql(QStringLiteral("create role %1 login password '%3' in role kaivora_candidate;"
+                               "create role %2 login password '%3' in role kaivora_teacher")
+                    .arg(kCandidate, kTeacher, kPassword));
+    const QString rows = server.psqlValue(QStringLiteral("select count(*) from kvsync.event"));
+    std::printf("%s events of %d candidates filled in %.0f s\n", qPrintable(rows), candidates, clock.elapsed() / 1000.0);
+}
+
 void copyFile(const QString& from, const QString& to)
 {
     QFile::remove(to);
@@ -146,28 +176,30 @@ int main(int argc, char* argv[])
     const int events = argc > 2 ? std::atoi(argv[2]) : 2000;
     const fsrs::Scheduler scheduler;
 
-    PostgresServer server;
-    // A server's memory, not a laptop's; the bench's own server may skip full pages in its log.
-    for (const char* setting : {"shared_buffers = '2GB'", "max_wal_size = '16GB'", "full_page_writes = off", "maintenance_work_mem = '1GB'"})
-        server.psql(QStringLiteral("alter system set ") + QLatin1String(setting));
-    server.stop();
-    server.start();
-    server.script(QStringLiteral(SYNC_SERVER_SCRIPT), {QStringLiteral("setup")});
-    QElapsedTimer fill;
-    fill.start();
-    // On the administrator's own connection: psql's runs are bounded, the fill is not.
-    QSqlQuery admin(server.admin());
-    for (const QString& statement : fillStatement(candidates, events).split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        if (!admin.exec(statement))
-            qFatal("fill: %s", qPrintable(admin.lastError().text()));
-    for (const char* table : {"event", "member", "account"})
-        if (!admin.exec(QStringLiteral("vacuum analyze kvsync.") + QLatin1String(table)))
-            qFatal("vacuum: %s", qPrintable(admin.lastError().text()));
-    server.psql(QStringLiteral("create role %1 login password '%3' in role kaivora_candidate;"
-                               "create role %2 login password '%3' in role kaivora_teacher")
-                    .arg(kCandidate, kTeacher, kPassword));
-    const QString rows = server.psqlValue(QStringLiteral("select count(*) from kvsync.event"));
-    std::printf("%s events of %d candidates filled in %.0f s\n", qPrintable(rows), candidates, fill.elapsed() / 1000.0);
+    // The filled server is kept between runs (the fill takes many minutes); a fill that
+    // did not finish is thrown away and done again.
+    const QString kept = QStringLiteral(KAIVORA_BENCH_BANKS "/sync_server_%1_%2").arg(candidates).arg(events);
+    const QString filledMark = kept + QStringLiteral(".filled");
+    if (!QFile::exists(filledMark))
+        QDir(kept).removeRecursively();
+    QDir().mkpath(QStringLiteral(KAIVORA_BENCH_BANKS));
+    PostgresServer server(kept);
+    if (server.reused()) {
+        // What earlier runs added: the candidate's other computers and bank copies, and
+        // their dead rows, which would slow the candidate's reads from run to run.
+        QSqlQuery admin(server.admin());
+        for (const QString& statement : {QStringLiteral("delete from kvsync.event where account = '%1' and device <> md5('device1')::uuid").arg(kCandidate),
+                                         QStringLiteral("vacuum analyze kvsync.event")})
+            if (!admin.exec(statement))
+                qFatal("clean-up: %s", qPrintable(admin.lastError().text()));
+        std::printf("%s events of %d candidates kept from an earlier fill\n",
+                    qPrintable(server.psqlValue(QStringLiteral("select count(*) from kvsync.event"))), candidates);
+    } else {
+        fill(server, candidates, events);
+        QFile mark(filledMark);
+        if (!mark.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(filledMark));
+    }
 
     // The candidate's computer has taken in what the server held of it, then makes 500
     // changes while another of its computers makes 500.
@@ -182,8 +214,8 @@ int main(int argc, char* argv[])
     const QString elsewhere = changeElsewhere(server, folder.db());
     const QString device = LocalChanges::device(folder.db());
     folder.db().close();
-    const QString kept = folder.bankPath() + QStringLiteral(".before");
-    copyFile(folder.bankPath(), kept);
+    const QString before = folder.bankPath() + QStringLiteral(".before");
+    copyFile(folder.bankPath(), before);
 
     SyncServer candidate(settings(server, kCandidate), kPassword);
     candidate.open();
@@ -194,14 +226,18 @@ int main(int argc, char* argv[])
     const int runs = 7;
     QList<double> syncs, selects;
     SyncRun::Outcome outcome;
+    // The bank opened as the program's sync opens it (its own connection, in WAL mode).
+    BankConnection bank(QStringLiteral("bench-sync"));
     for (int run = 0; run < runs; ++run) {
         server.psql(QStringLiteral("delete from kvsync.event where device = '%1'").arg(device));
-        folder.db().close();
-        copyFile(kept, folder.bankPath());
+        bank.close();
+        copyFile(before, folder.bankPath());
         QFile::remove(folder.bankPath() + QStringLiteral("-wal"));
         QFile::remove(folder.bankPath() + QStringLiteral("-shm"));
-        folder.db().open();
-        syncs << timed([&] { outcome = SyncRun::run(folder.db(), candidate, scheduler); });
+        const QSqlDatabase db = bank.open();
+        if (QFileInfo(db.databaseName()) != QFileInfo(folder.bankPath()))
+            qFatal("the sync opened %s", qPrintable(db.databaseName()));
+        syncs << timed([&] { outcome = SyncRun::run(db, candidate, scheduler); });
         // The rows the sync sent and took.
         int read = 0;
         selects << timed([&] { read = candidate.rows(sameRows).size(); });

@@ -6,6 +6,7 @@
 #include "review/review_step.h"
 #include "store/bank_version.h"
 #include "store/exam_resume.h"
+#include "store/question_key.h"
 #include "store/marks.h"
 #include "store/review_clock.h"
 #include "store/review_schedule.h"
@@ -16,6 +17,7 @@
 #include "support/scripted_draws.h"
 #include "support/test_folder.h"
 #include "sync/local_changes.h"
+#include "sync/remote_changes.h"
 #include "sync/sync_run.h"
 #include "sync/sync_server.h"
 #include "store/error.h"
@@ -275,6 +277,92 @@ private slots:
         home.exec(QStringLiteral("delete from tb_cursor"));
         sync(home);
         QCOMPARE(home.scalar(QStringLiteral("select count(*) from question where content = '导入的题'")), QStringLiteral("1"));
+    }
+
+    // Changes as another computer's sync hands them over: "A 1 rating" is computer A's
+    // change number 1, a rating of question 10 at one moment, always the same; "record"
+    // an exam at one moment; "unknown" a rating of a question this bank does not hold.
+    // Each delivery is a sync of its own.
+    void aChangeIsKnownByItsComputerAndNumber_data()
+    {
+        QTest::addColumn<QStringList>("deliveries");
+        QTest::addColumn<int>("ratings");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("waiting");
+        QTest::newRow("one rating downloaded twice") << QStringList{"A 1 rating", "A 1 rating"} << 1 << 0 << 0;
+        QTest::newRow("alike ratings of two computers in one second") << QStringList{"A 1 rating", "B 1 rating"} << 2 << 0 << 0;
+        QTest::newRow("alike ratings of one computer under two numbers") << QStringList{"A 1 rating", "A 2 rating"} << 2 << 0 << 0;
+        QTest::newRow("a batch downloaded again with one more") << QStringList{"A 1 rating", "A 1 rating,A 2 rating"} << 2 << 0 << 0;
+        QTest::newRow("one record downloaded twice") << QStringList{"A 1 record", "A 1 record"} << 0 << 1 << 0;
+        QTest::newRow("alike records of two computers") << QStringList{"A 1 record", "B 1 record"} << 0 << 2 << 0;
+        QTest::newRow("a waiting change downloaded twice") << QStringList{"A 1 unknown", "A 1 unknown"} << 0 << 0 << 1;
+        QTest::newRow("alike waiting changes of two computers") << QStringList{"A 1 unknown", "B 1 unknown"} << 0 << 0 << 2;
+    }
+
+    void aChangeIsKnownByItsComputerAndNumber()
+    {
+        QFETCH(QStringList, deliveries);
+        QFETCH(int, ratings);
+        QFETCH(int, records);
+        QFETCH(int, waiting);
+        Computer home(0);
+        QuestionKey::fillMissing(home.db());
+        const qint64 at = QDateTime::currentSecsSinceEpoch() - 3600;
+        const QString day = ReviewClock::dayOf(QDateTime::fromSecsSinceEpoch(at)).toString(Qt::ISODate);
+        const QByteArray rating = QStringLiteral(R"({"at": %1, "day": "%2", "rating": 3, "due": %3})").arg(at).arg(day).arg(at + 86400).toUtf8();
+        const QByteArray record = QStringLiteral(R"({"kind": "exam", "at": %1, "chapter": "章一", "view": "", "minutes": 30, "score": 7,)"
+                                                 R"( "total": 10, "types": [[1, "A1型题", 10, 7]]})")
+                                      .arg(at)
+                                      .toUtf8();
+        const QString device = QStringLiteral("00000000-0000-0000-0000-00000000000%1");
+        for (const QString& delivery : deliveries) {
+            QString from;
+            QList<SyncEvent> events;
+            for (const QString& change : delivery.split(QLatin1Char(','))) {
+                const QStringList part = change.split(QLatin1Char(' '));
+                from = device.arg(part[0] == QStringLiteral("A") ? 1 : 2);
+                SyncEvent e;
+                e.seq = part[1].toLongLong();
+                e.hlc = (at * 1000) << 16;
+                e.kind = part[2] == QStringLiteral("record") ? QStringLiteral("record") : QStringLiteral("rating");
+                e.qkey = part[2] == QStringLiteral("rating") ? QuestionKey::of(home.db(), 10)
+                    : part[2] == QStringLiteral("unknown")   ? QStringLiteral("a question this bank does not hold")
+                                                             : QString();
+                e.body = e.kind == QStringLiteral("record") ? record : rating;
+                events.append(e);
+            }
+            RemoteChanges::Intake(home.db(), scheduler_).apply(from, events);
+        }
+        QCOMPARE(home.scalar(QStringLiteral("select count(*) from fuxi_log where qid = 10 and at = %1 and rating = 3").arg(at)), QString::number(ratings));
+        // The schedule is computed from every rating kept.
+        if (ratings > 0)
+            QCOMPARE(home.scalar(QStringLiteral("select reps from fuxi where qid = 10")), QString::number(ratings));
+        QCOMPARE(home.scalar(QStringLiteral("select count(*) from jilu where at = %1 and units = 10 and correct = 7").arg(at)), QString::number(records));
+        QCOMPARE(home.scalar(QStringLiteral("select count(*) from jilu_tx where units = 10 and correct = 7")), QString::number(records));
+        QCOMPARE(home.scalar(QStringLiteral("select count(*) from tb_pending")), QString::number(waiting));
+        // Taken in from elsewhere, none of it is this computer's own to send.
+        QCOMPARE(home.scalar(QStringLiteral("select count(*) from tb_event")), QStringLiteral("0"));
+    }
+
+    // Both computers rate the same question in the same second alike: two reviews, kept
+    // on both, and one schedule from both.
+    void alikeRatingsOfTwoComputersAreBothKept()
+    {
+        Computer office(0);
+        Computer home(1000);
+        favourite(office, 10);
+        sync(office);
+        sync(home);
+        const QDateTime at = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch()).addDays(-2);
+        rate(office, 10, fsrs::Rating::Good, at);
+        rate(home, 1010, fsrs::Rating::Good, at);
+        sync(office);
+        sync(home);
+        sync(office);
+        QCOMPARE(office.scalar(QStringLiteral("select count(*) from fuxi_log where qid = 10")), QStringLiteral("2"));
+        QCOMPARE(home.scalar(QStringLiteral("select count(*) from fuxi_log where qid = 1010")), QStringLiteral("2"));
+        QCOMPARE(schedule(home, 1010), schedule(office, 10));
+        QCOMPARE(schedule(office, 10).section(QLatin1Char(' '), 4, 4), QStringLiteral("2"));
     }
 
     void failuresSayWhyAndLoseNothing()

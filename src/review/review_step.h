@@ -2,6 +2,7 @@
 #include "review/fsrs.h"
 #include "store/review_schedule.h"
 #include <QDateTime>
+#include <QList>
 #include <QSqlDatabase>
 #include <cstdint>
 
@@ -13,7 +14,16 @@ namespace ReviewStep {
 std::uint32_t seed(const QSqlDatabase& db, int qid, int reps);
 ReviewSchedule::Card rate(const fsrs::Scheduler& scheduler, ReviewSchedule::Card card, fsrs::Rating rating, const QDateTime& at,
                           std::uint32_t seed);
-// The question's card computed again from all its ratings in time order; each logged
-// rating gets the interval and memory it led to.
-void replay(const QSqlDatabase& db, const fsrs::Scheduler& scheduler, int qid);
+// A rating given on another computer.
+struct Given {
+    int qid = 0;
+    qint64 at = 0; // seconds since 1970
+    QString day;   // the review day, yyyy-MM-dd
+    int rating = 0;
+};
+// Logs the ratings (in the order given, each question already in the schedule) and
+// computes each rated question's card again from all its ratings in time order: every
+// logged rating holds the interval and memory it led to, and only those that changed
+// are written again. One read for all the questions.
+void logAndReplay(const QSqlDatabase& db, const fsrs::Scheduler& scheduler, const QList<Given>& given);
 }

@@ -2,6 +2,7 @@
 #include "store/question_type.h"
 #include "store/review_schedule.h"
 #include "store/sql.h"
+#include <QHash>
 
 namespace Marks {
 bool toggleFavourite(const QSqlDatabase& db, const QString& id, const std::function<void(bool favourite)>& confirm)
@@ -93,19 +94,25 @@ void reviewWrongOfExam(const QSqlDatabase& db, const QList<int>& ids)
     transaction.commit();
 }
 
-void setMark(const QSqlDatabase& db, int id, const QString& mark, bool on)
+void setMarks(const QSqlDatabase& db, const QList<MarkChange>& changes)
 {
-    const bool favourite = mark == QStringLiteral("scbt");
-    if (!favourite && mark != QStringLiteral("ct"))
-        return;
-    sql::exec(db, QStringLiteral("update question set %1 = ? where id = ?").arg(favourite ? QStringLiteral("scbt") : QStringLiteral("ct")),
-              {on ? QStringLiteral("1") : QStringLiteral(""), id});
-    if (!on)
-        ReviewSchedule::leaveUnmarked(db, {id});
-    else if (favourite)
-        ReviewSchedule::enterFavourite(db, id);
-    else
-        ReviewSchedule::enterWrong(db, {id});
+    QHash<QString, QList<int>> set, cleared;
+    for (const MarkChange& change : changes)
+        if (change.mark == QStringLiteral("scbt") || change.mark == QStringLiteral("ct"))
+            (change.on ? set : cleared)[change.mark].append(change.id);
+    // Every mark is written before the review looks at them: a question leaves the review
+    // only when no mark at all is left on it.
+    QList<int> unmarked;
+    for (const QString mark : {QStringLiteral("scbt"), QStringLiteral("ct")}) {
+        if (!set.value(mark).isEmpty())
+            sql::exec(db, QStringLiteral("update question set %1 = '1' where id in (%2)").arg(mark, sql::idList(set.value(mark))));
+        if (!cleared.value(mark).isEmpty())
+            sql::exec(db, QStringLiteral("update question set %1 = '' where id in (%2)").arg(mark, sql::idList(cleared.value(mark))));
+        unmarked += cleared.value(mark);
+    }
+    ReviewSchedule::enterFavourites(db, set.value(QStringLiteral("scbt")));
+    ReviewSchedule::enterWrong(db, set.value(QStringLiteral("ct")));
+    ReviewSchedule::leaveUnmarked(db, unmarked);
 }
 
 void keepWrongOfExam(const QSqlDatabase& db, const QList<int>& ids)

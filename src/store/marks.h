@@ -40,10 +40,15 @@ void reviewWrongOfExam(const QSqlDatabase& db, const QList<int>& ids);
 // The candidate keeps a mock exam's wrong questions in the wrong-question bank.
 void keepWrongOfExam(const QSqlDatabase& db, const QList<int>& ids);
 
-// A mark ("scbt" or "ct") set or cleared as another computer of the candidate's set or
-// cleared it; the daily review follows as it follows the candidate's own. Runs in the
-// caller's transaction.
-void setMark(const QSqlDatabase& db, int id, const QString& mark, bool on);
+// Marks ("scbt" or "ct") set or cleared as another computer of the candidate's set or
+// cleared them, one change per question and mark; the daily review follows as it follows
+// the candidate's own. Runs in the caller's transaction.
+struct MarkChange {
+    int id = 0;
+    QString mark;
+    bool on = false;
+};
+void setMarks(const QSqlDatabase& db, const QList<MarkChange>& changes);
 
 // The answer given to one unit of the exam paper.
 void keepExamAnswer(const QSqlDatabase& db, const QString& tid, const QString& answer);

@@ -24,12 +24,17 @@ QString keyOf(const QSqlRecord& row)
 namespace QuestionKey {
 void fillMissing(const QSqlDatabase& db)
 {
+    // A key is only ever kept for a question of the bank and goes with it: as many keys
+    // as questions means every question has its key, told without reading them all.
+    if (sql::select(db, QStringLiteral("select (select count(*) from question) = (select count(*) from tb_qkey)")).first().value(0).toBool())
+        return;
     const auto rows = sql::select(db, kContent + QStringLiteral(" where q.id not in (select qid from tb_qkey)"));
     if (rows.isEmpty())
         return;
     sql::Transaction transaction(db);
+    sql::Statement keep(db, QStringLiteral("insert or replace into tb_qkey (qid, qkey) values (?, ?)"));
     for (const QSqlRecord& row : rows)
-        sql::exec(db, QStringLiteral("insert or replace into tb_qkey (qid, qkey) values (?, ?)"), {row.value(0), keyOf(row)});
+        keep.exec({row.value(0), keyOf(row)});
     transaction.commit();
 }
 

@@ -24,7 +24,10 @@ void set(std::function<QDateTime()> source)
 
 QDate dayOf(const QDateTime& moment)
 {
-    return moment.toLocalTime().addSecs(-kDayStartHour * 3600).date();
+    // One conversion to local time: a replay of many ratings makes many of them.
+    if (!moment.isValid())
+        return QDate();
+    return QDateTime::fromSecsSinceEpoch(moment.toSecsSinceEpoch() - kDayStartHour * 3600).date();
 }
 
 QDateTime startOf(const QDate& day)

@@ -2,6 +2,8 @@
 #include "store/error.h"
 #include "store/review_clock.h"
 #include "store/sql.h"
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -63,7 +65,12 @@ void enterWrong(const QSqlDatabase& db, const QList<int>& ids)
 
 void enterFavourite(const QSqlDatabase& db, int id)
 {
-    enter(db, {id}, false);
+    enterFavourites(db, {id});
+}
+
+void enterFavourites(const QSqlDatabase& db, const QList<int>& ids)
+{
+    enter(db, ids, false);
 }
 
 void leaveUnmarked(const QSqlDatabase& db, const QList<int>& ids)
@@ -138,10 +145,22 @@ Card card(const QSqlDatabase& db, int qid)
 
 void storeCard(const QSqlDatabase& db, const Card& c)
 {
+    storeCards(db, {c});
+}
+
+void storeCards(const QSqlDatabase& db, const QList<Card>& cards)
+{
+    if (cards.isEmpty())
+        return;
+    // All of them in one statement, bound as one JSON array of rows.
+    QJsonArray rows;
+    for (const Card& c : cards)
+        rows.append(QJsonArray{c.qid, c.stability, c.difficulty, seconds(c.due), c.interval, c.reps, c.lapses, seconds(c.lastReview)});
     sql::exec(db,
-              QStringLiteral("update fuxi set stability = ?, difficulty = ?, due = ?, interval = ?, reps = ?, lapses = ?, last_review = ?"
-                             " where qid = ?"),
-              {c.stability, c.difficulty, seconds(c.due), c.interval, c.reps, c.lapses, seconds(c.lastReview), c.qid});
+              QStringLiteral("update fuxi set stability = c.value ->> 1, difficulty = c.value ->> 2, due = c.value ->> 3, interval = c.value ->> 4,"
+                             " reps = c.value ->> 5, lapses = c.value ->> 6, last_review = c.value ->> 7 from json_each(?) c"
+                             " where fuxi.qid = c.value ->> 0"),
+              {QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
 }
 
 void storeRating(const QSqlDatabase& db, const Card& c, int rating, const QDate& day)

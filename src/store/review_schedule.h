@@ -29,6 +29,7 @@ struct Card {
 void enterWrong(const QSqlDatabase& db, const QList<int>& ids);
 // Became a favourite: in the queue; a question already scheduled keeps its due day.
 void enterFavourite(const QSqlDatabase& db, int id);
+void enterFavourites(const QSqlDatabase& db, const QList<int>& ids);
 // Marks of these questions were cleared: each that is neither in the wrong-question
 // bank nor a favourite leaves the queue.
 void leaveUnmarked(const QSqlDatabase& db, const QList<int>& ids);
@@ -54,6 +55,7 @@ QDateTime nextDue(const QSqlDatabase& db);
 Card card(const QSqlDatabase& db, int qid);
 // Stores the card's memory and schedule alone.
 void storeCard(const QSqlDatabase& db, const Card& card);
+void storeCards(const QSqlDatabase& db, const QList<Card>& cards);
 // Stores the card after a rating (1 again … 4 easy) and logs it for the given review day.
 void storeRating(const QSqlDatabase& db, const Card& card, int rating, const QDate& day);
 

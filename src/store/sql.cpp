@@ -113,6 +113,54 @@ QString checkedId(const QString& text)
     return text;
 }
 
+Statement::Statement(const QSqlDatabase& db, const QString& statement)
+    : query_(db)
+    , statement_(statement)
+{
+    query_.setForwardOnly(true);
+    if (!query_.prepare(statement))
+        fail(query_.lastError(), statement);
+}
+
+void Statement::run(const QVariantList& values)
+{
+    if (statementLog())
+        statementLog()->append(statement_);
+    for (int k = 0; k < values.size(); ++k)
+        query_.bindValue(k, values.at(k));
+    if (!query_.exec())
+        fail(query_.lastError(), statement_);
+}
+
+QList<QSqlRecord> Statement::select(const QVariantList& values)
+{
+    run(values);
+    QList<QSqlRecord> rows;
+    while (query_.next())
+        rows.append(query_.record());
+    query_.finish();
+    return rows;
+}
+
+void Statement::each(const QVariantList& values, const std::function<void(const QSqlQuery& row)>& read)
+{
+    run(values);
+    while (query_.next())
+        read(query_);
+    query_.finish();
+}
+
+void Statement::exec(const QVariantList& values)
+{
+    // Left active: its lastInsertId is read from it.
+    run(values);
+}
+
+qint64 Statement::lastInsertId() const
+{
+    return query_.lastInsertId().toLongLong();
+}
+
 Transaction::Transaction(const QSqlDatabase& db)
     : db_(db)
 {

@@ -1,10 +1,12 @@
 #pragma once
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 
 // The statements are plain text; these run them and read their columns.
 // Every failure throws KaivoraError with the engine's text.
@@ -26,6 +28,26 @@ int integer(const QSqlRecord& row, const QString& column);
 QString checkedId(const QString& text);
 // Integer ids as "1,2,3", for an "in (…)" of ids read from the bank itself.
 QString idList(const QList<int>& ids);
+
+// One statement prepared once and run again and again with other values: for the many
+// rows of one piece of work, where preparing it each time would cost more than running it.
+class Statement {
+public:
+    Statement(const QSqlDatabase& db, const QString& statement);
+    QList<QSqlRecord> select(const QVariantList& values);
+    // Hands each row to read as the query stands on it: for many rows, where copying each
+    // out as a record costs more than reading it.
+    void each(const QVariantList& values, const std::function<void(const QSqlQuery& row)>& read);
+    void exec(const QVariantList& values);
+    // The rowid the last insert gave its row.
+    qint64 lastInsertId() const;
+
+private:
+    void run(const QVariantList& values);
+
+    QSqlQuery query_;
+    QString statement_;
+};
 
 // Runs all statements as one transaction: either all take effect or none.
 class Transaction {

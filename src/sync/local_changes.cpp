@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QUuid>
 
 namespace {
@@ -20,84 +22,82 @@ void setSetting(const QSqlDatabase& db, const QString& key, const QString& value
     sql::exec(db, QStringLiteral("insert or replace into tb_sync (k, v) values (?, ?)"), {key, value});
 }
 
-QString chapterOf(const QSqlDatabase& db, int qid)
-{
-    const auto rows = sql::select(db, QStringLiteral("select t.nodename from question q join readtext r on r.id = q.readtextid"
-                                                     " join tree t on t.id = r.treeid where q.id = ?"),
-                                  {qid});
-    return rows.isEmpty() ? QString() : rows.first().value(0).toString();
-}
-
 QByteArray json(const QJsonObject& object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-// The rating as logged, with the due moment it led to for the class view.
-QByteArray ratingBody(const QSqlDatabase& db, qint64 logId)
-{
-    const auto rows = sql::select(db, QStringLiteral("select l.at, l.day, l.rating, l.at + l.interval * 86400 from fuxi_log l where l.id = ?"), {logId});
-    if (rows.isEmpty())
-        return QByteArray();
-    const QSqlRecord& r = rows.first();
-    return json({{QStringLiteral("at"), r.value(0).toLongLong()},
-                 {QStringLiteral("day"), r.value(1).toString()},
-                 {QStringLiteral("rating"), r.value(2).toInt()},
-                 {QStringLiteral("due"), r.value(3).toLongLong()}});
-}
+// The changes after a seq, in one read, with the question's key and, for a change of a
+// question, its body as it goes: a mark with the question's chapter, a rating as logged
+// with the due moment it led to, for the class view (null when the rating is gone).
+const QString kUnsent = QStringLiteral(
+    "select e.seq, e.hlc, e.kind, e.qid, e.body, k.qkey, q.id,"
+    " case e.kind when 'rating' then (select json_object('at', l.at, 'day', l.day, 'rating', l.rating, 'due', l.at + l.interval * 86400)"
+    "                                 from fuxi_log l where l.id = cast(e.body as integer))"
+    " else json_object('on', json(case e.body when '1' then 'true' else 'false' end), 'chapter', coalesce(t.nodename, '')) end"
+    " from tb_event e left join tb_qkey k on k.qid = e.qid left join question q on q.id = e.qid"
+    " left join readtext r on r.id = q.readtextid left join tree t on t.id = r.treeid"
+    " where e.seq > ? order by e.seq limit ?");
 
-QByteArray recordBody(const QSqlDatabase& db, qint64 recordId)
-{
-    const auto rows = sql::select(db, QStringLiteral("select j.kind, j.at, coalesce(t.nodename, ''), j.view, j.minutes, j.units, j.correct"
-                                                     " from jilu j left join tree t on t.id = j.chapter where j.id = ?"),
-                                  {recordId});
-    if (rows.isEmpty())
-        return QByteArray();
-    const QSqlRecord& r = rows.first();
-    QJsonArray types;
-    for (const QSqlRecord& t : sql::select(db, QStringLiteral("select seq, type, units, correct from jilu_tx where record = ? order by seq"), {recordId}))
-        types.append(QJsonArray{t.value(0).toInt(), t.value(1).toString(), t.value(2).toInt(), t.value(3).toInt()});
-    return json({{QStringLiteral("kind"), r.value(0).toString()},
-                 {QStringLiteral("at"), r.value(1).toLongLong()},
-                 {QStringLiteral("chapter"), r.value(2).toString()},
-                 {QStringLiteral("view"), r.value(3).toString()},
-                 {QStringLiteral("minutes"), r.value(4).toInt()},
-                 {QStringLiteral("score"), r.value(6).toInt()},
-                 {QStringLiteral("total"), r.value(5).toInt()},
-                 {QStringLiteral("types"), types}});
-}
+// A graded exam or self-test with its scores per type; records are few, one read each.
+class RecordBodies {
+public:
+    explicit RecordBodies(const QSqlDatabase& db)
+        : record_(db, QStringLiteral("select j.kind, j.at, coalesce(t.nodename, ''), j.view, j.minutes, j.units, j.correct"
+                                     " from jilu j left join tree t on t.id = j.chapter where j.id = ?"))
+        , types_(db, QStringLiteral("select seq, type, units, correct from jilu_tx where record = ? order by seq"))
+    {
+    }
+
+    QByteArray of(qint64 recordId)
+    {
+        const auto rows = record_.select({recordId});
+        if (rows.isEmpty())
+            return QByteArray();
+        const QSqlRecord& r = rows.first();
+        QJsonArray types;
+        for (const QSqlRecord& t : types_.select({recordId}))
+            types.append(QJsonArray{t.value(0).toInt(), t.value(1).toString(), t.value(2).toInt(), t.value(3).toInt()});
+        return json({{QStringLiteral("kind"), r.value(0).toString()},
+                     {QStringLiteral("at"), r.value(1).toLongLong()},
+                     {QStringLiteral("chapter"), r.value(2).toString()},
+                     {QStringLiteral("view"), r.value(3).toString()},
+                     {QStringLiteral("minutes"), r.value(4).toInt()},
+                     {QStringLiteral("score"), r.value(6).toInt()},
+                     {QStringLiteral("total"), r.value(5).toInt()},
+                     {QStringLiteral("types"), types}});
+    }
+
+private:
+    sql::Statement record_;
+    sql::Statement types_;
+};
 
 // Only the latest change of the unfinished exam goes, carrying the exam as it is now;
 // the ones before it go as nothing.
-bool latestResume(const QSqlDatabase& db, qint64 seq)
+qint64 latestResume(const QSqlDatabase& db)
 {
-    return sql::select(db, QStringLiteral("select max(seq) from tb_event where kind = 'resume'")).first().value(0).toLongLong() == seq;
+    return sql::select(db, QStringLiteral("select coalesce(max(seq), 0) from tb_event where kind = 'resume'")).first().value(0).toLongLong();
 }
 
-SyncEvent expand(const QSqlDatabase& db, const QSqlRecord& row)
+// The change as it goes; one about a question not keyed yet gets its key after the read.
+SyncEvent expand(const QSqlDatabase& db, const QSqlQuery& row, RecordBodies& records, qint64 resumeSeq)
 {
     SyncEvent e;
     e.seq = row.value(0).toLongLong();
     e.hlc = row.value(1).toLongLong();
-    const QString kind = row.value(2).toString();
-    const int qid = row.value(3).toInt();
+    e.kind = row.value(2).toString();
     const QString body = row.value(4).toString();
-    if (kind == QStringLiteral("record")) {
-        e.body = recordBody(db, body.toLongLong());
-    } else if (kind == QStringLiteral("import")) {
+    if (e.kind == QStringLiteral("record")) {
+        e.body = records.of(body.toLongLong());
+    } else if (e.kind == QStringLiteral("import")) {
         e.body = body.toUtf8();
-    } else if (kind == QStringLiteral("resume")) {
-        e.body = latestResume(db, e.seq) ? ExamResumeCopy::of(db) : QByteArray();
-    } else {
-        e.qkey = QuestionKey::of(db, qid);
-        if (e.qkey.isEmpty())
-            return e;
-        e.body = kind == QStringLiteral("rating")
-            ? ratingBody(db, body.toLongLong())
-            : json({{QStringLiteral("on"), body == QStringLiteral("1")}, {QStringLiteral("chapter"), chapterOf(db, qid)}});
+    } else if (e.kind == QStringLiteral("resume")) {
+        e.body = e.seq == resumeSeq ? ExamResumeCopy::of(db) : QByteArray();
+    } else if (!row.isNull(6)) {
+        e.qkey = row.value(5).toString();
+        e.body = row.value(7).toString().toUtf8();
     }
-    if (!e.body.isEmpty())
-        e.kind = kind;
     return e;
 }
 }
@@ -115,11 +115,27 @@ QString device(const QSqlDatabase& db)
 
 QList<SyncEvent> unsent(const QSqlDatabase& db, int limit)
 {
+    RecordBodies records(db);
+    const qint64 resumeSeq = latestResume(db);
     QList<SyncEvent> events;
-    const auto rows = sql::select(db, QStringLiteral("select seq, hlc, kind, qid, body from tb_event where seq > ? order by seq limit ?"),
-                                  {sentThrough(db), limit});
-    for (const QSqlRecord& row : rows)
-        events.append(expand(db, row));
+    QList<int> unkeyed;
+    sql::Statement(db, kUnsent).each({sentThrough(db), limit}, [&](const QSqlQuery& row) {
+        events.append(expand(db, row, records, resumeSeq));
+        if (!events.last().body.isEmpty() && !row.isNull(6) && row.isNull(5))
+            unkeyed.append(row.value(3).toInt());
+        else
+            unkeyed.append(0);
+    });
+    for (int k = 0; k < events.size(); ++k) {
+        SyncEvent& e = events[k];
+        if (unkeyed.at(k) != 0)
+            e.qkey = QuestionKey::of(db, unkeyed.at(k));
+        // A change of a question the bank no longer holds, or of a rating or record gone,
+        // goes as nothing.
+        if (e.body.isEmpty()
+            || (e.qkey.isEmpty() && e.kind != QStringLiteral("record") && e.kind != QStringLiteral("import") && e.kind != QStringLiteral("resume")))
+            e.kind.clear();
+    }
     return events;
 }
 

@@ -41,7 +41,7 @@ int upload(const QSqlDatabase& bank, SyncServer& server)
             return sent;
         LocalChanges::markSent(bank, events.last().seq);
         sent += events.size();
-        if (events.size() < kUploadBatch)
+        if (events.size() < kUploadBatch || !LocalChanges::hasUnsent(bank))
             return sent;
     }
 }
@@ -53,18 +53,19 @@ int download(const QSqlDatabase& bank, SyncServer& server, const fsrs::Scheduler
     const QHash<QString, qint64> devices = server.devices(LocalChanges::device(bank));
     // Changes are matched to questions by key: every question has one before any is taken in.
     QuestionKey::fillMissing(bank);
+    RemoteChanges::Intake intake(bank, scheduler);
     for (auto it = devices.begin(); it != devices.end(); ++it) {
         qint64 after = cursors.value(it.key(), 0);
         while (after < it.value()) {
             const QList<SyncEvent> events = server.download(it.key(), after, kDownloadBatch);
             if (events.isEmpty())
                 break;
-            RemoteChanges::apply(bank, scheduler, it.key(), events);
+            intake.apply(it.key(), events);
             after = events.last().seq;
             taken += events.size();
         }
     }
-    RemoteChanges::takeWaiting(bank, scheduler);
+    intake.takeWaiting();
     return taken;
 }
 }

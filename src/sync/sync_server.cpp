@@ -1,7 +1,5 @@
 #include "sync/sync_server.h"
 #include "store/error.h"
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -29,19 +27,30 @@ QString braced(const QString& value)
     return QLatin1Char('{') + QString(value).replace(QLatin1Char('}'), QStringLiteral("}}")) + QLatin1Char('}');
 }
 
+// A JSON string, written here: a document per string cost more than the rest of the upload.
 QByteArray jsonString(const QString& text)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
+    QByteArray quoted = "\"";
+    for (const char c : text.toUtf8()) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            quoted += "\\u00" + QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0');
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
 }
 
-// The events as one JSON array of rows; the clock written as digits, beyond what a JSON
-// double holds exactly. Events of no kind are left out.
-QByteArray asJson(const QList<SyncEvent>& events)
+// The events after a number as one JSON array of rows; the clock written as digits,
+// beyond what a JSON double holds exactly. Events of no kind are left out.
+QByteArray asJson(const QList<SyncEvent>& events, qint64 after)
 {
     QByteArray rows = "[";
     for (const SyncEvent& e : events) {
-        if (e.kind.isEmpty())
+        if (e.kind.isEmpty() || e.seq <= after)
             continue;
         if (rows.size() > 1)
             rows += ',';
@@ -140,12 +149,14 @@ qint64 SyncServer::upload(const QString& device, const QList<SyncEvent>& events,
             server.rollback();
             return held;
         }
-        // All of them in one statement: one round trip, however far the server is.
+        // All of them in one statement: one round trip, however far the server is. Under
+        // the device's lock nothing beyond what it holds can be there: a plain insert,
+        // without the cost of looking for a conflict row by row.
         q.prepare(QStringLiteral("insert into kvsync.event (device, seq, hlc, kind, qkey, body)"
                                  " select cast(? as uuid), r.seq, r.hlc, r.kind, r.qkey, r.body from jsonb_to_recordset(cast(? as jsonb))"
-                                 " as r(seq bigint, hlc bigint, kind text, qkey text, body jsonb) on conflict do nothing"));
+                                 " as r(seq bigint, hlc bigint, kind text, qkey text, body jsonb)"));
         q.addBindValue(device);
-        q.addBindValue(QString::fromUtf8(asJson(events)));
+        q.addBindValue(QString::fromUtf8(asJson(events, held)));
         run();
         if (!server.commit())
             fail(reason(server.lastError().text()));

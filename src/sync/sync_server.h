@@ -33,7 +33,7 @@ public:
 
     // Connects and checks that the server speaks this program's protocol.
     void open();
-    // Stores the events in one transaction; those it has already are left as they are.
+    // Stores the events in one transaction; those of a number it holds already are left out.
     // Returns the highest number the server held for the device before, read under a
     // lock of the device's own, so that two copies of one bank cannot both send.
     qint64 upload(const QString& device, const QList<SyncEvent>& events, qint64 expectedThrough);

@@ -24,17 +24,28 @@ int freePort()
 }
 }
 
-PostgresServer::PostgresServer()
-    : port_(freePort())
+PostgresServer::PostgresServer(const QString& keptData)
+    : data_(keptData)
+    , port_(freePort())
     , adminConnection_(QStringLiteral("pg-admin-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
     if (!dir_.isValid())
         throw std::runtime_error("no temporary folder");
+    if (data_.isEmpty())
+        data_ = dir_.filePath(QStringLiteral("data"));
+    reused_ = QFile::exists(data_ + QStringLiteral("/PG_VERSION"));
+    if (!reused_ && !QDir().mkpath(data_))
+        throw std::runtime_error("cannot make the server's folder");
     if (geteuid() == 0) {
-        // PostgreSQL refuses to run as root; its own system user owns the folder.
+        // PostgreSQL refuses to run as root; its own system user owns the folders.
         const passwd* postgres = getpwnam("postgres");
-        if (!postgres || chown(QFile::encodeName(dir_.path()).constData(), postgres->pw_uid, postgres->pw_gid) != 0)
-            throw std::runtime_error("no postgres system user");
+        for (const QString& folder : {dir_.path(), data_})
+            if (!postgres || chown(QFile::encodeName(folder).constData(), postgres->pw_uid, postgres->pw_gid) != 0)
+                throw std::runtime_error("no postgres system user");
+    }
+    if (reused_) {
+        start();
+        return;
     }
     QFile pw(dir_.filePath(QStringLiteral("pw")));
     if (!pw.open(QIODevice::WriteOnly))
@@ -43,7 +54,7 @@ PostgresServer::PostgresServer()
     pw.close();
     pw.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadOther);
     run(kBin + QStringLiteral("initdb"),
-        {QStringLiteral("-D"), dir_.filePath(QStringLiteral("data")), QStringLiteral("-U"), QStringLiteral("postgres"),
+        {QStringLiteral("-D"), data_, QStringLiteral("-U"), QStringLiteral("postgres"),
          QStringLiteral("--pwfile=") + pw.fileName(), QStringLiteral("--auth-local=trust"), QStringLiteral("--auth-host=scram-sha-256"),
          QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C.UTF-8")});
     start();
@@ -95,14 +106,14 @@ void PostgresServer::run(const QString& program, const QStringList& arguments)
 void PostgresServer::start()
 {
     run(kBin + QStringLiteral("pg_ctl"),
-        {QStringLiteral("-D"), dir_.filePath(QStringLiteral("data")), QStringLiteral("-l"), dir_.filePath(QStringLiteral("log")), QStringLiteral("-w"),
+        {QStringLiteral("-D"), data_, QStringLiteral("-l"), dir_.filePath(QStringLiteral("log")), QStringLiteral("-w"),
          QStringLiteral("-o"), QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1").arg(port_).arg(dir_.path()), QStringLiteral("start")});
 }
 
 void PostgresServer::stop()
 {
     QSqlDatabase::database(adminConnection_, false).close();
-    run(kBin + QStringLiteral("pg_ctl"), {QStringLiteral("-D"), dir_.filePath(QStringLiteral("data")), QStringLiteral("-w"), QStringLiteral("-m"),
+    run(kBin + QStringLiteral("pg_ctl"), {QStringLiteral("-D"), data_, QStringLiteral("-w"), QStringLiteral("-m"),
                                           QStringLiteral("fast"), QStringLiteral("stop")});
 }
 

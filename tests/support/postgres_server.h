@@ -12,7 +12,9 @@ public:
     static constexpr const char* kUser = "kaivora";
     static constexpr const char* kPassword = "kaivora-test";
 
-    PostgresServer();
+    // With keptData, the server's files live there and outlast it: a folder that holds a
+    // server already is started as it is, for a benchmark's costly fill.
+    explicit PostgresServer(const QString& keptData = QString());
     ~PostgresServer();
 
     void start();
@@ -20,6 +22,8 @@ public:
     int port() const { return port_; }
     // The folder of the server's local socket, for psql and the setup scripts.
     QString socketFolder() const { return dir_.path(); }
+    // Whether the server's files were there before: a kept server started again.
+    bool reused() const { return reused_; }
     // The ODBC string the program is given in kaivora.ini.
     QString connectionString(const QString& password = QString::fromLatin1(kPassword)) const;
     // Runs statements as the administrator, through psql.
@@ -44,6 +48,8 @@ private:
     void run(const QString& program, const QStringList& arguments);
 
     QTemporaryDir dir_;
+    QString data_;
+    bool reused_ = false;
     int port_ = 0;
     QString adminConnection_;
 };
