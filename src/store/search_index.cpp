@@ -364,7 +364,11 @@ void build(const QSqlDatabase& db, const Progress& progress)
         }
         int rank = 1;
         const QString file = db.databaseName();
-        std::future<std::vector<IndexRow>> next = readAhead(file, order.mid(0, kBuildStep));
+        // A bank of one step has nothing to overlap: its rows are read on this connection,
+        // whose pages the read of the order has just brought in.
+        std::future<std::vector<IndexRow>> next = total > kBuildStep
+            ? readAhead(file, order.mid(0, kBuildStep))
+            : std::async(std::launch::deferred, [&db, &order] { return readRows(db, order); });
         for (int first = 0; first < total; first += kBuildStep) {
             const QList<int> ids = order.mid(first, kBuildStep);
             const std::vector<IndexRow> rows = next.get();
