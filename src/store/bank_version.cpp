@@ -6,9 +6,6 @@
 #include "store/sql_script.h"
 #include "store/sqlite_connection.h"
 #include <QFileInfo>
-#include <QSqlError>
-#include <optional>
-#include <QUuid>
 
 namespace {
 // Step 1, the study record: one row per graded mock exam or chapter self-test (jilu) and
@@ -345,24 +342,8 @@ void bringUpToDate(const QString& file)
 {
     if (!QFileInfo(file).isFile())
         throw KaivoraError(QStringLiteral("题库文件不存在：%1").arg(file));
-    const QString name = QStringLiteral("steps-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    std::optional<KaivoraError> failure;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-        try {
-            if (!db.open())
-                throw KaivoraError(db.lastError().text());
-            bringUpToDate(db);
-        } catch (const KaivoraError& e) {
-            failure = e;
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    if (failure)
-        throw *failure;
+    const sql::FileConnection bank(QStringLiteral("steps"), file, QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    bringUpToDate(bank.db());
 }
 
 void create(const QSqlDatabase& db)

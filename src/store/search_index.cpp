@@ -151,30 +151,8 @@ std::vector<IndexRow> readRows(const QSqlDatabase& db, const QList<int>& ids)
 std::future<std::vector<IndexRow>> readAhead(const QString& file, const QList<int>& ids)
 {
     return std::async(std::launch::async, [file, ids] {
-        const QString name = QStringLiteral("search-index-read-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-        std::vector<IndexRow> rows;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(file);
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            if (!db.open()) {
-                const QString problem = db.lastError().text();
-                db = QSqlDatabase();
-                QSqlDatabase::removeDatabase(name);
-                throw KaivoraError(problem);
-            }
-            try {
-                rows = readRows(db, ids);
-            } catch (...) {
-                db.close();
-                db = QSqlDatabase();
-                QSqlDatabase::removeDatabase(name);
-                throw;
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-        return rows;
+        const sql::FileConnection reader(QStringLiteral("search-index-read"), file, QStringLiteral("QSQLITE_OPEN_READONLY"));
+        return readRows(reader.db(), ids);
     });
 }
 

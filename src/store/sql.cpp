@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 #include <QVariant>
 
 namespace sql {
@@ -159,6 +160,36 @@ void Statement::exec(const QVariantList& values)
 qint64 Statement::lastInsertId() const
 {
     return query_.lastInsertId().toLongLong();
+}
+
+FileConnection::FileConnection(const QString& purpose, const QString& file, const QString& options)
+    : name_(purpose + QLatin1Char('-') + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+    db.setDatabaseName(file);
+    db.setConnectOptions(options);
+    if (!db.open()) {
+        const QString problem = db.lastError().text();
+        db = QSqlDatabase();
+        remove();
+        throw KaivoraError(problem);
+    }
+}
+
+FileConnection::~FileConnection()
+{
+    remove();
+}
+
+QSqlDatabase FileConnection::db() const
+{
+    return QSqlDatabase::database(name_, false);
+}
+
+void FileConnection::remove()
+{
+    QSqlDatabase::database(name_, false).close();
+    QSqlDatabase::removeDatabase(name_);
 }
 
 Transaction::Transaction(const QSqlDatabase& db)

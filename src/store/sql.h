@@ -49,6 +49,22 @@ private:
     QString statement_;
 };
 
+// A connection of its own to a bank file, for one piece of work on one thread: opened
+// here (KaivoraError when it cannot be), closed and removed when it goes.
+class FileConnection {
+public:
+    FileConnection(const QString& purpose, const QString& file, const QString& options);
+    ~FileConnection();
+    FileConnection(const FileConnection&) = delete;
+    FileConnection& operator=(const FileConnection&) = delete;
+    QSqlDatabase db() const;
+
+private:
+    void remove();
+
+    QString name_;
+};
+
 // Runs all statements as one transaction: either all take effect or none.
 class Transaction {
 public:
